@@ -1,0 +1,419 @@
+#include "app_form.h"
+
+#include "data_folder.h"
+#include "error_report.h"
+#include "ini_file.h"
+#include "main_layout.h"
+#include "messages.h"
+#include "options_dialog.h"
+#include "practice_session.h"
+#include "qt_colour.h"
+#include "shell_opener.h"
+#include "sound_cues.h"
+#include "statistics_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tabulon {
+
+namespace {
+
+// The client area keeps the classic button-face grey under any theme, so that the question's
+// default colours (black over a white shadow) read well.
+const QColor kClientBackground(0xF0, 0xF0, 0xF0);
+
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 430;
+constexpr int kQuestionLeft = 16;
+constexpr int kQuestionTop = 10;
+
+QFont tahoma(int pixelHeight) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QRect toQRect(const LayoutRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+void setTextColour(QLabel* label, ColourValue colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour, palette));
+    label->setPalette(palette);
+}
+
+void setFontEmphasis(QWidget* widget, bool emphasised) {
+    QFont font = widget->font();
+    font.setBold(emphasised);
+    font.setUnderline(emphasised);
+    widget->setFont(font);
+}
+
+} // namespace
+
+TAppForm::TAppForm(AppServices services) : m_services(std::move(services)) {
+    setObjectName(QStringLiteral("AppForm"));
+    createControls();
+    createMenu();
+    setFocusOrder();
+}
+
+TAppForm::~TAppForm() = default;
+
+QPushButton* TAppForm::button(PracticeControl control) const {
+    switch (control) {
+    case PracticeControl::Button1:
+        return Button1;
+    case PracticeControl::Button2:
+        return Button2;
+    case PracticeControl::Button3:
+        return Button3;
+    case PracticeControl::Button4:
+        return Button4;
+    case PracticeControl::Button5:
+        return Button5;
+    case PracticeControl::Button6:
+        return Button6;
+    case PracticeControl::Button7:
+        return Button7;
+    case PracticeControl::Button8:
+        return Button8;
+    case PracticeControl::Button9:
+        return Button9;
+    case PracticeControl::Button10:
+        return Button10;
+    case PracticeControl::Button11:
+        return Button11;
+    case PracticeControl::Button12:
+        return Button12;
+    case PracticeControl::Button13:
+        return Button13;
+    case PracticeControl::BitBtn1:
+        return BitBtn1;
+    }
+    return nullptr;
+}
+
+void TAppForm::createControls() {
+    struct ButtonDesign {
+        QPushButton*& control;
+        const char* name;
+        const char* caption;
+        const char* accessibleName;
+        int fontHeight;
+        bool handCursor;
+    };
+    const ButtonDesign designs[] = {
+        {Button1, "Button1", "&Addition (+)", "Addition", 32, false},
+        {Button2, "Button2", "&Subtraction (-)", "Subtraction", 32, false},
+        {Button3, "Button3", "&Multiplication (x)", "Multiplication", 32, false},
+        {Button4, "Button4", "&Division (\u00F7)", "Division", 32, false},
+        {BitBtn1, "BitBtn1", "M&ore", "More", 37, false},
+        {Button5, "Button5", "&Easy", "Easy", 37, false},
+        {Button6, "Button6", "&Medium", "Medium", 37, false},
+        {Button7, "Button7", "&Hard", "Hard", 37, false},
+        {Button8, "Button8", "", "Answer 1", 64, true},
+        {Button9, "Button9", "", "Answer 2", 64, true},
+        {Button10, "Button10", "", "Answer 3", 64, true},
+        {Button11, "Button11", "", "Answer 4", 64, true},
+        {Button13, "Button13", "<<< &Menu", "Menu", 27, true},
+        {Button12, "Button12", "&Next >>>", "Next", 27, true},
+    };
+
+    // The shadows come first so that the texts are painted over them.
+    const auto makeLabel = [this](const char* name, const char* accessibleName, int fontHeight) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAccessibleName(QString::fromLatin1(accessibleName));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(tahoma(fontHeight));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return label;
+    };
+    Label6 = makeLabel("Label6", "Question shadow", 64);
+    Label1 = makeLabel("Label1", "Question", 64);
+    Label3 = makeLabel("Label3", "Result shadow", 80);
+    Label2 = makeLabel("Label2", "Result", 80);
+    Label1->move(ScaleDimension(kQuestionLeft), ScaleDimension(kQuestionTop));
+    Label3->hide();
+    Label2->hide();
+
+    for (const auto& design : designs) {
+        auto* control = new QPushButton(QString::fromUtf8(design.caption), this);
+        control->setObjectName(QString::fromLatin1(design.name));
+        control->setAccessibleName(QString::fromLatin1(design.accessibleName));
+        control->setFont(tahoma(design.fontHeight));
+        control->setAutoDefault(false);
+        if (design.handCursor) {
+            control->setCursor(Qt::PointingHandCursor);
+        }
+        control->hide();
+        design.control = control;
+    }
+    for (QPushButton* hover : {Button1, Button2, Button3, Button4, Button5, Button6, Button7}) {
+        hover->installEventFilter(this);
+    }
+
+    const auto onClick = [this](QPushButton* control, auto handler) {
+        connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    QPushButton* operations[] = {Button1, Button2, Button3, Button4};
+    for (std::int16_t n = 1; n <= 4; ++n) {
+        onClick(operations[n - 1], [this, n] { m_practice->OperationButtonClick(n); });
+    }
+    QPushButton* levels[] = {Button5, Button6, Button7};
+    for (std::int16_t n = 1; n <= 3; ++n) {
+        onClick(levels[n - 1], [this, n] { m_practice->LevelButtonClick(n); });
+    }
+    for (QPushButton* answer : {Button8, Button9, Button10, Button11}) {
+        onClick(answer,
+                [this, answer] { m_practice->AnswerButtonClick(answer->text().toStdString()); });
+    }
+    onClick(Button12, [this] { m_practice->Button12Click(); });
+    onClick(Button13, [this] { m_practice->Button13Click(); });
+    onClick(BitBtn1, [this] { BitBtn1Click(); });
+}
+
+void TAppForm::createMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(QStringLiteral("More"));
+
+    UpdateNotifications1 = PopupMenu1->addAction(QStringLiteral("Update Notifications"));
+    UpdateNotifications1->setCheckable(true);
+    UpdateNotifications1->setChecked(true);
+    UpdateNotifications1->setEnabled(false);
+    PopupMenu1->addSeparator();
+    Help1 = PopupMenu1->addAction(QStringLiteral("Online Help"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Settings1 = PopupMenu1->addAction(QStringLiteral("Options..."));
+    SendFeedback1 = PopupMenu1->addAction(QStringLiteral("Send Feedback..."));
+    About1 = PopupMenu1->addAction(QStringLiteral("About..."));
+    PopupMenu1->addSeparator();
+    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+
+    // The Feedback and About windows are not part of this build yet.
+    SendFeedback1->setEnabled(false);
+    About1->setEnabled(false);
+
+    connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
+    connect(Settings1, &QAction::triggered, this,
+            [this] { guarded([this] { Settings1Click(); }); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+}
+
+void TAppForm::loadMenuIcons() {
+    // Drawn on first use: the SVG engine stays out of start-up.
+    if (m_menuIconsLoaded) {
+        return;
+    }
+    m_menuIconsLoaded = true;
+    Help1->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    Settings1->setIcon(QIcon(QStringLiteral(":/icons/settings48.svg")));
+    SendFeedback1->setIcon(QIcon(QStringLiteral(":/icons/feedback.svg")));
+    About1->setIcon(QIcon(QStringLiteral(":/icons/about.svg")));
+    Exit1->setIcon(QIcon(QStringLiteral(":/icons/exit.svg")));
+}
+
+void TAppForm::setFocusOrder() {
+    QWidget* order[] = {Button1, Button2, Button3, Button4,  BitBtn1,  Button5,  Button6,
+                        Button7, Button8, Button9, Button10, Button11, Button13, Button12};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TAppForm::guarded(const std::function<void()>& action) {
+    runGuarded(m_services.messages, action);
+}
+
+void TAppForm::FormCreate() {
+    TEXEVersionData versionData;
+    ReadVersionData(m_services.executablePath, versionData);
+    m_identity = makeIdentity(versionData, ReadFileVersion(m_services.executablePath));
+    setWindowTitle(QString::fromStdString(m_identity.AppCaption));
+
+    m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,
+                                    m_identity.AppCompanyName, m_identity.AppProductName);
+    m_settings = openSettingsFile(m_dataFolder);
+    // A file that can't be written is reported; the program goes on with it in memory.
+    guarded([this] { settlePlaySounds(*m_settings); });
+
+    m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+    m_practice = std::make_unique<PracticeSession>(*this, *m_settings, *m_cues, m_services.random);
+
+    resize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
+    m_practice->start();
+}
+
+std::int32_t TAppForm::ScaleDimension(std::int32_t x) const {
+    const QScreen* current = screen();
+    const int screenPpi =
+        current != nullptr ? qRound(current->logicalDotsPerInch()) : logicalDpiX();
+    return scaleDimension(x, screenPpi, logicalDpiX());
+}
+
+void TAppForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        if (m_services.seedRandom) {
+            m_services.seedRandom();
+        }
+    }
+}
+
+void TAppForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TAppForm::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kClientBackground);
+}
+
+void TAppForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Once "&Next >>>" is the default button, Enter belongs to it on the question screens
+        // and does nothing while it is disabled; elsewhere Enter presses the focused button.
+        if (m_nextIsDefault && Button12->isVisible()) {
+            if (Button12->isEnabled()) {
+                Button12->animateClick();
+            }
+            return;
+        }
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isVisible() && focused->isEnabled()) {
+            focused->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TAppForm::eventFilter(QObject* watched, QEvent* event) {
+    // Only the pointer emphasises a menu or level button; keyboard focus does not.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        setFontEmphasis(static_cast<QWidget*>(watched), event->type() == QEvent::Enter);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TAppForm::FormResize() {
+    LayoutInput input;
+    input.clientWidth = width();
+    input.clientHeight = height();
+    input.label1 = {Label1->x(), Label1->y(), Label1->width(), Label1->height()};
+    input.label2 = {Label2->x(), Label2->y(), Label2->width(), Label2->height()};
+    const MainLayout layout = layoutMainWindow(input);
+
+    for (int n = 1; n <= 13; ++n) {
+        button(static_cast<PracticeControl>(n - 1))->setGeometry(toQRect(layout.Button(n)));
+    }
+    BitBtn1->setGeometry(toQRect(layout.bitBtn1));
+    Label6->move(layout.label6.left, layout.label6.top);
+    Label2->move(layout.label2.left, layout.label2.top);
+    Label3->move(layout.label3.left, layout.label3.top);
+}
+
+void TAppForm::layOut() {
+    FormResize();
+}
+
+void TAppForm::setQuestionText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    Label1->setText(shown);
+    Label1->adjustSize();
+    Label6->setText(Label1->text());
+    Label6->adjustSize();
+}
+
+void TAppForm::setQuestionColours(ColourValue foreground, ColourValue shadow) {
+    setTextColour(Label1, foreground);
+    setTextColour(Label6, shadow);
+}
+
+void TAppForm::showResult(const std::string& word, ColourValue foreground, ColourValue shadow) {
+    Label2->setText(QString::fromStdString(word));
+    Label2->adjustSize();
+    Label3->setText(Label2->text());
+    Label3->adjustSize();
+    setTextColour(Label2, foreground);
+    setTextColour(Label3, shadow);
+    const int left = centredResultLeft(width(), Label2->width());
+    Label2->move(left, Label2->y());
+    Label3->move(left + 2, Label3->y());
+    Label3->show();
+    Label2->show();
+}
+
+void TAppForm::hideResult() {
+    Label2->hide();
+    Label3->hide();
+}
+
+void TAppForm::setControlVisible(PracticeControl control, bool visible) {
+    QPushButton* target = button(control);
+    target->setVisible(visible);
+    if (!visible) {
+        setFontEmphasis(target, false);
+    }
+}
+
+void TAppForm::setAnswerCaptions(const std::array<std::string, 4>& captions) {
+    QPushButton* answers[] = {Button8, Button9, Button10, Button11};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        answers[i]->setText(QString::fromStdString(captions[i]));
+    }
+}
+
+void TAppForm::setNextEnabled(bool enabled) {
+    Button12->setEnabled(enabled);
+}
+
+void TAppForm::makeNextDefault() {
+    m_nextIsDefault = true;
+    Button12->setDefault(true);
+}
+
+void TAppForm::processPendingMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TAppForm::showStatistics(const StatisticsReport& report) {
+    TForm2 statistics(report, this);
+    statistics.exec();
+}
+
+void TAppForm::BitBtn1Click() {
+    loadMenuIcons();
+    PopupMenu1->popup(QCursor::pos());
+}
+
+void TAppForm::Help1Click() {
+    m_services.shell.open(helpAddress(m_services.webHost, m_identity.AppProductName));
+}
+
+void TAppForm::Settings1Click() {
+    TForm4 options(*m_settings, m_services.sound, m_services.messages, m_services.programFolder,
+                   m_services.optionsPickers, this);
+    options.exec();
+}
+
+void TAppForm::Exit1Click() {
+    QCoreApplication::quit();
+}
+
+} // namespace tabulon

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app_services.h"
+#include "identity.h"
+#include "practice_view.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tabulon {
+
+class IniFile;
+class PracticeSession;
+class SoundCues;
+
+// The main window: the menu, level and question screens of the practice loop in one window,
+// laid out in proportion to its size, and the "M&ore" menu.
+class TAppForm final : public QWidget, public PracticeView {
+    Q_OBJECT
+
+public:
+    explicit TAppForm(AppServices services);
+    ~TAppForm() override;
+
+    // Reads the version data, opens the settings file, sizes the window and shows the Menu
+    // screen. Throws when the version data or the settings file can't be read.
+    void FormCreate();
+
+    const AppIdentity& identity() const { return m_identity; }
+    const std::string& DataFolder() const { return m_dataFolder; }
+    IniFile& SettingsFile() { return *m_settings; }
+
+    std::int32_t ScaleDimension(std::int32_t x) const;
+
+    void BitBtn1Click();
+    void Help1Click();
+    void Settings1Click();
+    void Exit1Click();
+    void FormResize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // PracticeView
+    void setQuestionText(const std::string& text) override;
+    void setQuestionColours(ColourValue foreground, ColourValue shadow) override;
+    void showResult(const std::string& word, ColourValue foreground, ColourValue shadow) override;
+    void hideResult() override;
+    void setControlVisible(PracticeControl control, bool visible) override;
+    void setAnswerCaptions(const std::array<std::string, 4>& captions) override;
+    void setNextEnabled(bool enabled) override;
+    void makeNextDefault() override;
+    void processPendingMessages() override;
+    void layOut() override;
+    void showStatistics(const StatisticsReport& report) override;
+
+    void createControls();
+    void createMenu();
+    void loadMenuIcons();
+    void setFocusOrder();
+    QPushButton* button(PracticeControl control) const;
+    void guarded(const std::function<void()>& action);
+
+    AppServices m_services;
+    AppIdentity m_identity;
+    std::string m_dataFolder;
+    std::unique_ptr<IniFile> m_settings;
+    std::unique_ptr<SoundCues> m_cues;
+    std::unique_ptr<PracticeSession> m_practice;
+    bool m_shownBefore = false;
+    bool m_menuIconsLoaded = false;
+    bool m_nextIsDefault = false;
+
+public:
+    // The designer's controls, under their names.
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* UpdateNotifications1 = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* Settings1 = nullptr;
+    QAction* SendFeedback1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Exit1 = nullptr;
+};
+
+} // namespace tabulon

@@ -1,0 +1,74 @@
+// Program entry: the application-wide settings, the main window and the message loop.
+#include "app_form.h"
+#include "clock_random_source.h"
+#include "error_report.h"
+#include "instance_mutex.h"
+#include "lazy_sound_player.h"
+#include "paths.h"
+#include "qt_messages.h"
+#include "qt_shell_opener.h"
+#include "theme.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// Qt would abort with a long message; say in one line what is missing and how to look anyway.
+bool displayMissing() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && platform[0] != '\0') {
+        return false;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 == nullptr || x11[0] == '\0') && (wayland == nullptr || wayland[0] == '\0');
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (displayMissing()) {
+        std::fputs("Tabulon needs a graphical display (set DISPLAY); for a look without one, run "
+                   "`xvfb-run make run`.\n",
+                   stderr);
+        return 1;
+    }
+
+    tabulon::createInstanceMutex();
+    QApplication app(argc, argv);
+    tabulon::installToolTipTiming(app);
+
+    tabulon::QtMessages messages;
+    tabulon::applyCyanNightTheme(app, messages);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
+
+    tabulon::QtShellOpener shell;
+    tabulon::ClockRandomSource random;
+    std::string programFolder;
+    std::string appDataFolder;
+    const bool foldersKnown = tabulon::runGuarded(messages, [&] {
+        programFolder = tabulon::programFolder();
+        appDataFolder = tabulon::roamingAppDataFolder();
+    });
+    if (!foldersKnown) {
+        return 1;
+    }
+    tabulon::LazySoundPlayer sound(programFolder);
+
+    tabulon::TAppForm form(tabulon::AppServices{
+        messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
+        programFolder, appDataFolder, TABULON_WEB_HOST, nullptr});
+    if (!tabulon::runGuarded(messages, [&] { form.FormCreate(); })) {
+        return 1;
+    }
+    form.show();
+    // The window icon needs the SVG engine; it can wait until the first frame is up.
+    QTimer::singleShot(
+        0, &form, [&form] { form.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg"))); });
+    return QApplication::exec();
+}

@@ -1,0 +1,107 @@
+#include "version_data.h"
+
+#include "elf_section.h"
+#include "version_block.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace tabulon {
+
+namespace {
+
+constexpr std::string_view kSectionName = ".tabulon_version";
+// The largest version information the format allows: its length is a 16-bit number.
+constexpr std::size_t kMaxBlockSize = 0xffff;
+
+struct FieldEntry {
+    std::string_view name;
+    std::string TEXEVersionData::*field;
+};
+
+constexpr std::array<FieldEntry, 12> kFields{{
+    {"CompanyName", &TEXEVersionData::CompanyName},
+    {"FileDescription", &TEXEVersionData::FileDescription},
+    {"FileVersion", &TEXEVersionData::FileVersion},
+    {"InternalName", &TEXEVersionData::InternalName},
+    {"LegalCopyright", &TEXEVersionData::LegalCopyright},
+    {"LegalTrademarks", &TEXEVersionData::LegalTrademarks},
+    {"OriginalFileName", &TEXEVersionData::OriginalFileName},
+    {"ProductName", &TEXEVersionData::ProductName},
+    {"ProductVersion", &TEXEVersionData::ProductVersion},
+    {"Comments", &TEXEVersionData::Comments},
+    {"PrivateBuild", &TEXEVersionData::PrivateBuild},
+    {"SpecialBuild", &TEXEVersionData::SpecialBuild},
+}};
+
+[[noreturn]] void fail(int code, const std::string& path) {
+    throw std::system_error(code, std::system_category(), path);
+}
+
+// Keys and entry names are looked up without regard to the case of A to Z.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+VersionBlock readBlock(const std::string& path) {
+    const std::string section = readElfSection(path, kSectionName, kMaxBlockSize);
+    if (section.empty()) {
+        fail(ENODATA, path);
+    }
+    auto block = parseVersionBlock(section);
+    if (!block) {
+        fail(EBADMSG, path);
+    }
+    return std::move(*block);
+}
+
+const VersionString* findString(const VersionBlock& block, std::string_view key,
+                                std::string_view name) {
+    for (const VersionString& entry : block.strings) {
+        if (sameIgnoringCase(entry.key, key) && sameIgnoringCase(entry.name, name)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ReadVersionData(const std::string& path, TEXEVersionData& record) {
+    const VersionBlock block = readBlock(path);
+    if (block.translations.empty()) {
+        fail(ENODATA, path);
+    }
+    const VersionTranslation& first = block.translations.front();
+    char key[9];
+    std::snprintf(key, sizeof key, "%.4x%.4x", unsigned{first.language}, unsigned{first.codePage});
+
+    TEXEVersionData filled = record;
+    for (const FieldEntry& field : kFields) {
+        if (const VersionString* entry = findString(block, key, field.name)) {
+            filled.*field.field = entry->value;
+        }
+    }
+    record = std::move(filled);
+}
+
+FileVersionNumbers ReadFileVersion(const std::string& path) {
+    const VersionBlock block = readBlock(path);
+    if (!block.fixed) {
+        fail(ENODATA, path);
+    }
+    return *block.fixed;
+}
+
+} // namespace tabulon

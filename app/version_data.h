@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tabulon {
+
+// The twelve text entries of an executable's version block.
+struct TEXEVersionData {
+    std::string CompanyName;
+    std::string FileDescription;
+    std::string FileVersion;
+    std::string InternalName;
+    std::string LegalCopyright;
+    std::string LegalTrademarks;
+    std::string OriginalFileName;
+    std::string ProductName;
+    std::string ProductVersion;
+    std::string Comments;
+    std::string PrivateBuild;
+    std::string SpecialBuild;
+};
+
+// The fixed file version: major.minor.release.build.
+struct FileVersionNumbers {
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint16_t release = 0;
+    std::uint16_t build = 0;
+};
+
+// Fills the fields whose entries the version block of the file at `path` has, using its first
+// translation only; other fields keep their values. Throws std::system_error (carrying the
+// system's code and message) when the file can't be read or has no version block or
+// translation; the record is then left as it was.
+void ReadVersionData(const std::string& path, TEXEVersionData& record);
+
+// The fixed file version of the same block. Throws like ReadVersionData.
+FileVersionNumbers ReadFileVersion(const std::string& path);
+
+} // namespace tabulon

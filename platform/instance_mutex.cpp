@@ -1,0 +1,13 @@
+#include "instance_mutex.h"
+
+#include <fcntl.h>
+#include <semaphore.h>
+
+namespace tabulon {
+
+void createInstanceMutex() {
+    // Left open on purpose: the name marks a running copy for the life of the process.
+    sem_open("/BRELLAX_Tabulon", O_CREAT, 0600, 1);
+}
+
+} // namespace tabulon

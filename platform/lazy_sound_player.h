@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sound_player.h"
+
+#include <memory>
+#include <string>
+
+namespace tabulon {
+
+// Loads the audio module beside the executable on the first play, so start-up never pays for
+// the multimedia libraries. Without the module or an audio device it plays nothing.
+class LazySoundPlayer final : public SoundPlayer {
+public:
+    explicit LazySoundPlayer(std::string moduleFolder);
+    ~LazySoundPlayer() override;
+
+    void play(const std::string& file) override;
+
+private:
+    std::string m_moduleFolder;
+    bool m_loadTried = false;
+    std::unique_ptr<SoundPlayer> m_player;
+};
+
+} // namespace tabulon

@@ -1,0 +1,55 @@
+#include "paths.h"
+
+#include "text_case.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace tabulon {
+
+std::string foldPathCase(std::string_view path, PathCase policy) {
+    return policy == PathCase::Insensitive ? lowerAsciiCase(path) : std::string(path);
+}
+
+std::string programFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        throw std::runtime_error("Cannot find the program's folder: " + error.message());
+    }
+    return exe.parent_path().string();
+}
+
+std::string roamingAppDataFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        throw std::runtime_error("Cannot find the user's configuration folder: HOME is not set");
+    }
+    std::string folder = home;
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return folder + ".config";
+}
+
+std::string folderOfPath(std::string_view path) {
+    const auto slash = path.find_last_of(kPathSeparator);
+    if (slash == std::string_view::npos) {
+        return {};
+    }
+    // The root, or a drive's root on Windows ("c:\"), keeps its separator.
+    const bool isRoot = slash == 0 || (slash == 2 && path[1] == ':');
+    return std::string(path.substr(0, isRoot ? slash + 1 : slash));
+}
+
+std::string fileNameOfPath(std::string_view path) {
+    const auto slash = path.find_last_of(kPathSeparator);
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace tabulon

@@ -1,0 +1,161 @@
+#include "practice_session.h"
+
+#include "ini_file.h"
+#include "settings_keys.h"
+#include "settings_values.h"
+#include "sound_cues.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr PracticeControl kAnswerButtons[] = {PracticeControl::Button8, PracticeControl::Button9,
+                                              PracticeControl::Button10, PracticeControl::Button11};
+constexpr PracticeControl kOperationButtons[] = {PracticeControl::Button1, PracticeControl::Button2,
+                                                 PracticeControl::Button3,
+                                                 PracticeControl::Button4};
+constexpr PracticeControl kLevelButtons[] = {PracticeControl::Button5, PracticeControl::Button6,
+                                             PracticeControl::Button7};
+
+} // namespace
+
+std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
+    const std::int64_t total = std::int64_t{rightCount} + wrongCount;
+    if (total <= 0) {
+        return "0 %";
+    }
+    // Exact integer rounding, halves to the even neighbour.
+    const std::int64_t scaled = std::int64_t{rightCount} * 100;
+    std::int64_t rate = scaled / total;
+    const std::int64_t twiceRemainder = (scaled % total) * 2;
+    if (twiceRemainder > total || (twiceRemainder == total && rate % 2 != 0)) {
+        ++rate;
+    }
+    return std::to_string(rate) + " %";
+}
+
+PracticeSession::PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues,
+                                 RandomSource& random)
+    : m_view(view), m_settings(settings), m_cues(cues), m_random(random) {}
+
+void PracticeSession::start() {
+    m_questionNo = 0;
+    m_wrongCount = 0;
+    m_rightCount = 0;
+    HizayaGir();
+    showMenuScreen();
+}
+
+void PracticeSession::showMenuScreen() {
+    for (auto button : kOperationButtons) {
+        m_view.setControlVisible(button, true);
+    }
+    m_view.setControlVisible(PracticeControl::BitBtn1, true);
+}
+
+void PracticeSession::HizayaGir() {
+    m_view.setQuestionColours(readColour(m_settings, keys::kTextForeground),
+                              readColour(m_settings, keys::kTextBackground));
+    m_view.setQuestionText("");
+    m_view.hideResult();
+    for (int i = static_cast<int>(PracticeControl::Button1);
+         i <= static_cast<int>(PracticeControl::Button12); ++i) {
+        m_view.setControlVisible(static_cast<PracticeControl>(i), false);
+    }
+    m_view.setControlVisible(PracticeControl::BitBtn1, false);
+}
+
+void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
+    m_question = generateQuestion(islemno, levelno, m_random);
+}
+
+void PracticeSession::SoruGoster() {
+    m_questionMissed = false;
+    m_cues.PlaySoundCue(keys::kSoundNext, kNextSoundFile);
+    Generate(m_chosenOperation, m_chosenLevel);
+    m_view.setQuestionText(m_question.QuestionText);
+    m_view.setAnswerCaptions(m_question.AnswerChoices);
+    for (auto button : kAnswerButtons) {
+        m_view.setControlVisible(button, true);
+    }
+    m_view.setControlVisible(PracticeControl::Button12, true);
+    m_view.setNextEnabled(false);
+    m_view.setControlVisible(PracticeControl::Button13, true);
+}
+
+void PracticeSession::Correct() {
+    std::string solved = m_question.QuestionText;
+    if (!solved.empty()) {
+        solved.pop_back();
+    }
+    m_view.setQuestionText(solved + m_question.RightAnswer);
+    m_view.showResult("Correct", readColour(m_settings, keys::kCorrectForeground),
+                      readColour(m_settings, keys::kCorrectBackground));
+    m_view.setNextEnabled(true);
+    m_view.makeNextDefault();
+    incrementStatsCount(m_settings, keys::kCorrectCount);
+    m_cues.PlaySoundCue(keys::kSoundCorrect, kCorrectSoundFile);
+    m_view.processPendingMessages();
+}
+
+void PracticeSession::Wrong() {
+    m_questionMissed = true;
+    m_view.showResult("Wrong", readColour(m_settings, keys::kWrongForeground),
+                      readColour(m_settings, keys::kWrongBackground));
+    incrementStatsCount(m_settings, keys::kWrongCount);
+    m_cues.PlaySoundCue(keys::kSoundWrong, kWrongSoundFile);
+    m_view.processPendingMessages();
+}
+
+void PracticeSession::AnswerButtonClick(const std::string& caption) {
+    if (caption == m_question.RightAnswer) {
+        Correct();
+    } else {
+        Wrong();
+    }
+}
+
+void PracticeSession::OperationButtonClick(std::int16_t operation) {
+    m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile);
+    m_chosenOperation = operation;
+    HizayaGir();
+    for (auto button : kLevelButtons) {
+        m_view.setControlVisible(button, true);
+    }
+    m_view.layOut();
+}
+
+void PracticeSession::LevelButtonClick(std::int16_t level) {
+    m_chosenLevel = level;
+    HizayaGir();
+    SoruGoster();
+}
+
+void PracticeSession::Button12Click() {
+    if (m_questionMissed) {
+        ++m_wrongCount;
+    } else {
+        ++m_rightCount;
+    }
+    ++m_questionNo;
+    if (m_questionNo != kQuestionsPerSet) {
+        HizayaGir();
+        SoruGoster();
+        return;
+    }
+    m_view.showStatistics({std::to_string(kQuestionsPerSet), std::to_string(m_rightCount),
+                           std::to_string(m_wrongCount),
+                           successRateText(m_rightCount, m_wrongCount)});
+    Button13Click();
+}
+
+void PracticeSession::Button13Click() {
+    m_questionNo = 0;
+    m_wrongCount = 0;
+    m_rightCount = 0;
+    m_view.setControlVisible(PracticeControl::Button13, false);
+    HizayaGir();
+    showMenuScreen();
+}
+
+} // namespace tabulon

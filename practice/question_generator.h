@@ -1,0 +1,23 @@
+#pragma once
+
+#include "random_source.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tabulon {
+
+// One multiple-choice question: the text ("47 + 8 = ?"), the right answer as decimal text, and
+// four different answer texts in the order of the answer buttons, one of them the right answer.
+struct QuestionRecord {
+    std::string QuestionText;
+    std::string RightAnswer;
+    std::array<std::string, 4> AnswerChoices;
+};
+
+// Operation 1 addition, 2 subtraction, 3 multiplication, 4 division; level 1 Easy, 2 Medium,
+// 3 Hard. Throws std::invalid_argument for any other operation or level.
+QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, RandomSource& random);
+
+} // namespace tabulon

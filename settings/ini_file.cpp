@@ -1,0 +1,241 @@
+#include "ini_file.h"
+
+#include "text_case.h"
+#include "utf8_check.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace tabulon {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::runtime_error fileError(const char* action, const std::string& path, int error) {
+    return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
+                              std::strerror(error));
+}
+
+// Blanks and control characters, as the file's lines are trimmed.
+bool isTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+std::string_view strip(std::string_view text) {
+    while (!text.empty() && isTrimmed(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isTrimmed(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Nothing when the file does not exist.
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw fileError("read", path, errno);
+    }
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            throw fileError("read", path, error);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Returns 0 or the errno of the failed step.
+int writeTemporary(int fd, std::string_view bytes, const struct stat* oldInfo) {
+    if (oldInfo != nullptr && ::fchmod(fd, oldInfo->st_mode & 07777) != 0) {
+        return errno;
+    }
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) {
+            return errno;
+        }
+        if (count > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes a temporary file beside the target and renames it over the target, so a failure at
+// any step leaves the old file whole. Returns 0 or the errno of the failed step.
+int replaceFile(const std::string& path, std::string_view bytes, const struct stat* oldInfo) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return errno;
+    }
+    int error = writeTemporary(fd, bytes, oldInfo);
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+    }
+    return error;
+}
+
+// Serves both the reading and the writing side.
+template <typename Sections>
+auto findIn(Sections& sections, std::string_view name) -> decltype(&sections.front()) {
+    for (auto& section : sections) {
+        if (equalsIgnoringAsciiCase(section.name, name)) {
+            return &section;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+    const auto bytes = readWholeFile(m_path);
+    if (!bytes) {
+        return;
+    }
+    if (const auto bad = firstInvalidUtf8(*bytes)) {
+        throw std::runtime_error("The file \"" + m_path + "\" is not valid UTF-8 text (byte " +
+                                 std::to_string(*bad) + ")");
+    }
+    std::string_view text = *bytes;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    parse(text);
+}
+
+void IniFile::parse(std::string_view text) {
+    std::unordered_set<std::string> seen;
+    Section* current = nullptr;
+    // Lines before the first section, and those of a repeated one, belong nowhere.
+    bool skipping = true;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        const auto line = strip(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            const auto name = strip(line.substr(1, line.size() - 2));
+            skipping = !seen.insert(lowerAsciiCase(name)).second;
+            if (!skipping) {
+                current = &m_sections.emplace_back(Section{std::string(name), {}});
+            }
+            continue;
+        }
+        if (skipping) {
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            current->entries.push_back(Entry{std::string(line), {}, false});
+        } else {
+            current->entries.push_back(Entry{std::string(strip(line.substr(0, equals))),
+                                             std::string(strip(line.substr(equals + 1))), true});
+        }
+    }
+}
+
+const IniFile::Section* IniFile::findSection(std::string_view name) const {
+    return findIn(m_sections, name);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    if (const auto* found = findSection(section)) {
+        for (const auto& entry : found->entries) {
+            if (equalsIgnoringAsciiCase(entry.key, key)) {
+                return entry.hasValue ? entry.value : std::string(defaultValue);
+            }
+        }
+    }
+    return std::string(defaultValue);
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        throw std::invalid_argument("A setting's value cannot hold a line break");
+    }
+    auto* found = findIn(m_sections, section);
+    if (found == nullptr) {
+        found = &m_sections.emplace_back(Section{std::string(section), {}});
+    }
+    for (auto& entry : found->entries) {
+        if (equalsIgnoringAsciiCase(entry.key, key)) {
+            entry.value = value;
+            entry.hasValue = true;
+            return;
+        }
+    }
+    found->entries.push_back(Entry{std::string(key), std::string(value), true});
+}
+
+std::string IniFile::serialize() const {
+    std::string bytes(kByteOrderMark);
+    for (const auto& section : m_sections) {
+        bytes += '[';
+        bytes += section.name;
+        bytes += "]\r\n";
+        for (const auto& entry : section.entries) {
+            bytes += entry.key;
+            if (entry.hasValue) {
+                bytes += '=';
+                bytes += entry.value;
+            }
+            bytes += "\r\n";
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void IniFile::UpdateFile() const {
+    struct stat info {};
+    const bool exists = ::stat(m_path.c_str(), &info) == 0;
+    // Checked by hand: running as root, the rename below would replace a read-only file.
+    if (exists && (info.st_mode & S_IWUSR) == 0) {
+        throw fileError("create", m_path, EACCES);
+    }
+    if (const int error = replaceFile(m_path, serialize(), exists ? &info : nullptr)) {
+        throw fileError("create", m_path, error);
+    }
+}
+
+} // namespace tabulon

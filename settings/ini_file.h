@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabulon {
+
+// An ini file held wholly in memory over a UTF-8 text file. Section and key names compare
+// without regard to A-Z letter case; values are plain text. Writes change memory only until
+// UpdateFile() replaces the file on disk.
+class IniFile {
+public:
+    // Reads the file; a missing file gives an empty object. Throws std::runtime_error when the
+    // file can't be read or is not valid UTF-8.
+    explicit IniFile(std::string path);
+
+    const std::string& path() const { return m_path; }
+
+    // The stored value, or the default when the section or key is absent (a key stored without
+    // "=" counts as absent).
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+    // Replaces the value in place, or appends the key (and the section, at the end) when new.
+    // Throws std::invalid_argument for a value with a line break, which would corrupt the file.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Replaces the file on disk atomically with the contents of memory. Throws
+    // std::runtime_error when the file is read-only or can't be written.
+    void UpdateFile() const;
+
+    // The bytes UpdateFile() writes.
+    std::string serialize() const;
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+        bool hasValue = true;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+
+    void parse(std::string_view text);
+    const Section* findSection(std::string_view name) const;
+
+    std::string m_path;
+    std::vector<Section> m_sections;
+};
+
+} // namespace tabulon

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "colour_text.h"
+#include "paths.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace tabulon {
+
+class IniFile;
+class SoundPlayer;
+
+// The file and colour pickers the Options dialog shows; tests answer them from a script.
+class OptionsPickers {
+public:
+    virtual ~OptionsPickers() = default;
+    // The chosen file's full path, or nothing when cancelled. `initialFolder` may be empty.
+    virtual std::optional<std::string> pickFile(const std::string& fileName,
+                                                const std::string& initialFolder) = 0;
+    virtual std::optional<ColourValue> pickColour(ColourValue current) = 0;
+};
+
+// The sound rows, top to bottom as the dialog shows them.
+enum class SoundRow { Wind, Correct, Wrong, Next };
+inline constexpr std::size_t kSoundRowCount = 4;
+
+// The colour swatches: foreground and background of the question, of a right answer's result
+// and of a wrong answer's result.
+enum class Swatch {
+    TextForeground,
+    TextBackground,
+    CorrectForeground,
+    CorrectBackground,
+    WrongForeground,
+    WrongBackground
+};
+inline constexpr std::size_t kSwatchCount = 6;
+
+// The Options dialog's state and steps: loaded from the settings file, edited in memory, and
+// written back (all eleven keys, one write to disk) only when the learner confirms.
+class OptionsModel {
+public:
+    OptionsModel(IniFile& settings, SoundPlayer& player, std::string programFolder,
+                 PathCase pathCase = kPlatformPathCase);
+
+    // Reads the eleven keys, each under its own guard: a value that can't be read leaves its
+    // control as designed.
+    void FormCreate();
+
+    bool playSounds() const { return m_playSounds; }
+    void setPlaySounds(bool yes) { m_playSounds = yes; }
+    // The twelve sound controls are enabled exactly while "Yes" is selected.
+    bool SoundControlsEnabled() const { return m_playSounds; }
+
+    const std::string& soundPath(SoundRow row) const { return m_paths[index(row)]; }
+    // "Play " and the file's name; empty while the row holds no path.
+    const std::string& previewTooltip(SoundRow row) const { return m_previewTips[index(row)]; }
+    ColourValue swatchColour(Swatch swatch) const { return m_colours[index(swatch)]; }
+
+    // The colour-pair preview shows the pair that holds this foreground swatch.
+    Swatch previewForeground() const { return m_previewPair; }
+    Swatch previewBackground() const;
+
+    void preview(SoundRow row);
+    void PickSoundFile(SoundRow row, OptionsPickers& pickers);
+    void PickSwatchColour(Swatch swatch, OptionsPickers& pickers);
+    void Reset();
+    // Writes the eleven keys in order and the file once. A failed write throws after every value
+    // is in memory, so the next successful write keeps them.
+    void Accept();
+
+private:
+    static std::size_t index(SoundRow row) { return static_cast<std::size_t>(row); }
+    static std::size_t index(Swatch swatch) { return static_cast<std::size_t>(swatch); }
+    void setSoundPath(SoundRow row, const std::string& path);
+
+    IniFile& m_settings;
+    SoundPlayer& m_player;
+    std::string m_programFolder;
+    PathCase m_pathCase;
+
+    bool m_playSounds = true;
+    std::array<std::string, kSoundRowCount> m_paths;
+    std::array<std::string, kSoundRowCount> m_previewTips;
+    std::array<ColourValue, kSwatchCount> m_colours;
+    Swatch m_previewPair = Swatch::TextForeground;
+};
+
+} // namespace tabulon

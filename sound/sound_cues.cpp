@@ -1,0 +1,32 @@
+#include "sound_cues.h"
+
+#include "ini_file.h"
+#include "settings_keys.h"
+#include "sound_player.h"
+
+namespace tabulon {
+
+SoundCues::SoundCues(IniFile& settings, SoundPlayer& player, std::string programFolder,
+                     PathCase pathCase)
+    : m_settings(settings), m_player(player), m_programFolder(std::move(programFolder)),
+      m_pathCase(pathCase) {}
+
+std::string SoundCues::defaultSoundPath(std::string_view fileName) const {
+    std::string path = m_programFolder;
+    path += kPathSeparator;
+    path += fileName;
+    return foldPathCase(path, m_pathCase);
+}
+
+void SoundCues::PlaySoundCue(std::string_view key, std::string_view defaultFileName) {
+    if (m_settings.ReadString(keys::kInterface, keys::kPlaySounds, "") != keys::kYes) {
+        return;
+    }
+    if (m_settings.ReadString(keys::kInterface, key, "").empty()) {
+        m_settings.WriteString(keys::kInterface, key, defaultSoundPath(defaultFileName));
+        m_settings.UpdateFile();
+    }
+    m_player.play(m_settings.ReadString(keys::kInterface, key, ""));
+}
+
+} // namespace tabulon

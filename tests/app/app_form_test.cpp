@@ -1,0 +1,171 @@
+#include "app_form.h"
+#include "fakes.h"
+#include "ini_file.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+using test::RecordingMessages;
+using test::RecordingShell;
+using test::RecordingSoundPlayer;
+using test::SeededRandom;
+using test::TempFolder;
+
+const std::string kFirstStartBytes = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n";
+
+class AppFormTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TAppForm> makeForm(const std::string& executable = "/proc/self/exe") {
+        return std::make_unique<TAppForm>(
+            AppServices{messages, shell, sound, random, [this] { ++seeds; }, executable,
+                        programFolder.path().string(), appData.path().string(),
+                        "www.brellax.example", nullptr});
+    }
+    std::unique_ptr<TAppForm> started() {
+        auto form = makeForm();
+        form->FormCreate();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return form;
+    }
+    static std::vector<QString> visibleButtons(const TAppForm& form) {
+        std::vector<QString> names;
+        for (auto* button : form.findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                names.push_back(button->objectName());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder programFolder;
+    TempFolder appData;
+    RecordingMessages messages;
+    RecordingShell shell;
+    RecordingSoundPlayer sound;
+    SeededRandom random{3};
+    int seeds = 0;
+};
+
+TEST_F(AppFormTest, FirstStartShowsTheMenuScreenAndWritesTheSettingsFile) {
+    auto form = started();
+    EXPECT_EQ(form->windowTitle(), "BRELLAX - Tabulon");
+    EXPECT_EQ(form->identity().AppVersionText, "3.3");
+    EXPECT_EQ(visibleButtons(*form),
+              (std::vector<QString>{"BitBtn1", "Button1", "Button2", "Button3", "Button4"}));
+    EXPECT_EQ(form->Button1->text(), "&Addition (+)");
+    EXPECT_EQ(form->BitBtn1->text(), "M&ore");
+    EXPECT_TRUE(form->Label1->text().isEmpty());
+    EXPECT_FALSE(form->Label2->isVisible());
+    EXPECT_EQ(seeds, 1);
+
+    EXPECT_EQ(form->DataFolder(), programFolder.withSeparator());
+    EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
+    EXPECT_FALSE(std::filesystem::exists(programFolder.path() / "chk.tmp"));
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(AppFormTest, AnExistingChkTmpSendsTheSettingsToThePerUserFolder) {
+    programFolder.write("chk.tmp", "");
+    auto form = started();
+    EXPECT_EQ(form->DataFolder(), appData.withSeparator() + "BRELLAX/Tabulon/");
+    EXPECT_EQ(appData.read("BRELLAX/Tabulon/settings.ini"), kFirstStartBytes);
+    EXPECT_FALSE(std::filesystem::exists(programFolder.path() / "settings.ini"));
+}
+
+TEST_F(AppFormTest, StartFailsWithTheSystemErrorWhenTheVersionDataIsMissing) {
+    const auto notAProgram = programFolder.write("plain.txt", "no version here");
+    auto form = makeForm(notAProgram.string());
+    EXPECT_THROW(form->FormCreate(), std::system_error);
+}
+
+TEST_F(AppFormTest, AReadOnlySettingsFileIsReportedAtStartAndTheProgramGoesOn) {
+    const auto file = programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    auto form = started();
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("settings.ini"), std::string::npos);
+    EXPECT_TRUE(form->Button1->isVisible());
+}
+
+TEST_F(AppFormTest, OnlineHelpOpensTheHelpPageOfTheProduct) {
+    auto form = started();
+    form->Help1->trigger();
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"http://www.brellax.example/help/tabulon/"});
+}
+
+TEST_F(AppFormTest, AltOOpensTheMoreMenuAtThePointer) {
+    auto form = started();
+    QCursor::setPos(form->mapToGlobal(QPoint(300, 200)));
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PopupMenu1->isVisible(); }));
+    EXPECT_EQ(form->PopupMenu1->pos(), QCursor::pos());
+    EXPECT_EQ(form->Help1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(form->UpdateNotifications1->isEnabled());
+    EXPECT_TRUE(form->UpdateNotifications1->isChecked());
+    EXPECT_FALSE(form->Help1->icon().isNull());
+    form->PopupMenu1->close();
+}
+
+TEST_F(AppFormTest, ExitEndsTheMessageLoop) {
+    auto form = started();
+    QTimer::singleShot(0, form->Exit1, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(AppFormTest, TabFollowsTheDesignedFocusOrder) {
+    auto form = started();
+    std::vector<QWidget*> chain;
+    for (QWidget* w = form->Button1; chain.size() < 14; w = w->nextInFocusChain()) {
+        if (qobject_cast<QPushButton*>(w) != nullptr) {
+            chain.push_back(w);
+        }
+    }
+    EXPECT_EQ(chain, (std::vector<QWidget*>{
+                         form->Button1, form->Button2, form->Button3, form->Button4, form->BitBtn1,
+                         form->Button5, form->Button6, form->Button7, form->Button8, form->Button9,
+                         form->Button10, form->Button11, form->Button13, form->Button12}));
+}
+
+TEST_F(AppFormTest, OnlyThePointerEmphasisesMenuButtons) {
+    auto form = started();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form->Button2, &enter);
+    EXPECT_TRUE(form->Button2->font().bold());
+    EXPECT_TRUE(form->Button2->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->Button2, &leave);
+    EXPECT_FALSE(form->Button2->font().bold());
+
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    EXPECT_FALSE(form->focusWidget()->font().bold());
+    QApplication::sendEvent(form->Button8, &enter);
+    EXPECT_FALSE(form->Button8->font().bold()) << "answer buttons have no emphasis";
+}
+
+TEST_F(AppFormTest, TheLayoutFollowsTheClientArea) {
+    auto form = started();
+    form->resize(800, 400);
+    EXPECT_EQ(form->Button9->geometry(), QRect(212, form->Button9->y(), 160, 133));
+    EXPECT_EQ(form->Button4->geometry(), QRect(496, 256, 266, 66));
+    EXPECT_EQ(form->BitBtn1->geometry(), QRect(16, 256, 160, 66));
+    EXPECT_EQ(form->Label6->pos(), form->Label1->pos() + QPoint(2, 2));
+}
+
+} // namespace
+} // namespace tabulon

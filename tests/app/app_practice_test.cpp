@@ -1,0 +1,106 @@
+#include "app_window_fixture.h"
+#include "ini_file.h"
+#include "modal.h"
+#include "statistics_form.h"
+
+#include <filesystem>
+
+namespace tabulon {
+namespace {
+
+using test::whenModal;
+
+class PracticeWindowTest : public test::AppWindowFixture {};
+
+TEST_F(PracticeWindowTest, AWholeSetByKeyboardEndsInTheStatisticsWindow) {
+    start();
+    // Access keys and Enter press their buttons with a short visible delay.
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Button5->isVisible(); }));
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Button8->isVisible(); }));
+    EXPECT_NE(form->Label1->text().indexOf(QStringLiteral("\u00F7")), -1);
+
+    StatisticsReport shown;
+    whenModal<TForm2>([&shown](TForm2& statistics) {
+        shown = {statistics.Label4->text().toStdString(), statistics.Label5->text().toStdString(),
+                 statistics.Label6->text().toStdString(), statistics.Label8->text().toStdString()};
+        QTest::keyClick(&statistics, Qt::Key_Return);
+    });
+    for (int question = 0; question < 10; ++question) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Button12->isEnabled(); }))
+            << "question " << question;
+        if (question == 4) {
+            QPushButton* wrong = wrongAnswerButton();
+            wrong->setFocus();
+            QTest::keyClick(wrong, Qt::Key_Space);
+            EXPECT_EQ(form->Label2->text(), "Wrong");
+            const QString asked = form->Label1->text();
+            QTest::keyClick(wrong, Qt::Key_Return);
+            EXPECT_EQ(form->Label1->text(), asked) << "Enter must not skip an unanswered question";
+        }
+        QPushButton* right = rightAnswerButton();
+        ASSERT_NE(right, nullptr) << form->Label1->text().toStdString();
+        right->setFocus();
+        QTest::keyClick(right, Qt::Key_Space);
+        EXPECT_EQ(form->Label2->text(), "Correct");
+        EXPECT_TRUE(form->Button12->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->BitBtn1->isVisible(); }));
+    EXPECT_EQ(shown.total, "10");
+    EXPECT_EQ(shown.right, "9");
+    EXPECT_EQ(shown.wrong, "1");
+    EXPECT_EQ(shown.success, "90 %");
+    EXPECT_TRUE(form->BitBtn1->isVisible()) << "back on the Menu screen";
+    EXPECT_FALSE(form->Button13->isVisible());
+
+    const IniFile saved((programFolder.path() / "settings.ini").string());
+    EXPECT_EQ(saved.ReadString("Stats", "Correct", ""), "10");
+    EXPECT_EQ(saved.ReadString("Stats", "Wrong", ""), "1");
+}
+
+TEST_F(PracticeWindowTest, MouseClicksJudgeAnswersAndCentreTheResult) {
+    start();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    EXPECT_TRUE(form->Label2->isVisible());
+    EXPECT_EQ(form->Label2->x(), form->width() / 2 - form->Label2->width() / 2);
+    EXPECT_EQ(form->Label3->pos(), form->Label2->pos() + QPoint(2, 2));
+    EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(form->Button12->isEnabled());
+
+    QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
+    EXPECT_EQ(form->Label2->x(), form->width() / 2 - form->Label2->width() / 2);
+    EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::green));
+    EXPECT_TRUE(form->Label1->text().endsWith(rightAnswerButton()->text()));
+
+    QTest::mouseClick(form->Button13, Qt::LeftButton);
+    EXPECT_TRUE(form->Button1->isVisible());
+    EXPECT_FALSE(form->Button8->isVisible());
+}
+
+TEST_F(PracticeWindowTest, AFailedWriteOnAnAnswerIsReportedWithoutTheCue) {
+    start();
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    const auto cuesBefore = sound.played.size();
+    std::filesystem::permissions(programFolder.path() / "settings.ini",
+                                 std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors[0].back(), '.');
+    EXPECT_EQ(sound.played.size(), cuesBefore);
+
+    std::filesystem::permissions(programFolder.path() / "settings.ini",
+                                 std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    EXPECT_TRUE(form->Button8->isVisible()) << "the program goes on with the next question";
+    EXPECT_EQ(sound.played.back(), programFolder.path().string() + "/next.wav");
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,0 +1,115 @@
+#include "app_window_fixture.h"
+#include "ini_file.h"
+#include "modal.h"
+#include "options_dialog.h"
+#include "scripted_pickers.h"
+#include "swatch_panel.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tabulon {
+namespace {
+
+using test::ScriptedPickers;
+using test::whenModal;
+
+class OptionsWindowTest : public test::AppWindowFixture {
+protected:
+    std::string settingsOnDisk() const { return programFolder.read("settings.ini"); }
+    ScriptedPickers pickers;
+};
+
+TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
+    start(&pickers);
+    TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Options");
+    EXPECT_EQ(dialog.size(), QSize(313, 227));
+    EXPECT_EQ(dialog.Label11->text(), "Play sounds:");
+    EXPECT_EQ(dialog.Label5->text(), "Wind:");
+    EXPECT_EQ(dialog.Label9->text(), "Correct:");
+    EXPECT_EQ(dialog.Label8->text(), "Wrong:");
+    EXPECT_EQ(dialog.Label10->text(), "Next:");
+    EXPECT_EQ(dialog.Button6->text(), "Open...");
+    EXPECT_EQ(dialog.Button6->geometry(), QRect(244, 87, 60, 20));
+    EXPECT_EQ(dialog.Edit7->geometry(), QRect(120, 86, 121, 21));
+    EXPECT_EQ(dialog.SpeedButton3->geometry(), QRect(95, 85, 23, 23));
+    EXPECT_EQ(dialog.Panel8->geometry(), QRect(254, 154, 17, 17));
+    EXPECT_EQ(dialog.BitBtn1->text(), "OK");
+    EXPECT_TRUE(dialog.BitBtn1->isDefault());
+    EXPECT_TRUE(dialog.BitBtn1->font().bold());
+    EXPECT_TRUE(dialog.RadioButton3->isChecked());
+
+    std::vector<QWidget*> chain;
+    for (QWidget* w = dialog.RadioButton3; chain.size() < 16; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            chain.push_back(w);
+        }
+    }
+    EXPECT_EQ(chain, (std::vector<QWidget*>{
+                         dialog.RadioButton3, dialog.RadioButton4, dialog.Edit4, dialog.Button3,
+                         dialog.Edit8, dialog.Button7, dialog.Edit7, dialog.Button6, dialog.Edit9,
+                         dialog.Button8, dialog.Button9, dialog.BitBtn1, dialog.BitBtn2,
+                         dialog.SpeedButton1, dialog.SpeedButton2, dialog.SpeedButton3}));
+}
+
+TEST_F(OptionsWindowTest, NoDisablesExactlyTheTwelveSoundControls) {
+    start(&pickers);
+    TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+    dialog.show();
+    QTest::mouseClick(dialog.RadioButton4, Qt::LeftButton);
+    const QList<QWidget*> soundControls{
+        dialog.Edit4,        dialog.Edit8,        dialog.Edit7,        dialog.Edit9,
+        dialog.Button3,      dialog.Button7,      dialog.Button6,      dialog.Button8,
+        dialog.SpeedButton1, dialog.SpeedButton2, dialog.SpeedButton3, dialog.SpeedButton4};
+    for (QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(control->isEnabled(), !soundControls.contains(control))
+            << control->objectName().toStdString();
+    }
+    QTest::mouseClick(dialog.RadioButton3, Qt::LeftButton);
+    for (QWidget* control : soundControls) {
+        EXPECT_TRUE(control->isEnabled());
+    }
+}
+
+TEST_F(OptionsWindowTest, EscapeAndTheCloseButtonWriteNothing) {
+    start(&pickers);
+    const auto before = settingsOnDisk();
+    for (bool escape : {true, false}) {
+        TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+        dialog.show();
+        QTest::mouseClick(dialog.Button9, Qt::LeftButton);
+        if (escape) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(settingsOnDisk(), before);
+}
+
+TEST_F(OptionsWindowTest, AConfirmedColourReachesTheNextResult) {
+    start(&pickers);
+    pickers.nextColour = 0x0000FFFF; // yellow
+    whenModal<TForm4>([](TForm4& dialog) {
+        EXPECT_EQ(dialog.Panel5->colour(), QColor(Qt::green));
+        QTest::mouseClick(dialog.Panel5, Qt::LeftButton);
+        EXPECT_EQ(dialog.Panel5->colour(), QColor(Qt::yellow));
+        EXPECT_EQ(dialog.Label13->x(), dialog.Panel5->x()) << "the preview shows the picked pair";
+        EXPECT_EQ(dialog.Label13->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    });
+    form->Settings1->trigger();
+    EXPECT_NE(settingsOnDisk().find("Correct Foreground Color=clYellow\r\n"), std::string::npos);
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
+    EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+}
+
+} // namespace
+} // namespace tabulon

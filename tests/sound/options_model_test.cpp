@@ -1,0 +1,165 @@
+#include "fakes.h"
+#include "ini_file.h"
+#include "options_model.h"
+#include "scripted_pickers.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+using test::RecordingSoundPlayer;
+using test::ScriptedPickers;
+using test::TempFolder;
+
+class OptionsModelTest : public ::testing::Test {
+protected:
+    OptionsModel& open(const std::string& interfaceLines, PathCase pathCase = PathCase::Sensitive) {
+        folder.write("settings.ini", "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n");
+        settings.emplace(settingsPath());
+        model.emplace(*settings, player, "/Opt/Drill", pathCase);
+        model->FormCreate();
+        return *model;
+    }
+    std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
+    std::string fileOnDisk() const { return folder.read("settings.ini"); }
+
+    TempFolder folder;
+    std::optional<IniFile> settings;
+    std::optional<OptionsModel> model;
+    RecordingSoundPlayer player;
+    ScriptedPickers pickers;
+};
+
+const std::string kDefaultColourLines = "Text Foreground Color=clBlack\r\n"
+                                        "Text Background Color=clWhite\r\n"
+                                        "Correct Foreground Color=clLime\r\n"
+                                        "Correct Background Color=clBlack\r\n"
+                                        "Wrong Foreground Color=clRed\r\n"
+                                        "Wrong Background Color=clBlack\r\n";
+
+TEST_F(OptionsModelTest, OkAtOnceWritesAllElevenKeysInOrder) {
+    open("Play Sounds=Yes\r\n").Accept();
+    EXPECT_EQ(fileOnDisk(), "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
+                            "Sound1=\r\nSound4=\r\nSound5=\r\nSound6=\r\n" +
+                                kDefaultColourLines + "\r\n");
+}
+
+TEST_F(OptionsModelTest, ResetThenOkWritesTheDefaultPathsAndColours) {
+    auto& options = open("Play Sounds=No\r\nText Foreground Color=clNavy\r\n");
+    options.Reset();
+    EXPECT_TRUE(options.playSounds());
+    options.Accept();
+    EXPECT_EQ(fileOnDisk(), "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
+                            "Text Foreground Color=clBlack\r\n"
+                            "Sound1=/Opt/Drill/wind.wav\r\nSound4=/Opt/Drill/wrong.wav\r\n"
+                            "Sound5=/Opt/Drill/correct.wav\r\nSound6=/Opt/Drill/next.wav\r\n"
+                            "Text Background Color=clWhite\r\n"
+                            "Correct Foreground Color=clLime\r\n"
+                            "Correct Background Color=clBlack\r\n"
+                            "Wrong Foreground Color=clRed\r\n"
+                            "Wrong Background Color=clBlack\r\n\r\n");
+    EXPECT_EQ(options.previewTooltip(SoundRow::Correct), "Play correct.wav");
+}
+
+TEST_F(OptionsModelTest, ResetWithoutOkLeavesTheFileUntouched) {
+    auto& options = open("Play Sounds=No\r\n");
+    const auto before = fileOnDisk();
+    options.Reset();
+    EXPECT_EQ(fileOnDisk(), before);
+    EXPECT_EQ(settings->ReadString("Interface", "Sound1", "<absent>"), "<absent>");
+}
+
+TEST_F(OptionsModelTest, SoundPathsFollowThePlatformPathCase) {
+    const std::string stored = "Sound1=/Snd/Ä/Wind.WAV\r\n";
+    EXPECT_EQ(open(stored, PathCase::Sensitive).soundPath(SoundRow::Wind), "/Snd/Ä/Wind.WAV");
+    auto& folded = open(stored, PathCase::Insensitive);
+    EXPECT_EQ(folded.soundPath(SoundRow::Wind), "/snd/Ä/wind.wav");
+    folded.Accept();
+    EXPECT_EQ(IniFile(settingsPath()).ReadString("Interface", "Sound1", ""), "/snd/Ä/wind.wav");
+}
+
+TEST_F(OptionsModelTest, OnlyExactlyNoDisablesTheSoundControls) {
+    EXPECT_FALSE(open("Play Sounds=No\r\n").SoundControlsEnabled());
+    EXPECT_TRUE(open("Play Sounds=no\r\n").SoundControlsEnabled());
+    EXPECT_TRUE(open("").SoundControlsEnabled());
+}
+
+TEST_F(OptionsModelTest, ColoursAreWrittenByNameOrAsHex) {
+    struct Row {
+        ColourValue picked;
+        const char* written;
+    };
+    for (const auto& row :
+         {Row{colourFromRgb(255, 165, 0), "clOrange"}, Row{colourFromRgb(1, 2, 3), "$00030201"}}) {
+        auto& options = open("");
+        pickers.nextColour = row.picked;
+        options.PickSwatchColour(Swatch::WrongBackground, pickers);
+        EXPECT_EQ(options.previewForeground(), Swatch::WrongForeground);
+        options.Accept();
+        EXPECT_EQ(IniFile(settingsPath()).ReadString("Interface", "Wrong Background Color", ""),
+                  row.written);
+    }
+}
+
+TEST_F(OptionsModelTest, AnUnreadableColourShowsTheDesignColourAndOkWritesItsName) {
+    auto& options = open("Text Foreground Color=dark\r\nCorrect Foreground Color=#ABC\r\n");
+    EXPECT_EQ(options.swatchColour(Swatch::TextForeground), kColourBlack);
+    EXPECT_EQ(options.swatchColour(Swatch::CorrectForeground), 0x00CCBBAAu);
+    options.Accept();
+    EXPECT_EQ(IniFile(settingsPath()).ReadString("Interface", "Text Foreground Color", ""),
+              "clBlack");
+}
+
+TEST_F(OptionsModelTest, CancelledPickersChangeNothing) {
+    auto& options = open("Sound5=/snd/a.wav\r\nCorrect Foreground Color=clAqua\r\n");
+    options.PickSoundFile(SoundRow::Correct, pickers);
+    options.PickSwatchColour(Swatch::CorrectForeground, pickers);
+    EXPECT_EQ(options.soundPath(SoundRow::Correct), "/snd/a.wav");
+    EXPECT_EQ(options.swatchColour(Swatch::CorrectForeground), 0x00FFFF00u);
+    EXPECT_EQ(pickers.colourRequests, std::vector<ColourValue>{0x00FFFF00u});
+}
+
+TEST_F(OptionsModelTest, TheFilePickerStartsInTheFolderOfTheCurrentPath) {
+    struct Row {
+        const char* stored;
+        const char* folder;
+    };
+    for (const auto& row :
+         {Row{"/sounds/a.wav", "/sounds"}, Row{"/a.wav", "/"}, Row{"a.wav", ""}}) {
+        auto& options = open(std::string("Sound6=") + row.stored + "\r\n");
+        pickers.fileRequests.clear();
+        pickers.nextFile = "/New/B.wav";
+        options.PickSoundFile(SoundRow::Next, pickers);
+        ASSERT_EQ(pickers.fileRequests.size(), 1u);
+        EXPECT_EQ(pickers.fileRequests[0],
+                  std::make_pair(std::string(row.stored), std::string(row.folder)));
+        EXPECT_EQ(options.soundPath(SoundRow::Next), "/New/B.wav");
+        EXPECT_EQ(options.previewTooltip(SoundRow::Next), "Play B.wav");
+    }
+}
+
+TEST_F(OptionsModelTest, PreviewPlaysThePathShownWhateverTheSwitch) {
+    auto& options = open("Play Sounds=No\r\nSound4=/s/old.wav\r\n");
+    pickers.nextFile = "/s/new.wav";
+    options.PickSoundFile(SoundRow::Wrong, pickers);
+    options.preview(SoundRow::Wrong);
+    options.preview(SoundRow::Wind);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"/s/new.wav", ""}));
+    EXPECT_EQ(settings->ReadString("Interface", "Sound1", "<absent>"), "<absent>");
+}
+
+TEST_F(OptionsModelTest, AFailedWriteKeepsTheValuesForTheNextWrite) {
+    auto& options = open("Play Sounds=Yes\r\n");
+    options.setPlaySounds(false);
+    std::filesystem::permissions(folder.path() / "settings.ini",
+                                 std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_THROW(options.Accept(), std::runtime_error);
+    EXPECT_EQ(settings->ReadString("Interface", "Play Sounds", ""), "No");
+}
+
+} // namespace
+} // namespace tabulon
