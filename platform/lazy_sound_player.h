@@ -15,6 +15,8 @@ public:
     ~LazySoundPlayer() override;
 
     void play(const std::string& file) override;
+    // Whether the audio module is loaded and playing goes to it.
+    bool isLoaded() const { return m_player != nullptr; }
 
 private:
     std::string m_moduleFolder;
