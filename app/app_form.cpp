@@ -8,6 +8,7 @@
 #include "options_dialog.h"
 #include "practice_session.h"
 #include "qt_colour.h"
+#include "qt_design.h"
 #include "shell_opener.h"
 #include "sound_cues.h"
 #include "statistics_form.h"
@@ -36,21 +37,12 @@ constexpr int kDesignHeight = 430;
 constexpr int kQuestionLeft = 16;
 constexpr int kQuestionTop = 10;
 
-QFont tahoma(int pixelHeight) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
 QRect toQRect(const LayoutRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-void setTextColour(QLabel* label, ColourValue colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour, palette));
-    label->setPalette(palette);
+void setLabelColour(QLabel* label, ColourValue colour) {
+    setTextColour(label, toQColor(colour, label->palette()));
 }
 
 void setFontEmphasis(QWidget* widget, bool emphasised) {
@@ -137,7 +129,7 @@ void TAppForm::createControls() {
         label->setObjectName(QString::fromLatin1(name));
         label->setAccessibleName(QString::fromLatin1(accessibleName));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(tahoma(fontHeight));
+        label->setFont(designFont(fontHeight));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     };
@@ -153,7 +145,7 @@ void TAppForm::createControls() {
         auto* control = new QPushButton(QString::fromUtf8(design.caption), this);
         control->setObjectName(QString::fromLatin1(design.name));
         control->setAccessibleName(QString::fromLatin1(design.accessibleName));
-        control->setFont(tahoma(design.fontHeight));
+        control->setFont(designFont(design.fontHeight));
         control->setAutoDefault(false);
         if (design.handCursor) {
             control->setCursor(Qt::PointingHandCursor);
@@ -349,8 +341,8 @@ void TAppForm::setQuestionText(const std::string& text) {
 }
 
 void TAppForm::setQuestionColours(ColourValue foreground, ColourValue shadow) {
-    setTextColour(Label1, foreground);
-    setTextColour(Label6, shadow);
+    setLabelColour(Label1, foreground);
+    setLabelColour(Label6, shadow);
 }
 
 void TAppForm::showResult(const std::string& word, ColourValue foreground, ColourValue shadow) {
@@ -358,8 +350,8 @@ void TAppForm::showResult(const std::string& word, ColourValue foreground, Colou
     Label2->adjustSize();
     Label3->setText(Label2->text());
     Label3->adjustSize();
-    setTextColour(Label2, foreground);
-    setTextColour(Label3, shadow);
+    setLabelColour(Label2, foreground);
+    setLabelColour(Label3, shadow);
     const int left = centredResultLeft(width(), Label2->width());
     Label2->move(left, Label2->y());
     Label3->move(left + 2, Label3->y());

@@ -1,23 +1,13 @@
 #include "statistics_form.h"
 
+#include "qt_design.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
 namespace tabulon {
-
-namespace {
-
-QFont tahoma(int pixelHeight, bool bold = false) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
@@ -26,7 +16,7 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(354, 184);
-    setFont(tahoma(16));
+    setFont(designFont(16));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -42,7 +32,7 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
         label->setObjectName(QString::fromLatin1(name));
         label->setAccessibleName(accessibleName);
         label->setTextFormat(Qt::PlainText);
-        label->setFont(tahoma(16, bold));
+        label->setFont(designFont(16, bold));
         label->move(left, top);
         label->adjustSize();
         return label;

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "qt_colour.h"
+#include "qt_design.h"
 #include "swatch_panel.h"
 
 #include <QColorDialog>
@@ -26,12 +27,6 @@ QString plainToolTip(const std::string& text) {
     return text.empty()
                ? QString()
                : Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNoWrap);
-}
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -101,10 +96,7 @@ void TForm4::createControls() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(313, 227);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setStyleHint(QFont::SansSerif);
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    setFont(designFont(11));
 
     const auto makeLabel = [this](const char* name, const char* text, int left, int top) {
         auto* label = new QLabel(QString::fromLatin1(text), this);
