@@ -164,6 +164,10 @@ struct ClickScript {
     const char* lifetimeWrong;
 };
 
+void PrintTo(const ClickScript& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class AnswerClicks : public PracticeSessionTest,
                      public ::testing::WithParamInterface<ClickScript> {};
 

@@ -28,6 +28,11 @@ struct Cell {
     int wrongMax;
 };
 
+// Test names in listings show the row's name, not its bytes.
+void PrintTo(const Cell& row, std::ostream* out) {
+    *out << row.name;
+}
+
 struct Operands {
     int first = 0;
     int second = 0;

@@ -24,6 +24,11 @@ struct ScriptedQuestion {
     int wrongTries;    // rounds of three wrong answers
 };
 
+// Test names in listings show the row's name, not its bytes.
+void PrintTo(const ScriptedQuestion& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // The bounds a question asks of the source: a pair per try of the question, the right
 // position, then three pairs per round of wrong answers.
 std::vector<std::int32_t> expectedBounds(const ScriptedQuestion& row) {
@@ -120,6 +125,10 @@ struct InvalidChoice {
     std::int16_t islemno;
     std::int16_t levelno;
 };
+
+void PrintTo(const InvalidChoice& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class InvalidChoiceTest : public testing::TestWithParam<InvalidChoice> {};
 
