@@ -41,6 +41,10 @@ TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
     EXPECT_TRUE(dialog.BitBtn1->isDefault());
     EXPECT_TRUE(dialog.BitBtn1->font().bold());
     EXPECT_TRUE(dialog.RadioButton3->isChecked());
+    QTest::mouseClick(dialog.Button9, Qt::LeftButton);
+    EXPECT_EQ(dialog.Edit4->text(), "/opt/drill/wind.wav");
+    EXPECT_TRUE(dialog.Edit4->toolTip().contains("/opt/drill/wind.wav"));
+    EXPECT_TRUE(dialog.SpeedButton1->toolTip().contains("Play wind.wav"));
 
     std::vector<QWidget*> chain;
     for (QWidget* w = dialog.RadioButton3; chain.size() < 16; w = w->nextInFocusChain()) {
