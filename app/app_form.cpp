@@ -64,37 +64,7 @@ TAppForm::TAppForm(AppServices services) : m_services(std::move(services)) {
 TAppForm::~TAppForm() = default;
 
 QPushButton* TAppForm::button(PracticeControl control) const {
-    switch (control) {
-    case PracticeControl::Button1:
-        return Button1;
-    case PracticeControl::Button2:
-        return Button2;
-    case PracticeControl::Button3:
-        return Button3;
-    case PracticeControl::Button4:
-        return Button4;
-    case PracticeControl::Button5:
-        return Button5;
-    case PracticeControl::Button6:
-        return Button6;
-    case PracticeControl::Button7:
-        return Button7;
-    case PracticeControl::Button8:
-        return Button8;
-    case PracticeControl::Button9:
-        return Button9;
-    case PracticeControl::Button10:
-        return Button10;
-    case PracticeControl::Button11:
-        return Button11;
-    case PracticeControl::Button12:
-        return Button12;
-    case PracticeControl::Button13:
-        return Button13;
-    case PracticeControl::BitBtn1:
-        return BitBtn1;
-    }
-    return nullptr;
+    return m_practiceButtons[static_cast<std::size_t>(control)];
 }
 
 void TAppForm::createControls() {
@@ -153,6 +123,8 @@ void TAppForm::createControls() {
         control->hide();
         design.control = control;
     }
+    m_practiceButtons = {Button1, Button2, Button3,  Button4,  Button5,  Button6,  Button7,
+                         Button8, Button9, Button10, Button11, Button12, Button13, BitBtn1};
     for (QPushButton* hover : {Button1, Button2, Button3, Button4, Button5, Button6, Button7}) {
         hover->installEventFilter(this);
     }

@@ -5,6 +5,7 @@
 #include "practice_view.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,8 @@ private:
     std::unique_ptr<IniFile> m_settings;
     std::unique_ptr<SoundCues> m_cues;
     std::unique_ptr<PracticeSession> m_practice;
+    // The practice loop's controls, in the order of PracticeControl.
+    std::array<QPushButton*, 14> m_practiceButtons{};
     bool m_shownBefore = false;
     bool m_menuIconsLoaded = false;
     bool m_nextIsDefault = false;
