@@ -204,8 +204,9 @@ void TAppForm::guarded(const std::function<void()>& action) {
 
 void TAppForm::FormCreate() {
     TEXEVersionData versionData;
-    ReadVersionData(m_services.executablePath, versionData);
-    m_identity = makeIdentity(versionData, ReadFileVersion(m_services.executablePath));
+    FileVersionNumbers fileVersion;
+    ReadVersionData(m_services.executablePath, versionData, &fileVersion);
+    m_identity = makeIdentity(versionData, fileVersion);
     setWindowTitle(QString::fromStdString(m_identity.AppCaption));
 
     m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QAction;

@@ -1,6 +1,7 @@
 #include "version_data.h"
 
 #include "elf_section.h"
+#include "text_case.h"
 #include "version_block.h"
 
 #include <array>
@@ -40,20 +41,6 @@ constexpr std::array<FieldEntry, 12> kFields{{
     throw std::system_error(code, std::system_category(), path);
 }
 
-// Keys and entry names are looked up without regard to the case of A to Z.
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 VersionBlock readBlock(const std::string& path) {
     const std::string section = readElfSection(path, kSectionName, kMaxBlockSize);
     if (section.empty()) {
@@ -69,7 +56,8 @@ VersionBlock readBlock(const std::string& path) {
 const VersionString* findString(const VersionBlock& block, std::string_view key,
                                 std::string_view name) {
     for (const VersionString& entry : block.strings) {
-        if (sameIgnoringCase(entry.key, key) && sameIgnoringCase(entry.name, name)) {
+        // Keys and entry names are looked up without regard to the case of A to Z.
+        if (equalsIgnoringAsciiCase(entry.key, key) && equalsIgnoringAsciiCase(entry.name, name)) {
             return &entry;
         }
     }
@@ -78,9 +66,9 @@ const VersionString* findString(const VersionBlock& block, std::string_view key,
 
 } // namespace
 
-void ReadVersionData(const std::string& path, TEXEVersionData& record) {
+void ReadVersionData(const std::string& path, TEXEVersionData& record, FileVersionNumbers* fixed) {
     const VersionBlock block = readBlock(path);
-    if (block.translations.empty()) {
+    if (block.translations.empty() || (fixed != nullptr && !block.fixed)) {
         fail(ENODATA, path);
     }
     const VersionTranslation& first = block.translations.front();
@@ -94,14 +82,9 @@ void ReadVersionData(const std::string& path, TEXEVersionData& record) {
         }
     }
     record = std::move(filled);
-}
-
-FileVersionNumbers ReadFileVersion(const std::string& path) {
-    const VersionBlock block = readBlock(path);
-    if (!block.fixed) {
-        fail(ENODATA, path);
+    if (fixed != nullptr) {
+        *fixed = *block.fixed;
     }
-    return *block.fixed;
 }
 
 } // namespace tabulon

@@ -30,12 +30,11 @@ struct FileVersionNumbers {
 };
 
 // Fills the fields whose entries the version block of the file at `path` has, using its first
-// translation only; other fields keep their values. Throws std::system_error (carrying the
-// system's code and message) when the file can't be read or has no version block or
-// translation; the record is then left as it was.
-void ReadVersionData(const std::string& path, TEXEVersionData& record);
-
-// The fixed file version of the same block. Throws like ReadVersionData.
-FileVersionNumbers ReadFileVersion(const std::string& path);
+// translation only; other fields keep their values. With `fixed`, the block's fixed file version
+// comes out of the same single read. Throws std::system_error (carrying the system's code and
+// message) when the file can't be read or has no version block or translation, or no fixed
+// version when one was asked for; the record is then left as it was.
+void ReadVersionData(const std::string& path, TEXEVersionData& record,
+                     FileVersionNumbers* fixed = nullptr);
 
 } // namespace tabulon

@@ -105,10 +105,8 @@ void OptionsModel::PickSwatchColour(Swatch swatch, OptionsPickers& pickers) {
 void OptionsModel::Reset() {
     m_playSounds = true;
     for (std::size_t i = 0; i < kSoundRowCount; ++i) {
-        std::string path = m_programFolder;
-        path += kPathSeparator;
-        path += kSoundRows[i].defaultFile;
-        setSoundPath(static_cast<SoundRow>(i), path);
+        setSoundPath(static_cast<SoundRow>(i),
+                     defaultSoundPath(m_programFolder, kSoundRows[i].defaultFile, m_pathCase));
     }
     for (std::size_t i = 0; i < kSwatchCount; ++i) {
         m_colours[i] = kSwatchKeys[i].fallback;

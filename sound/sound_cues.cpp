@@ -11,11 +11,12 @@ SoundCues::SoundCues(IniFile& settings, SoundPlayer& player, std::string program
     : m_settings(settings), m_player(player), m_programFolder(std::move(programFolder)),
       m_pathCase(pathCase) {}
 
-std::string SoundCues::defaultSoundPath(std::string_view fileName) const {
-    std::string path = m_programFolder;
+std::string defaultSoundPath(std::string_view programFolder, std::string_view fileName,
+                             PathCase pathCase) {
+    std::string path(programFolder);
     path += kPathSeparator;
     path += fileName;
-    return foldPathCase(path, m_pathCase);
+    return foldPathCase(path, pathCase);
 }
 
 void SoundCues::PlaySoundCue(std::string_view key, std::string_view defaultFileName) {
@@ -23,7 +24,8 @@ void SoundCues::PlaySoundCue(std::string_view key, std::string_view defaultFileN
         return;
     }
     if (m_settings.ReadString(keys::kInterface, key, "").empty()) {
-        m_settings.WriteString(keys::kInterface, key, defaultSoundPath(defaultFileName));
+        m_settings.WriteString(keys::kInterface, key,
+                               defaultSoundPath(m_programFolder, defaultFileName, m_pathCase));
         m_settings.UpdateFile();
     }
     m_player.play(m_settings.ReadString(keys::kInterface, key, ""));

@@ -10,6 +10,10 @@ namespace tabulon {
 class IniFile;
 class SoundPlayer;
 
+// A default sound: the program's folder, a separator and the file name, under the path case.
+std::string defaultSoundPath(std::string_view programFolder, std::string_view fileName,
+                             PathCase pathCase);
+
 // The four cues of the practice loop. Each plays only while "Play Sounds" is exactly "Yes"; an
 // empty sound key is first filled with the default file in the program's folder and written.
 class SoundCues {
@@ -18,9 +22,6 @@ public:
               PathCase pathCase = kPlatformPathCase);
 
     void PlaySoundCue(std::string_view key, std::string_view defaultFileName);
-
-    // The program's folder, a separator and the file name, under the platform's path case.
-    std::string defaultSoundPath(std::string_view fileName) const;
 
 private:
     IniFile& m_settings;

@@ -49,15 +49,14 @@ const std::string kSmallBlock = "TABULON-VERSION 1\n"
 TEST(VersionData, ThisProgramNamesItsCompanyAndProduct) {
     TEXEVersionData record;
     record.LegalTrademarks = "kept";
-    ReadVersionData("/proc/self/exe", record);
+    FileVersionNumbers version;
+    ReadVersionData("/proc/self/exe", record, &version);
 
     EXPECT_EQ(record.CompanyName, "BRELLAX");
     EXPECT_EQ(record.ProductName, "Tabulon");
     EXPECT_EQ(record.FileVersion, "3.3.0.0");
     EXPECT_EQ(record.InternalName, "tabulon");
     EXPECT_EQ(record.LegalTrademarks, "kept");
-
-    const FileVersionNumbers version = ReadFileVersion("/proc/self/exe");
     EXPECT_EQ(version.major, 3);
     EXPECT_EQ(version.minor, 3);
     EXPECT_EQ(version.release, 0);
@@ -102,9 +101,9 @@ TEST(VersionData, ReadsEveryElfClassAndByteOrder) {
             const auto path =
                 writeImage(folder, ElfImage(elfClass, order, ".tabulon_version", kSmallBlock));
             TEXEVersionData record;
-            ReadVersionData(path, record);
+            FileVersionNumbers version;
+            ReadVersionData(path, record, &version);
             EXPECT_EQ(record.CompanyName, "Small");
-            const FileVersionNumbers version = ReadFileVersion(path);
             EXPECT_EQ(version.major, 7);
             EXPECT_EQ(version.minor, 8);
             EXPECT_EQ(version.release, 9);
@@ -247,7 +246,9 @@ TEST(VersionData, FileVersionNeedsTheBlockAndItsFixedVersion) {
     for (const auto& [path, code] : cases) {
         SCOPED_TRACE(path);
         try {
-            ReadFileVersion(path);
+            TEXEVersionData record;
+            FileVersionNumbers version;
+            ReadVersionData(path, record, &version);
             ADD_FAILURE() << "no error";
         } catch (const std::system_error& error) {
             EXPECT_EQ(error.code().value(), code) << error.what();
