@@ -24,8 +24,8 @@ struct AppServices {
     std::string executablePath;
     // Where the sounds lie and, when writable, where "settings.ini" goes.
     std::string programFolder;
-    // The per-user configuration folder, used when the program's folder is read-only.
-    std::string appDataFolder;
+    // The per-user configuration folder, asked for only when the program's folder is read-only.
+    std::function<std::string()> appDataFolder;
     std::string webHost;
     // The file and colour pickers of the Options dialog; null means the platform's dialogs.
     OptionsPickers* optionsPickers = nullptr;

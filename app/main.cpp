@@ -50,19 +50,14 @@ int main(int argc, char* argv[]) {
     tabulon::QtShellOpener shell;
     tabulon::ClockRandomSource random;
     std::string programFolder;
-    std::string appDataFolder;
-    const bool foldersKnown = tabulon::runGuarded(messages, [&] {
-        programFolder = tabulon::programFolder();
-        appDataFolder = tabulon::roamingAppDataFolder();
-    });
-    if (!foldersKnown) {
+    if (!tabulon::runGuarded(messages, [&] { programFolder = tabulon::programFolder(); })) {
         return 1;
     }
     tabulon::LazySoundPlayer sound(programFolder);
 
     tabulon::TAppForm form(tabulon::AppServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, appDataFolder, TABULON_WEB_HOST, nullptr});
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, nullptr});
     if (!tabulon::runGuarded(messages, [&] { form.FormCreate(); })) {
         return 1;
     }

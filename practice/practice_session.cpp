@@ -5,6 +5,8 @@
 #include "settings_values.h"
 #include "sound_cues.h"
 
+#include <exception>
+
 namespace tabulon {
 
 namespace {
@@ -16,6 +18,28 @@ constexpr PracticeControl kOperationButtons[] = {PracticeControl::Button1, Pract
                                                  PracticeControl::Button4};
 constexpr PracticeControl kLevelButtons[] = {PracticeControl::Button5, PracticeControl::Button6,
                                              PracticeControl::Button7};
+
+// Runs a cue whose failure (its default path could not be written) must not end the step that
+// plays it: the rest of the step still runs, so the learner is never left without controls,
+// and the failure is thrown afterwards for the error report.
+class DeferredFailure {
+public:
+    template <typename Action> void run(Action&& action) {
+        try {
+            action();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    }
+    void rethrow() const {
+        if (m_failure) {
+            std::rethrow_exception(m_failure);
+        }
+    }
+
+private:
+    std::exception_ptr m_failure;
+};
 
 } // namespace
 
@@ -71,7 +95,8 @@ void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
 
 void PracticeSession::SoruGoster() {
     m_questionMissed = false;
-    m_cues.PlaySoundCue(keys::kSoundNext, kNextSoundFile);
+    DeferredFailure cue;
+    cue.run([this] { m_cues.PlaySoundCue(keys::kSoundNext, kNextSoundFile); });
     Generate(m_chosenOperation, m_chosenLevel);
     m_view.setQuestionText(m_question.QuestionText);
     m_view.setAnswerCaptions(m_question.AnswerChoices);
@@ -81,6 +106,7 @@ void PracticeSession::SoruGoster() {
     m_view.setControlVisible(PracticeControl::Button12, true);
     m_view.setNextEnabled(false);
     m_view.setControlVisible(PracticeControl::Button13, true);
+    cue.rethrow();
 }
 
 void PracticeSession::Correct() {
@@ -116,13 +142,15 @@ void PracticeSession::AnswerButtonClick(const std::string& caption) {
 }
 
 void PracticeSession::OperationButtonClick(std::int16_t operation) {
-    m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile);
+    DeferredFailure cue;
+    cue.run([this] { m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile); });
     m_chosenOperation = operation;
     HizayaGir();
     for (auto button : kLevelButtons) {
         m_view.setControlVisible(button, true);
     }
     m_view.layOut();
+    cue.rethrow();
 }
 
 void PracticeSession::LevelButtonClick(std::int16_t level) {

@@ -22,19 +22,27 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// Creates every missing folder on the path, parents first, private to the user; failures are
+// left for the settings file to report when it can't be written there.
+void makeFolders(const std::string& folder) {
+    for (auto end = folder.find(kPathSeparator, 1); end != std::string::npos;
+         end = folder.find(kPathSeparator, end + 1)) {
+        ::mkdir(folder.substr(0, end).c_str(), 0700);
+    }
+    ::mkdir(folder.c_str(), 0700);
+}
+
 } // namespace
 
-std::string chooseDataFolder(const std::string& programFolder, const std::string& appDataFolder,
+std::string chooseDataFolder(const std::string& programFolder,
+                             const std::function<std::string()>& appDataFolder,
                              const std::string& companyName, const std::string& productName) {
     if (IsFolderWritable(programFolder)) {
         return withSeparator(programFolder);
     }
-    // A fresh account may have no configuration folder yet; it is private to the user.
-    ::mkdir(appDataFolder.c_str(), 0700);
-    const std::string company = withSeparator(appDataFolder) + companyName;
-    ::mkdir(company.c_str(), 0777);
-    const std::string product = withSeparator(company) + productName;
-    ::mkdir(product.c_str(), 0777);
+    const std::string product =
+        withSeparator(withSeparator(appDataFolder()) + companyName) + productName;
+    makeFolders(product);
     return withSeparator(product);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,9 +9,11 @@ namespace tabulon {
 class IniFile;
 
 // Where "settings.ini" lives: the program's folder when a file can be made there, else
-// <appData>/<company>/<product>/. Always ends with a separator. The per-user folders are
-// created one level at a time; failures to create them are ignored.
-std::string chooseDataFolder(const std::string& programFolder, const std::string& appDataFolder,
+// <appData>/<company>/<product>/. Always ends with a separator. `appDataFolder` is asked only
+// when the per-user folder is used (it may throw, e.g. when no home folder is known); every
+// missing folder on that path is created with mode 0700, failures ignored.
+std::string chooseDataFolder(const std::string& programFolder,
+                             const std::function<std::string()>& appDataFolder,
                              const std::string& companyName, const std::string& productName);
 
 // Opens DataFolder + "settings.ini". A file that can't be opened is renamed to

@@ -3,9 +3,11 @@
 #include "text_case.h"
 #include "utf8_check.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -73,10 +75,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 // Returns 0 or the errno of the failed step.
-int writeTemporary(int fd, std::string_view bytes, const struct stat* oldInfo) {
-    if (oldInfo != nullptr && ::fchmod(fd, oldInfo->st_mode & 07777) != 0) {
-        return errno;
-    }
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = ::write(fd, bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) {
@@ -89,15 +88,52 @@ int writeTemporary(int fd, std::string_view bytes, const struct stat* oldInfo) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Writes a temporary file beside the target and renames it over the target, so a failure at
-// any step leaves the old file whole. Returns 0 or the errno of the failed step.
-int replaceFile(const std::string& path, std::string_view bytes, const struct stat* oldInfo) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+// A new file beside `path` that no one else has opened. Created with 0666 so that the umask
+// gives it the mode of any new file: a private 0600 file would be unreadable to another account
+// sharing the program's folder, which would then discard it as broken.
+int createTemporary(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// After a rename the folder entry itself must reach the disk, or a power cut can undo it.
+int syncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
     }
-    int error = writeTemporary(fd, bytes, oldInfo);
+    // Some file systems can't sync a folder (EINVAL); there is nothing more to do on them.
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// Writes a temporary file beside the target and renames it over the target, so a failure at
+// any step leaves the old file whole. An existing file keeps its mode. Returns 0 or the errno
+// of the failed step.
+int replaceFile(const std::string& path, std::string_view bytes, const struct stat* oldInfo) {
+    std::string temporary;
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = 0;
+    if (oldInfo != nullptr && ::fchmod(fd, oldInfo->st_mode & 07777) != 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        error = writeAll(fd, bytes);
+    }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
@@ -106,8 +142,20 @@ int replaceFile(const std::string& path, std::string_view bytes, const struct st
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
+        return error;
     }
-    return error;
+    return syncFolderOf(path);
+}
+
+// A settings file kept as a symbolic link (among a user's other dot files) is written where
+// the link points, so that the link stays a link.
+std::string writeTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    const auto target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target.string();
 }
 
 // Serves both the reading and the writing side.
@@ -189,10 +237,14 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
     return std::string(defaultValue);
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::checkStorable(std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
         throw std::invalid_argument("A setting's value cannot hold a line break");
     }
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    checkStorable(value);
     auto* found = findIn(m_sections, section);
     if (found == nullptr) {
         found = &m_sections.emplace_back(Section{std::string(section), {}});
@@ -227,13 +279,14 @@ std::string IniFile::serialize() const {
 }
 
 void IniFile::UpdateFile() const {
+    const std::string target = writeTarget(m_path);
     struct stat info {};
-    const bool exists = ::stat(m_path.c_str(), &info) == 0;
+    const bool exists = ::stat(target.c_str(), &info) == 0;
     // Checked by hand: running as root, the rename below would replace a read-only file.
     if (exists && (info.st_mode & S_IWUSR) == 0) {
         throw fileError("create", m_path, EACCES);
     }
-    if (const int error = replaceFile(m_path, serialize(), exists ? &info : nullptr)) {
+    if (const int error = replaceFile(target, serialize(), exists ? &info : nullptr)) {
         throw fileError("create", m_path, error);
     }
 }

@@ -22,12 +22,17 @@ public:
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
 
+    // Throws std::invalid_argument for a value that the file can't hold: a line break would
+    // corrupt it.
+    static void checkStorable(std::string_view value);
+
     // Replaces the value in place, or appends the key (and the section, at the end) when new.
-    // Throws std::invalid_argument for a value with a line break, which would corrupt the file.
+    // Throws as checkStorable() does, and then changes nothing.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Replaces the file on disk atomically with the contents of memory. Throws
-    // std::runtime_error when the file is read-only or can't be written.
+    // Replaces the file on disk atomically and durably with the contents of memory; a symbolic
+    // link is written through to its target. Throws std::runtime_error when the file is
+    // read-only or can't be written.
     void UpdateFile() const;
 
     // The bytes UpdateFile() writes.

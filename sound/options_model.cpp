@@ -115,6 +115,11 @@ void OptionsModel::Reset() {
 }
 
 void OptionsModel::Accept() {
+    // All or nothing: a value the file refuses must not leave the earlier ones changed in memory,
+    // where the next write of an answer count would save them.
+    for (const auto& path : m_paths) {
+        IniFile::checkStorable(path);
+    }
     m_settings.WriteString(keys::kInterface, keys::kPlaySounds,
                            m_playSounds ? keys::kYes : keys::kNo);
     for (auto row : kSoundKeyOrder) {

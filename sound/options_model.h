@@ -67,8 +67,9 @@ public:
     void PickSoundFile(SoundRow row, OptionsPickers& pickers);
     void PickSwatchColour(Swatch swatch, OptionsPickers& pickers);
     void Reset();
-    // Writes the eleven keys in order and the file once. A failed write throws after every value
-    // is in memory, so the next successful write keeps them.
+    // Writes the eleven keys in order and the file once. A value the file can't hold throws
+    // before any key changes; a failed write to disk throws after every value is in memory, so
+    // the next successful write keeps them.
     void Accept();
 
 private:

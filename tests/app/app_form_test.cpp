@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<TAppForm> makeForm(const std::string& executable = "/proc/self/exe") {
         return std::make_unique<TAppForm>(
             AppServices{messages, shell, sound, random, [this] { ++seeds; }, executable,
-                        programFolder.path().string(), appData.path().string(),
+                        programFolder.path().string(), [this] { return appData.path().string(); },
                         "www.brellax.example", nullptr});
     }
     std::unique_ptr<TAppForm> started() {

@@ -81,6 +81,23 @@ TEST_F(PracticeWindowTest, MouseClicksJudgeAnswersAndCentreTheResult) {
     EXPECT_FALSE(form->Button8->isVisible());
 }
 
+TEST_F(PracticeWindowTest, AReadOnlySettingsFileLeavesTheLearnerAQuestionToAnswer) {
+    start();
+    std::filesystem::permissions(programFolder.path() / "settings.ini",
+                                 std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+
+    EXPECT_EQ(messages.errors.size(), 2u) << "each failed write is reported";
+    for (auto* answer : answerButtons()) {
+        EXPECT_TRUE(answer->isVisible());
+    }
+    EXPECT_FALSE(form->Label1->text().isEmpty());
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Wrong"));
+}
+
 TEST_F(PracticeWindowTest, AFailedWriteOnAnAnswerIsReportedWithoutTheCue) {
     start();
     QTest::mouseClick(form->Button3, Qt::LeftButton);

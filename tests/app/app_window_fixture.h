@@ -19,7 +19,7 @@ protected:
     void start(OptionsPickers* pickers = nullptr) {
         form = std::make_unique<TAppForm>(AppServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            appData.path().string(), "www.brellax.example", pickers});
+            [this] { return appData.path().string(); }, "www.brellax.example", pickers});
         form->FormCreate();
         form->show();
         QApplication::setActiveWindow(form.get());

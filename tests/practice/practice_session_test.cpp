@@ -289,6 +289,18 @@ TEST_F(PracticeSessionTest, AFailedWriteEndsTheAnswerBeforeItsCue) {
     EXPECT_EQ(view.result, "Correct") << "what was shown before the write stays";
 }
 
+TEST_F(PracticeSessionTest, AFailedCueWriteIsReportedAfterTheScreenIsReady) {
+    std::filesystem::permissions(settingsFile, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+
+    EXPECT_THROW(session.OperationButtonClick(2), std::runtime_error);
+    EXPECT_EQ(view.shown, kLevelScreen);
+    EXPECT_THROW(session.LevelButtonClick(1), std::runtime_error);
+    EXPECT_EQ(view.shown, kQuestionScreen);
+    EXPECT_FALSE(view.questionText.empty());
+    EXPECT_TRUE(player.played.empty()) << "a cue whose path could not be written is not played";
+}
+
 struct RateCase {
     std::int32_t right;
     std::int32_t wrong;

@@ -1,5 +1,5 @@
+#include "fakes.h"
 #include "question_generator.h"
-#include "seeded_random.h"
 
 #include <algorithm>
 #include <array>

@@ -21,8 +21,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 TEST(DataFolder, FirstStartInWritableProgramFolderWritesPlaySoundsYesThere) {
     TempFolder program;
     TempFolder appData;
-    const std::string dataFolder =
-        chooseDataFolder(program.path().string(), appData.path().string(), "BRELLAX", "Tabulon");
+    const std::string dataFolder = chooseDataFolder(
+        program.path().string(), [&] { return appData.path().string(); }, "BRELLAX", "Tabulon");
     EXPECT_EQ(dataFolder, program.withSeparator());
 
     const auto settings = openSettingsFile(dataFolder);
@@ -40,12 +40,40 @@ TEST(DataFolder, ExistingChkTmpMakesThePerUserFolderHoldTheSettings) {
     // The configuration folder itself may be missing on a fresh account.
     for (const auto& appData : {home.path(), home.path() / "config"}) {
         SCOPED_TRACE(appData.string());
-        const std::string dataFolder =
-            chooseDataFolder(program.path().string(), appData.string(), "BRELLAX", "Tabulon");
+        const std::string dataFolder = chooseDataFolder(
+            program.path().string(), [&] { return appData.string(); }, "BRELLAX", "Tabulon");
 
         EXPECT_EQ(dataFolder, appData.string() + "/BRELLAX/Tabulon/");
         EXPECT_TRUE(fs::is_directory(appData / "BRELLAX" / "Tabulon"));
         EXPECT_EQ(program.read("chk.tmp"), "someone else's");
+    }
+}
+
+TEST(DataFolder, ThePerUserFolderIsAskedForOnlyWhenItIsUsed) {
+    TempFolder program;
+    const auto noHome = []() -> std::string { throw std::runtime_error("HOME is not set"); };
+
+    EXPECT_EQ(chooseDataFolder(program.path().string(), noHome, "BRELLAX", "Tabulon"),
+              program.withSeparator());
+    program.write("chk.tmp", "");
+    EXPECT_THROW(chooseDataFolder(program.path().string(), noHome, "BRELLAX", "Tabulon"),
+                 std::runtime_error);
+}
+
+TEST(DataFolder, EveryMissingPerUserFolderIsMadePrivate) {
+    TempFolder program;
+    program.write("chk.tmp", "");
+    TempFolder home;
+    const fs::path appData = home.path() / "missing" / "config";
+
+    const std::string dataFolder = chooseDataFolder(
+        program.path().string(), [&] { return appData.string(); }, "BRELLAX", "Tabulon");
+
+    EXPECT_EQ(dataFolder, appData.string() + "/BRELLAX/Tabulon/");
+    for (const auto& made :
+         {home.path() / "missing", appData, appData / "BRELLAX", appData / "BRELLAX" / "Tabulon"}) {
+        SCOPED_TRACE(made.string());
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     }
 }
 

@@ -225,6 +225,35 @@ TEST(IniFile, ReplacingKeepsTheFilesPermissions) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST(IniFile, ANewFileGetsTheUsualModeOfANewFile) {
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        TempFolder folder;
+        IniFile ini(settingsPath(folder));
+        ini.WriteString("A", "k", "1");
+        const mode_t previous = ::umask(mask);
+        ini.UpdateFile();
+        ::umask(previous);
+
+        struct stat info {};
+        ASSERT_EQ(::stat(settingsPath(folder).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+    }
+}
+
+TEST(IniFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+    TempFolder folder;
+    folder.write("dotfiles/settings.ini", "[A]\r\nk=1\r\n");
+    std::filesystem::create_symlink("dotfiles/settings.ini", folder.path() / "settings.ini");
+    IniFile ini(settingsPath(folder));
+    ini.WriteString("A", "k", "2");
+    ini.UpdateFile();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "settings.ini"));
+    EXPECT_EQ(folder.read("dotfiles/settings.ini"), kBom + "[A]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(namesIn(folder.path() / "dotfiles"), std::vector<std::string>{"settings.ini"});
+}
+
 TEST(IniFile, ReadsAOneMebibyteLine) {
     TempFolder folder;
     const std::string value(1 << 20, 'w');

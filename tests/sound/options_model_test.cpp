@@ -151,6 +151,18 @@ TEST_F(OptionsModelTest, PreviewPlaysThePathShownWhateverTheSwitch) {
     EXPECT_EQ(settings->ReadString("Interface", "Sound1", "<absent>"), "<absent>");
 }
 
+TEST_F(OptionsModelTest, AValueTheFileRefusesChangesNothingInMemory) {
+    auto& options = open("Play Sounds=Yes\r\nSound1=/s/wind.wav\r\n");
+    options.setPlaySounds(false);
+    options.Reset();
+    pickers.nextFile = "/s/two\nlines.wav";
+    options.PickSoundFile(SoundRow::Next, pickers);
+
+    EXPECT_THROW(options.Accept(), std::invalid_argument);
+    EXPECT_EQ(settings->serialize(), "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
+                                     "Sound1=/s/wind.wav\r\n\r\n");
+}
+
 TEST_F(OptionsModelTest, AFailedWriteKeepsTheValuesForTheNextWrite) {
     auto& options = open("Play Sounds=Yes\r\n");
     options.setPlaySounds(false);

@@ -42,16 +42,29 @@ private:
     std::deque<std::int32_t> m_script;
 };
 
-// A fixed-seed Mersenne Twister: long runs that are the same on every machine.
+// Answers the given numbers first, then a fixed-seed Mersenne Twister: long runs that are the
+// same on every machine, and a test can still force the first draws of a question.
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed) : m_engine(seed) {}
+    explicit SeededRandom(std::uint32_t seed, std::vector<std::int32_t> prefix = {})
+        : m_engine(seed), m_prefix(prefix.begin(), prefix.end()) {}
+
     std::int32_t randomBelow(std::int32_t n) override {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(m_engine);
+        if (m_prefix.empty()) {
+            return std::uniform_int_distribution<std::int32_t>(0, n - 1)(m_engine);
+        }
+        const std::int32_t value = m_prefix.front();
+        m_prefix.pop_front();
+        if (value < 0 || value >= n) {
+            throw std::logic_error("forced number " + std::to_string(value) + " is not below " +
+                                   std::to_string(n));
+        }
+        return value;
     }
 
 private:
     std::mt19937 m_engine;
+    std::deque<std::int32_t> m_prefix;
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {
