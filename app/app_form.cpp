@@ -1,17 +1,15 @@
 #include "app_form.h"
 
-#include "data_folder.h"
-#include "error_report.h"
-#include "ini_file.h"
+#include "app_session.h"
 #include "main_layout.h"
-#include "messages.h"
-#include "options_dialog.h"
-#include "practice_session.h"
-#include "qt_colour.h"
-#include "qt_design.h"
-#include "shell_opener.h"
-#include "sound_cues.h"
+#include "options/options_dialog.h"
+#include "platform/error_report.h"
+#include "platform/messages.h"
+#include "platform/shell_opener.h"
+#include "practice/practice_session.h"
 #include "statistics_form.h"
+#include "ui/qt_colour.h"
+#include "ui/qt_design.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +52,8 @@ void setFontEmphasis(QWidget* widget, bool emphasised) {
 
 } // namespace
 
-TAppForm::TAppForm(AppServices services) : m_services(std::move(services)) {
+TAppForm::TAppForm(AppSession& session, OptionsPickers* optionsPickers)
+    : m_session(session), m_optionsPickers(optionsPickers) {
     setObjectName(QStringLiteral("AppForm"));
     createControls();
     createMenu();
@@ -67,32 +66,45 @@ QPushButton* TAppForm::button(PracticeControl control) const {
     return m_practiceButtons[static_cast<std::size_t>(control)];
 }
 
-void TAppForm::createControls() {
-    struct ButtonDesign {
-        QPushButton*& control;
-        const char* name;
-        const char* caption;
-        const char* accessibleName;
-        int fontHeight;
-        bool handCursor;
-    };
-    const ButtonDesign designs[] = {
-        {Button1, "Button1", "&Addition (+)", "Addition", 32, false},
-        {Button2, "Button2", "&Subtraction (-)", "Subtraction", 32, false},
-        {Button3, "Button3", "&Multiplication (x)", "Multiplication", 32, false},
-        {Button4, "Button4", "&Division (\u00F7)", "Division", 32, false},
-        {BitBtn1, "BitBtn1", "M&ore", "More", 37, false},
-        {Button5, "Button5", "&Easy", "Easy", 37, false},
-        {Button6, "Button6", "&Medium", "Medium", 37, false},
-        {Button7, "Button7", "&Hard", "Hard", 37, false},
-        {Button8, "Button8", "", "Answer 1", 64, true},
-        {Button9, "Button9", "", "Answer 2", 64, true},
-        {Button10, "Button10", "", "Answer 3", 64, true},
-        {Button11, "Button11", "", "Answer 4", 64, true},
-        {Button13, "Button13", "<<< &Menu", "Menu", 27, true},
-        {Button12, "Button12", "&Next >>>", "Next", 27, true},
-    };
+namespace {
 
+// The practice buttons in their focus order: each with its role, its designer name and number
+// (0 for "M&ore", which the layout places apart), caption and font.
+struct ButtonDesign {
+    PracticeControl role;
+    int designerNumber;
+    const char* name;
+    const char* caption;
+    const char* accessibleName;
+    int fontHeight;
+    bool handCursor;
+};
+
+constexpr ButtonDesign kButtonDesigns[] = {
+    {PracticeControl::Operation1, 1, "Button1", "&Addition (+)", "Addition", 32, false},
+    {PracticeControl::Operation2, 2, "Button2", "&Subtraction (-)", "Subtraction", 32, false},
+    {PracticeControl::Operation3, 3, "Button3", "&Multiplication (x)", "Multiplication", 32, false},
+    {PracticeControl::Operation4, 4, "Button4", "&Division (\u00F7)", "Division", 32, false},
+    {PracticeControl::More, 0, "BitBtn1", "M&ore", "More", 37, false},
+    {PracticeControl::Level1, 5, "Button5", "&Easy", "Easy", 37, false},
+    {PracticeControl::Level2, 6, "Button6", "&Medium", "Medium", 37, false},
+    {PracticeControl::Level3, 7, "Button7", "&Hard", "Hard", 37, false},
+    {PracticeControl::Answer1, 8, "Button8", "", "Answer 1", 64, true},
+    {PracticeControl::Answer2, 9, "Button9", "", "Answer 2", 64, true},
+    {PracticeControl::Answer3, 10, "Button10", "", "Answer 3", 64, true},
+    {PracticeControl::Answer4, 11, "Button11", "", "Answer 4", 64, true},
+    {PracticeControl::Menu, 13, "Button13", "<<< &Menu", "Menu", 27, true},
+    {PracticeControl::Next, 12, "Button12", "&Next >>>", "Next", 27, true},
+};
+static_assert(std::size(kButtonDesigns) == kPracticeControlCount);
+
+bool isHoverEmphasised(PracticeControl role) {
+    return role <= PracticeControl::Level3;
+}
+
+} // namespace
+
+void TAppForm::createControls() {
     // The shadows come first so that the texts are painted over them.
     const auto makeLabel = [this](const char* name, const char* accessibleName, int fontHeight) {
         auto* label = new QLabel(this);
@@ -111,7 +123,7 @@ void TAppForm::createControls() {
     Label3->hide();
     Label2->hide();
 
-    for (const auto& design : designs) {
+    for (const auto& design : kButtonDesigns) {
         auto* control = new QPushButton(QString::fromUtf8(design.caption), this);
         control->setObjectName(QString::fromLatin1(design.name));
         control->setAccessibleName(QString::fromLatin1(design.accessibleName));
@@ -120,27 +132,39 @@ void TAppForm::createControls() {
         if (design.handCursor) {
             control->setCursor(Qt::PointingHandCursor);
         }
+        if (isHoverEmphasised(design.role)) {
+            control->installEventFilter(this);
+        }
         control->hide();
-        design.control = control;
+        m_practiceButtons[static_cast<std::size_t>(design.role)] = control;
     }
-    m_practiceButtons = {Button1, Button2, Button3,  Button4,  Button5,  Button6,  Button7,
-                         Button8, Button9, Button10, Button11, Button12, Button13, BitBtn1};
-    for (QPushButton* hover : {Button1, Button2, Button3, Button4, Button5, Button6, Button7}) {
-        hover->installEventFilter(this);
-    }
+    const auto role = [this](PracticeControl control) { return button(control); };
+    Button1 = role(PracticeControl::Operation1);
+    Button2 = role(PracticeControl::Operation2);
+    Button3 = role(PracticeControl::Operation3);
+    Button4 = role(PracticeControl::Operation4);
+    BitBtn1 = role(PracticeControl::More);
+    Button5 = role(PracticeControl::Level1);
+    Button6 = role(PracticeControl::Level2);
+    Button7 = role(PracticeControl::Level3);
+    Button8 = role(PracticeControl::Answer1);
+    Button9 = role(PracticeControl::Answer2);
+    Button10 = role(PracticeControl::Answer3);
+    Button11 = role(PracticeControl::Answer4);
+    Button13 = role(PracticeControl::Menu);
+    Button12 = role(PracticeControl::Next);
 
     const auto onClick = [this](QPushButton* control, auto handler) {
         connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };
-    QPushButton* operations[] = {Button1, Button2, Button3, Button4};
-    for (std::int16_t n = 1; n <= 4; ++n) {
-        onClick(operations[n - 1], [this, n] { m_practice->OperationButtonClick(n); });
+    for (std::int16_t n = 1; n <= kOperationCount; ++n) {
+        onClick(button(operationButton(n)), [this, n] { m_practice->OperationButtonClick(n); });
     }
-    QPushButton* levels[] = {Button5, Button6, Button7};
-    for (std::int16_t n = 1; n <= 3; ++n) {
-        onClick(levels[n - 1], [this, n] { m_practice->LevelButtonClick(n); });
+    for (std::int16_t n = 1; n <= kLevelCount; ++n) {
+        onClick(button(levelButton(n)), [this, n] { m_practice->LevelButtonClick(n); });
     }
-    for (QPushButton* answer : {Button8, Button9, Button10, Button11}) {
+    for (int n = 1; n <= kAnswerCount; ++n) {
+        QPushButton* answer = button(answerButton(n));
         onClick(answer,
                 [this, answer] { m_practice->AnswerButtonClick(answer->text().toStdString()); });
     }
@@ -191,32 +215,18 @@ void TAppForm::loadMenuIcons() {
 }
 
 void TAppForm::setFocusOrder() {
-    QWidget* order[] = {Button1, Button2, Button3, Button4,  BitBtn1,  Button5,  Button6,
-                        Button7, Button8, Button9, Button10, Button11, Button13, Button12};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(kButtonDesigns); ++i) {
+        setTabOrder(button(kButtonDesigns[i - 1].role), button(kButtonDesigns[i].role));
     }
 }
 
 void TAppForm::guarded(const std::function<void()>& action) {
-    runGuarded(m_services.messages, action);
+    runGuarded(m_session.services().messages, action);
 }
 
 void TAppForm::FormCreate() {
-    TEXEVersionData versionData;
-    FileVersionNumbers fileVersion;
-    ReadVersionData(m_services.executablePath, versionData, &fileVersion);
-    m_identity = makeIdentity(versionData, fileVersion);
-    setWindowTitle(QString::fromStdString(m_identity.AppCaption));
-
-    m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,
-                                    m_identity.AppCompanyName, m_identity.AppProductName);
-    m_settings = openSettingsFile(m_dataFolder);
-    // A file that can't be written is reported; the program goes on with it in memory.
-    guarded([this] { settlePlaySounds(*m_settings); });
-
-    m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
-    m_practice = std::make_unique<PracticeSession>(*this, *m_settings, *m_cues, m_services.random);
+    setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
+    m_practice = &m_session.practice(*this);
 
     resize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
     if (const QScreen* current = screen()) {
@@ -241,8 +251,8 @@ void TAppForm::showEvent(QShowEvent* event) {
         if (frame.width() > 0 || frame.height() > 0) {
             resize(size() - frame);
         }
-        if (m_services.seedRandom) {
-            m_services.seedRandom();
+        if (const auto& seedRandom = m_session.services().seedRandom) {
+            seedRandom();
         }
     }
 }
@@ -292,10 +302,12 @@ void TAppForm::FormResize() {
     input.label2 = {Label2->x(), Label2->y(), Label2->width(), Label2->height()};
     const MainLayout layout = layoutMainWindow(input);
 
-    for (int n = 1; n <= 13; ++n) {
-        button(static_cast<PracticeControl>(n - 1))->setGeometry(toQRect(layout.Button(n)));
+    for (const auto& design : kButtonDesigns) {
+        button(design.role)
+            ->setGeometry(toQRect(design.designerNumber == 0
+                                      ? layout.bitBtn1
+                                      : layout.Button(design.designerNumber)));
     }
-    BitBtn1->setGeometry(toQRect(layout.bitBtn1));
     Label6->move(layout.label6.left, layout.label6.top);
     Label2->move(layout.label2.left, layout.label2.top);
     Label3->move(layout.label3.left, layout.label3.top);
@@ -345,10 +357,9 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
     }
 }
 
-void TAppForm::setAnswerCaptions(const std::array<std::string, 4>& captions) {
-    QPushButton* answers[] = {Button8, Button9, Button10, Button11};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        answers[i]->setText(QString::fromStdString(captions[i]));
+void TAppForm::setAnswerCaptions(const AnswerChoiceList& captions) {
+    for (int n = 1; n <= kAnswerCount; ++n) {
+        button(answerButton(n))->setText(QString::fromStdString(captions[std::size_t(n - 1)]));
     }
 }
 
@@ -376,12 +387,11 @@ void TAppForm::BitBtn1Click() {
 }
 
 void TAppForm::Help1Click() {
-    m_services.shell.open(helpAddress(m_services.webHost, m_identity.AppProductName));
+    m_session.services().shell.open(m_session.helpAddress());
 }
 
 void TAppForm::Settings1Click() {
-    TForm4 options(*m_settings, m_services.sound, m_services.messages, m_services.programFolder,
-                   m_services.optionsPickers, this);
+    TForm4 options(m_session.optionsModel(), m_session.services().messages, m_optionsPickers, this);
     options.exec();
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app_services.h"
-#include "identity.h"
-#include "practice_view.h"
+#include "practice/practice_view.h"
 
 #include <QWidget>
 #include <array>
@@ -16,9 +14,9 @@ class QPushButton;
 
 namespace tabulon {
 
-class IniFile;
+class AppSession;
+class OptionsPickers;
 class PracticeSession;
-class SoundCues;
 
 // The main window: the menu, level and question screens of the practice loop in one window,
 // laid out in proportion to its size, and the "M&ore" menu.
@@ -26,16 +24,13 @@ class TAppForm final : public QWidget, public PracticeView {
     Q_OBJECT
 
 public:
-    explicit TAppForm(AppServices services);
+    // Over a started session. `optionsPickers` null means the platform's file and colour
+    // dialogs in the Options dialog.
+    explicit TAppForm(AppSession& session, OptionsPickers* optionsPickers = nullptr);
     ~TAppForm() override;
 
-    // Reads the version data, opens the settings file, sizes the window and shows the Menu
-    // screen. Throws when the version data or the settings file can't be read.
+    // Takes the caption, sizes the window and shows the Menu screen.
     void FormCreate();
-
-    const AppIdentity& identity() const { return m_identity; }
-    const std::string& DataFolder() const { return m_dataFolder; }
-    IniFile& SettingsFile() { return *m_settings; }
 
     std::int32_t ScaleDimension(std::int32_t x) const;
 
@@ -59,7 +54,7 @@ private:
     void showResult(const std::string& word, ColourValue foreground, ColourValue shadow) override;
     void hideResult() override;
     void setControlVisible(PracticeControl control, bool visible) override;
-    void setAnswerCaptions(const std::array<std::string, 4>& captions) override;
+    void setAnswerCaptions(const AnswerChoiceList& captions) override;
     void setNextEnabled(bool enabled) override;
     void makeNextDefault() override;
     void processPendingMessages() override;
@@ -73,14 +68,11 @@ private:
     QPushButton* button(PracticeControl control) const;
     void guarded(const std::function<void()>& action);
 
-    AppServices m_services;
-    AppIdentity m_identity;
-    std::string m_dataFolder;
-    std::unique_ptr<IniFile> m_settings;
-    std::unique_ptr<SoundCues> m_cues;
-    std::unique_ptr<PracticeSession> m_practice;
-    // The practice loop's controls, in the order of PracticeControl.
-    std::array<QPushButton*, 14> m_practiceButtons{};
+    AppSession& m_session;
+    OptionsPickers* m_optionsPickers;
+    PracticeSession* m_practice = nullptr;
+    // The practice loop's controls, by role.
+    std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
     bool m_shownBefore = false;
     bool m_menuIconsLoaded = false;
     bool m_nextIsDefault = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "version_data.h"
+#include "version/version_data.h"
 
 #include <cstdint>
 #include <string>

@@ -1,20 +1,21 @@
-// Program entry: the application-wide settings, the main window and the message loop.
+// Program entry: the application-wide settings, the app session, the main window and the
+// message loop.
 #include "app_form.h"
-#include "clock_random_source.h"
-#include "error_report.h"
-#include "instance_mutex.h"
-#include "lazy_sound_player.h"
-#include "paths.h"
-#include "qt_messages.h"
-#include "qt_shell_opener.h"
-#include "theme.h"
+#include "app_session.h"
+#include "platform/clock_random_source.h"
+#include "platform/error_report.h"
+#include "platform/instance_mutex.h"
+#include "platform/paths.h"
+#include "platform/qt_messages.h"
+#include "platform/qt_shell_opener.h"
+#include "sound/lazy_sound_player.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace {
 
@@ -39,13 +40,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    tabulon::createInstanceMutex();
+    tabulon::createInstanceMutex(TABULON_COMPANY_NAME "_" TABULON_PRODUCT_NAME);
     QApplication app(argc, argv);
     tabulon::installToolTipTiming(app);
 
     tabulon::QtMessages messages;
     tabulon::applyCyanNightTheme(app, messages);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
+    QApplication::setApplicationDisplayName(QStringLiteral(TABULON_PRODUCT_NAME));
 
     tabulon::QtShellOpener shell;
     tabulon::ClockRandomSource random;
@@ -55,12 +56,14 @@ int main(int argc, char* argv[]) {
     }
     tabulon::LazySoundPlayer sound(programFolder);
 
-    tabulon::TAppForm form(tabulon::AppServices{
+    tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, nullptr});
-    if (!tabulon::runGuarded(messages, [&] { form.FormCreate(); })) {
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST});
+    if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
+    tabulon::TAppForm form(session);
+    form.FormCreate();
     form.show();
     // The window icon needs the SVG engine; it can wait until the first frame is up.
     QTimer::singleShot(

@@ -1,6 +1,6 @@
 #include "statistics_form.h"
 
-#include "qt_design.h"
+#include "ui/qt_design.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_view.h"
+#include "practice/practice_view.h"
 
 #include <QDialog>
 

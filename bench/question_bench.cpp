@@ -1,5 +1,5 @@
-#include "question_generator.h"
-#include "random_source.h"
+#include "platform/random_source.h"
+#include "practice/question_generator.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

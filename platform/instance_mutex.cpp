@@ -5,9 +5,9 @@
 
 namespace tabulon {
 
-void createInstanceMutex() {
+void createInstanceMutex(const std::string& name) {
     // Left open on purpose: the name marks a running copy for the life of the process.
-    sem_open("/BRELLAX_Tabulon", O_CREAT, 0600, 1);
+    sem_open(("/" + name).c_str(), O_CREAT, 0600, 1);
 }
 
 } // namespace tabulon

@@ -1,23 +1,15 @@
 #include "practice_session.h"
 
-#include "ini_file.h"
-#include "settings_keys.h"
-#include "settings_values.h"
-#include "sound_cues.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_values.h"
+#include "sound/sound_cues.h"
 
 #include <exception>
 
 namespace tabulon {
 
 namespace {
-
-constexpr PracticeControl kAnswerButtons[] = {PracticeControl::Button8, PracticeControl::Button9,
-                                              PracticeControl::Button10, PracticeControl::Button11};
-constexpr PracticeControl kOperationButtons[] = {PracticeControl::Button1, PracticeControl::Button2,
-                                                 PracticeControl::Button3,
-                                                 PracticeControl::Button4};
-constexpr PracticeControl kLevelButtons[] = {PracticeControl::Button5, PracticeControl::Button6,
-                                             PracticeControl::Button7};
 
 // Runs a cue whose failure (its default path could not be written) must not end the step that
 // plays it: the rest of the step still runs, so the learner is never left without controls,
@@ -71,10 +63,10 @@ void PracticeSession::start() {
 }
 
 void PracticeSession::showMenuScreen() {
-    for (auto button : kOperationButtons) {
-        m_view.setControlVisible(button, true);
+    for (int n = 1; n <= kOperationCount; ++n) {
+        m_view.setControlVisible(operationButton(n), true);
     }
-    m_view.setControlVisible(PracticeControl::BitBtn1, true);
+    m_view.setControlVisible(PracticeControl::More, true);
 }
 
 void PracticeSession::HizayaGir() {
@@ -82,11 +74,13 @@ void PracticeSession::HizayaGir() {
                               readColour(m_settings, keys::kTextBackground));
     m_view.setQuestionText("");
     m_view.hideResult();
-    for (int i = static_cast<int>(PracticeControl::Button1);
-         i <= static_cast<int>(PracticeControl::Button12); ++i) {
-        m_view.setControlVisible(static_cast<PracticeControl>(i), false);
+    // Every control but "<<< &Menu", which keeps its visibility.
+    for (std::size_t i = 0; i < kPracticeControlCount; ++i) {
+        if (const auto control = static_cast<PracticeControl>(i);
+            control != PracticeControl::Menu) {
+            m_view.setControlVisible(control, false);
+        }
     }
-    m_view.setControlVisible(PracticeControl::BitBtn1, false);
 }
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
@@ -100,12 +94,12 @@ void PracticeSession::SoruGoster() {
     Generate(m_chosenOperation, m_chosenLevel);
     m_view.setQuestionText(m_question.QuestionText);
     m_view.setAnswerCaptions(m_question.AnswerChoices);
-    for (auto button : kAnswerButtons) {
-        m_view.setControlVisible(button, true);
+    for (int n = 1; n <= kAnswerCount; ++n) {
+        m_view.setControlVisible(answerButton(n), true);
     }
-    m_view.setControlVisible(PracticeControl::Button12, true);
+    m_view.setControlVisible(PracticeControl::Next, true);
     m_view.setNextEnabled(false);
-    m_view.setControlVisible(PracticeControl::Button13, true);
+    m_view.setControlVisible(PracticeControl::Menu, true);
     cue.rethrow();
 }
 
@@ -146,8 +140,8 @@ void PracticeSession::OperationButtonClick(std::int16_t operation) {
     cue.run([this] { m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile); });
     m_chosenOperation = operation;
     HizayaGir();
-    for (auto button : kLevelButtons) {
-        m_view.setControlVisible(button, true);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        m_view.setControlVisible(levelButton(n), true);
     }
     m_view.layOut();
     cue.rethrow();
@@ -181,7 +175,7 @@ void PracticeSession::Button13Click() {
     m_questionNo = 0;
     m_wrongCount = 0;
     m_rightCount = 0;
-    m_view.setControlVisible(PracticeControl::Button13, false);
+    m_view.setControlVisible(PracticeControl::Menu, false);
     HizayaGir();
     showMenuScreen();
 }

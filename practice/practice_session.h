@@ -33,10 +33,16 @@ public:
     void Button12Click();                               // "&Next >>>"
     void Button13Click();                               // "<<< &Menu"
 
+    // Resets the screens to their idle look: question labels empty in their colours, result
+    // hidden, every practice control hidden but "<<< &Menu".
     void HizayaGir();
+    // Shows a new question: plays the new-question cue, generates it, shows it and its answers.
     void SoruGoster();
+    // Makes the question on screen for the chosen operation and level.
     void Generate(std::int16_t islemno, std::int16_t levelno);
+    // A right answer: fills in the question, shows "Correct", enables "&Next >>>", counts it.
     void Correct();
+    // A wrong answer: shows "Wrong" and counts it; the question counts as missed.
     void Wrong();
 
     const QuestionRecord& question() const { return m_question; }

@@ -1,29 +1,44 @@
 #pragma once
 
-#include "colour_text.h"
+#include "question_generator.h"
+#include "settings/colour_text.h"
 
 #include <array>
 #include <string>
 
 namespace tabulon {
 
-// The controls of the main window that the practice loop shows, hides or enables.
+// The controls of the main window that the practice loop shows, hides or enables, by role.
 enum class PracticeControl {
-    Button1,
-    Button2,
-    Button3,
-    Button4, // operations
-    Button5,
-    Button6,
-    Button7, // levels
-    Button8,
-    Button9,
-    Button10,
-    Button11, // answers
-    Button12, // "&Next >>>"
-    Button13, // "<<< &Menu"
-    BitBtn1,  // "M&ore"
+    Operation1, // addition, subtraction, multiplication, division
+    Operation2,
+    Operation3,
+    Operation4,
+    Level1, // easy, medium, hard
+    Level2,
+    Level3,
+    Answer1, // the four answer choices, left to right
+    Answer2,
+    Answer3,
+    Answer4,
+    Next, // closes the question and shows the next one
+    Menu, // drops the set and returns to the menu
+    More, // opens the menu of commands
 };
+inline constexpr int kOperationCount = 4;
+inline constexpr int kLevelCount = 3;
+inline constexpr std::size_t kPracticeControlCount = 14;
+
+// Operation, level and answer n, counted from 1.
+constexpr PracticeControl operationButton(int n) {
+    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Operation1) + n - 1);
+}
+constexpr PracticeControl levelButton(int n) {
+    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Level1) + n - 1);
+}
+constexpr PracticeControl answerButton(int n) {
+    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Answer1) + n - 1);
+}
 
 // What the Statistics window shows at the end of a set.
 struct StatisticsReport {
@@ -47,7 +62,7 @@ public:
     virtual void hideResult() = 0;
 
     virtual void setControlVisible(PracticeControl control, bool visible) = 0;
-    virtual void setAnswerCaptions(const std::array<std::string, 4>& captions) = 0;
+    virtual void setAnswerCaptions(const AnswerChoiceList& captions) = 0;
     virtual void setNextEnabled(bool enabled) = 0;
     // "&Next >>>" becomes the button that Enter presses, for the rest of the run.
     virtual void makeNextDefault() = 0;

@@ -93,7 +93,7 @@ bool mustCheckWrongAnswersPositive(std::int16_t islemno, std::int16_t levelno) {
     return (islemno == Subtraction || islemno == Division) && levelno != Medium;
 }
 
-bool allDifferent(const std::array<std::string, 4>& choices) {
+bool allDifferent(const AnswerChoiceList& choices) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
         for (std::size_t j = i + 1; j < choices.size(); ++j) {
             if (choices[i] == choices[j]) {
@@ -107,7 +107,7 @@ bool allDifferent(const std::array<std::string, 4>& choices) {
 // Fills every position but the right one with the result of a fresh pair, in ascending
 // position order, drawing all three again until none is below 1 where that can happen.
 void fillWrongAnswers(std::int16_t islemno, std::int16_t levelno, std::size_t rightIndex,
-                      std::array<std::string, 4>& choices, RandomSource& random) {
+                      AnswerChoiceList& choices, RandomSource& random) {
     const bool checkPositive = mustCheckWrongAnswersPositive(islemno, levelno);
     bool allPositive = false;
     while (!allPositive) {
@@ -144,7 +144,7 @@ QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, Rand
                           std::to_string(pair.second) + " = ?";
     record.RightAnswer = std::to_string(rightResult(islemno, pair));
 
-    const auto rightIndex = static_cast<std::size_t>(random.randomBelow(4));
+    const auto rightIndex = static_cast<std::size_t>(random.randomBelow(kAnswerCount));
     record.AnswerChoices[rightIndex] = record.RightAnswer;
     do {
         fillWrongAnswers(islemno, levelno, rightIndex, record.AnswerChoices, random);

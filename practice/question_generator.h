@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_source.h"
+#include "platform/random_source.h"
 
 #include <array>
 #include <cstdint>
@@ -8,12 +8,15 @@
 
 namespace tabulon {
 
+inline constexpr int kAnswerCount = 4;
+using AnswerChoiceList = std::array<std::string, kAnswerCount>;
+
 // One multiple-choice question: the text ("47 + 8 = ?"), the right answer as decimal text, and
 // four different answer texts in the order of the answer buttons, one of them the right answer.
 struct QuestionRecord {
     std::string QuestionText;
     std::string RightAnswer;
-    std::array<std::string, 4> AnswerChoices;
+    AnswerChoiceList AnswerChoices;
 };
 
 // Operation 1 addition, 2 subtraction, 3 multiplication, 4 division; level 1 Easy, 2 Medium,

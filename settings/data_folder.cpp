@@ -1,8 +1,8 @@
 #include "data_folder.h"
 
-#include "folder_writable.h"
 #include "ini_file.h"
-#include "paths.h"
+#include "platform/folder_writable.h"
+#include "platform/paths.h"
 #include "settings_keys.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "ini_file.h"
 
-#include "text_case.h"
+#include "platform/text_case.h"
 #include "utf8_check.h"
 
 #include <atomic>

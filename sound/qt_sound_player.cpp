@@ -1,6 +1,6 @@
 // The audio module: loaded on the first sound, so the multimedia libraries stay out of start-up.
+#include "platform/sound_player.h"
 #include "sound_module.h"
-#include "sound_player.h"
 
 #include <QSoundEffect>
 #include <QUrl>

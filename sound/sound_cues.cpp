@@ -1,8 +1,8 @@
 #include "sound_cues.h"
 
-#include "ini_file.h"
-#include "settings_keys.h"
-#include "sound_player.h"
+#include "platform/sound_player.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
 
 namespace tabulon {
 

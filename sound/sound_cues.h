@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <string>
 #include <string_view>

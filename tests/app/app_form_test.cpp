@@ -1,7 +1,8 @@
-#include "app_form.h"
-#include "fakes.h"
-#include "ini_file.h"
-#include "temp_folder.h"
+#include "app/app_form.h"
+#include "app/app_session.h"
+#include "settings/ini_file.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,18 +24,11 @@ using test::RecordingSoundPlayer;
 using test::SeededRandom;
 using test::TempFolder;
 
-const std::string kFirstStartBytes = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n";
-
 class AppFormTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TAppForm> makeForm(const std::string& executable = "/proc/self/exe") {
-        return std::make_unique<TAppForm>(
-            AppServices{messages, shell, sound, random, [this] { ++seeds; }, executable,
-                        programFolder.path().string(), [this] { return appData.path().string(); },
-                        "www.brellax.example", nullptr});
-    }
     std::unique_ptr<TAppForm> started() {
-        auto form = makeForm();
+        session.start();
+        auto form = std::make_unique<TAppForm>(session);
         form->FormCreate();
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -59,12 +53,15 @@ protected:
     RecordingSoundPlayer sound;
     SeededRandom random{3};
     int seeds = 0;
+    AppSession session{PlatformServices{messages, shell, sound, random, [this] { ++seeds; },
+                                        "/proc/self/exe", programFolder.path().string(),
+                                        [this] { return appData.path().string(); },
+                                        "www.brellax.example"}};
 };
 
-TEST_F(AppFormTest, FirstStartShowsTheMenuScreenAndWritesTheSettingsFile) {
+TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {
     auto form = started();
     EXPECT_EQ(form->windowTitle(), "BRELLAX - Tabulon");
-    EXPECT_EQ(form->identity().AppVersionText, "3.3");
     EXPECT_EQ(visibleButtons(*form),
               (std::vector<QString>{"BitBtn1", "Button1", "Button2", "Button3", "Button4"}));
     EXPECT_EQ(form->Button1->text(), "&Addition (+)");
@@ -72,34 +69,14 @@ TEST_F(AppFormTest, FirstStartShowsTheMenuScreenAndWritesTheSettingsFile) {
     EXPECT_TRUE(form->Label1->text().isEmpty());
     EXPECT_FALSE(form->Label2->isVisible());
     EXPECT_EQ(seeds, 1);
-
-    EXPECT_EQ(form->DataFolder(), programFolder.withSeparator());
-    EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
-    EXPECT_FALSE(std::filesystem::exists(programFolder.path() / "chk.tmp"));
-    EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(AppFormTest, AnExistingChkTmpSendsTheSettingsToThePerUserFolder) {
-    programFolder.write("chk.tmp", "");
-    auto form = started();
-    EXPECT_EQ(form->DataFolder(), appData.withSeparator() + "BRELLAX/Tabulon/");
-    EXPECT_EQ(appData.read("BRELLAX/Tabulon/settings.ini"), kFirstStartBytes);
-    EXPECT_FALSE(std::filesystem::exists(programFolder.path() / "settings.ini"));
-}
-
-TEST_F(AppFormTest, StartFailsWithTheSystemErrorWhenTheVersionDataIsMissing) {
-    const auto notAProgram = programFolder.write("plain.txt", "no version here");
-    auto form = makeForm(notAProgram.string());
-    EXPECT_THROW(form->FormCreate(), std::system_error);
-}
-
-TEST_F(AppFormTest, AReadOnlySettingsFileIsReportedAtStartAndTheProgramGoesOn) {
+TEST_F(AppFormTest, AReadOnlySettingsFileLeavesTheMenuScreenUsable) {
     const auto file = programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n");
     std::filesystem::permissions(file, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     auto form = started();
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find("settings.ini"), std::string::npos);
+    EXPECT_EQ(messages.errors.size(), 1u);
     EXPECT_TRUE(form->Button1->isVisible());
 }
 

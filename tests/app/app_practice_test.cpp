@@ -1,7 +1,7 @@
+#include "app/statistics_form.h"
 #include "app_window_fixture.h"
-#include "ini_file.h"
-#include "modal.h"
-#include "statistics_form.h"
+#include "settings/ini_file.h"
+#include "tests/support/modal.h"
 
 #include <filesystem>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app_form.h"
-#include "fakes.h"
-#include "temp_folder.h"
+#include "app/app_form.h"
+#include "app/app_session.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,9 +18,11 @@ namespace tabulon::test {
 class AppWindowFixture : public ::testing::Test {
 protected:
     void start(OptionsPickers* pickers = nullptr) {
-        form = std::make_unique<TAppForm>(AppServices{
+        session = std::make_unique<AppSession>(PlatformServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", pickers});
+            [this] { return appData.path().string(); }, "www.brellax.example"});
+        session->start();
+        form = std::make_unique<TAppForm>(*session, pickers);
         form->FormCreate();
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -68,6 +71,7 @@ protected:
     RecordingShell shell;
     RecordingSoundPlayer sound;
     SeededRandom random{11};
+    std::unique_ptr<AppSession> session;
     std::unique_ptr<TAppForm> form;
 };
 

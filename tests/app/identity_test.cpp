@@ -1,4 +1,4 @@
-#include "identity.h"
+#include "app/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ TEST(Identity, ScaleDimensionRoundsHalvesAwayFromZero) {
     struct Row {
         std::int32_t x, screen, window, scaled;
     };
-    for (const auto& row : {Row{800, 96, 96, 800}, Row{800, 144, 96, 1200}, Row{5, 96, 192, 3},
-                            Row{7, 96, 192, 4}, Row{-5, 96, 192, -3}, Row{430, 120, 96, 538},
-                            Row{1, 100, 96, 1}}) {
+    for (const auto& row :
+         {Row{800, 96, 96, 800}, Row{800, 144, 96, 1200}, Row{5, 96, 192, 3}, Row{7, 96, 192, 4},
+          Row{-5, 96, 192, -3}, Row{430, 120, 96, 538}, Row{1, 100, 96, 1}}) {
         EXPECT_EQ(scaleDimension(row.x, row.screen, row.window), row.scaled)
             << row.x << " at " << row.screen << "/" << row.window;
     }

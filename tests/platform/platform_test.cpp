@@ -1,10 +1,9 @@
-#include "error_report.h"
-#include "fakes.h"
-#include "paths.h"
-#include "text_case.h"
+#include "platform/error_report.h"
+#include "platform/paths.h"
+#include "platform/text_case.h"
+#include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace tabulon {
@@ -12,9 +11,12 @@ namespace {
 
 TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Access denied", "Access denied."},   {"Done.", "Done."},
-        {"Really?", "Really?."},               {"Count: 5", "Count: 5."},
-        {"Trailing comma,", "Trailing comma,"}, {"Dash -", "Dash -"},
+        {"Access denied", "Access denied."},
+        {"Done.", "Done."},
+        {"Really?", "Really?."},
+        {"Count: 5", "Count: 5."},
+        {"Trailing comma,", "Trailing comma,"},
+        {"Dash -", "Dash -"},
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {

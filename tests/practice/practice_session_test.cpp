@@ -1,8 +1,8 @@
-#include "fakes.h"
-#include "ini_file.h"
-#include "practice_session.h"
-#include "sound_cues.h"
-#include "temp_folder.h"
+#include "practice/practice_session.h"
+#include "settings/ini_file.h"
+#include "sound/sound_cues.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,9 +36,7 @@ public:
             shown.erase(control);
         }
     }
-    void setAnswerCaptions(const std::array<std::string, 4>& captions) override {
-        answers = captions;
-    }
+    void setAnswerCaptions(const AnswerChoiceList& captions) override { answers = captions; }
     void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
     void makeNextDefault() override { nextIsDefault = true; }
     void processPendingMessages() override { ++pendingMessagesHandled; }
@@ -50,7 +48,7 @@ public:
     std::optional<std::string> result;
     std::pair<ColourValue, ColourValue> resultColours{};
     std::set<PracticeControl> shown;
-    std::array<std::string, 4> answers;
+    AnswerChoiceList answers;
     bool nextEnabled = true;
     bool nextIsDefault = false;
     int pendingMessagesHandled = 0;
@@ -59,10 +57,9 @@ public:
 };
 
 using C = PracticeControl;
-const std::set<C> kMenuScreen{C::Button1, C::Button2, C::Button3, C::Button4, C::BitBtn1};
-const std::set<C> kLevelScreen{C::Button5, C::Button6, C::Button7};
-const std::set<C> kQuestionScreen{C::Button8,  C::Button9,  C::Button10,
-                                  C::Button11, C::Button12, C::Button13};
+const std::set<C> kMenuScreen{C::Operation1, C::Operation2, C::Operation3, C::Operation4, C::More};
+const std::set<C> kLevelScreen{C::Level1, C::Level2, C::Level3};
+const std::set<C> kQuestionScreen{C::Answer1, C::Answer2, C::Answer3, C::Answer4, C::Next, C::Menu};
 
 class PracticeSessionTest : public ::testing::Test {
 protected:

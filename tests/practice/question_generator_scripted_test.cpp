@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "question_generator.h"
+#include "practice/question_generator.h"
+#include "tests/support/fakes.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "colour_text.h"
-#include "ini_file.h"
-#include "settings_values.h"
-#include "temp_folder.h"
+#include "settings/colour_text.h"
+#include "settings/ini_file.h"
+#include "settings/settings_values.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

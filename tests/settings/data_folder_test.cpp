@@ -1,7 +1,7 @@
-#include "data_folder.h"
-#include "ini_file.h"
-#include "settings_keys.h"
-#include "temp_folder.h"
+#include "settings/data_folder.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

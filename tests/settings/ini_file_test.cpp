@@ -1,5 +1,5 @@
-#include "ini_file.h"
-#include "temp_folder.h"
+#include "settings/ini_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

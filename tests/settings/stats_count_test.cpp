@@ -1,6 +1,6 @@
-#include "ini_file.h"
-#include "settings_values.h"
-#include "temp_folder.h"
+#include "settings/ini_file.h"
+#include "settings/settings_values.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <optional>

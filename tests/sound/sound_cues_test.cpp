@@ -1,7 +1,7 @@
-#include "fakes.h"
-#include "ini_file.h"
-#include "sound_cues.h"
-#include "temp_folder.h"
+#include "settings/ini_file.h"
+#include "sound/sound_cues.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

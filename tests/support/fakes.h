@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages.h"
-#include "random_source.h"
-#include "shell_opener.h"
-#include "sound_player.h"
+#include "platform/messages.h"
+#include "platform/random_source.h"
+#include "platform/shell_opener.h"
+#include "platform/sound_player.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options_model.h"
+#include "options/options_model.h"
 
 #include <optional>
 #include <string>

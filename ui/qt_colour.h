@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_text.h"
+#include "settings/colour_text.h"
 
 #include <QColor>
 #include <QPalette>

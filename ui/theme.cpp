@@ -1,6 +1,6 @@
 #include "theme.h"
 
-#include "messages.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "options_model.h"
 
-#include "ini_file.h"
-#include "settings_keys.h"
-#include "sound_cues.h"
-#include "sound_player.h"
+#include "platform/sound_player.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+#include "sound/sound_cues.h"
 
 #include <exception>
 

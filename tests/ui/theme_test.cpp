@@ -1,5 +1,5 @@
-#include "fakes.h"
-#include "theme.h"
+#include "tests/support/fakes.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "options_dialog.h"
 
-#include "error_report.h"
-#include "qt_colour.h"
-#include "qt_design.h"
+#include "platform/error_report.h"
 #include "swatch_panel.h"
+#include "ui/qt_colour.h"
+#include "ui/qt_design.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -55,17 +55,16 @@ std::optional<ColourValue> QtOptionsPickers::pickColour(ColourValue current) {
     return fromQColor(dialog.selectedColor());
 }
 
-TForm4::TForm4(IniFile& settings, SoundPlayer& player, Messages& messages,
-               const std::string& programFolder, OptionsPickers* pickers, QWidget* parent)
-    : QDialog(parent), m_model(settings, player, programFolder), m_pickers(pickers),
-      m_messages(messages) {
+TForm4::TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, OptionsPickers* pickers,
+               QWidget* parent)
+    : QDialog(parent), m_model(std::move(model)), m_pickers(pickers), m_messages(messages) {
     if (m_pickers == nullptr) {
         m_ownPickers = std::make_unique<QtOptionsPickers>(this);
         m_pickers = m_ownPickers.get();
     }
     createControls();
     setFocusOrder();
-    m_model.FormCreate();
+    m_model->FormCreate();
     showModel();
 }
 
@@ -120,7 +119,7 @@ void TForm4::createControls() {
     RadioButton4->setAccessibleName(QStringLiteral("Play sounds: No"));
     for (QRadioButton* radio : {RadioButton3, RadioButton4}) {
         connect(radio, &QRadioButton::toggled, this, [this] {
-            m_model.setPlaySounds(RadioButton3->isChecked());
+            m_model->setPlaySounds(RadioButton3->isChecked());
             SoundControlsEnabled();
         });
     }
@@ -206,9 +205,9 @@ void TForm4::createControls() {
 
         const SoundRow soundRow = design.soundRow;
         connect(design.preview, &QToolButton::clicked, this,
-                [this, soundRow] { m_model.preview(soundRow); });
+                [this, soundRow] { m_model->preview(soundRow); });
         connect(design.open, &QPushButton::clicked, this, [this, soundRow] {
-            runGuarded(m_messages, [&] { m_model.PickSoundFile(soundRow, *m_pickers); });
+            runGuarded(m_messages, [&] { m_model->PickSoundFile(soundRow, *m_pickers); });
             showModel();
         });
     }
@@ -258,7 +257,7 @@ void TForm4::createControls() {
             design.panel->setGeometry(design.left, design.top, kSwatchSize, kSwatchSize);
             const Swatch which = design.which;
             connect(design.panel, &SwatchPanel::clicked, this, [this, which] {
-                runGuarded(m_messages, [&] { m_model.PickSwatchColour(which, *m_pickers); });
+                runGuarded(m_messages, [&] { m_model->PickSwatchColour(which, *m_pickers); });
                 showModel();
             });
         }
@@ -279,7 +278,7 @@ void TForm4::createControls() {
     BitBtn1->setFont(bold);
     BitBtn1->setDefault(true);
     connect(Button9, &QPushButton::clicked, this, [this] {
-        m_model.Reset();
+        m_model->Reset();
         showModel();
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -297,7 +296,7 @@ void TForm4::setFocusOrder() {
 }
 
 void TForm4::SoundControlsEnabled() {
-    const bool enabled = m_model.SoundControlsEnabled();
+    const bool enabled = m_model->SoundControlsEnabled();
     for (auto soundRow : {SoundRow::Wind, SoundRow::Correct, SoundRow::Wrong, SoundRow::Next}) {
         const RowControls controls = row(soundRow);
         controls.preview->setEnabled(enabled);
@@ -307,30 +306,30 @@ void TForm4::SoundControlsEnabled() {
 }
 
 void TForm4::showModel() {
-    (m_model.playSounds() ? RadioButton3 : RadioButton4)->setChecked(true);
+    (m_model->playSounds() ? RadioButton3 : RadioButton4)->setChecked(true);
     SoundControlsEnabled();
     for (auto soundRow : {SoundRow::Wind, SoundRow::Correct, SoundRow::Wrong, SoundRow::Next}) {
         const RowControls controls = row(soundRow);
-        const std::string& path = m_model.soundPath(soundRow);
+        const std::string& path = m_model->soundPath(soundRow);
         controls.path->setText(QString::fromStdString(path));
         controls.path->setCursorPosition(0);
         controls.path->setToolTip(plainToolTip(path));
-        controls.preview->setToolTip(plainToolTip(m_model.previewTooltip(soundRow)));
+        controls.preview->setToolTip(plainToolTip(m_model->previewTooltip(soundRow)));
     }
     for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
         const auto which = static_cast<Swatch>(i);
-        swatch(which)->setColour(toQColor(m_model.swatchColour(which), palette()));
+        swatch(which)->setColour(toQColor(m_model->swatchColour(which), palette()));
     }
-    const SwatchPanel* foreground = swatch(m_model.previewForeground());
+    const SwatchPanel* foreground = swatch(m_model->previewForeground());
     setTextColour(Label13, foreground->colour());
-    setTextColour(Label14, swatch(m_model.previewBackground())->colour());
+    setTextColour(Label14, swatch(m_model->previewBackground())->colour());
     Label13->move(foreground->x(), 171);
     Label14->move(foreground->x() + 2, 173);
 }
 
 void TForm4::BitBtn1Click() {
     // A failed write is reported; the dialog closes all the same and the values stay in memory.
-    runGuarded(m_messages, [this] { m_model.Accept(); });
+    runGuarded(m_messages, [this] { m_model->Accept(); });
     accept();
 }
 

@@ -35,12 +35,12 @@ class TForm4 final : public QDialog {
     Q_OBJECT
 
 public:
-    // `pickers` null means the platform's own dialogs.
-    TForm4(IniFile& settings, SoundPlayer& player, Messages& messages,
-           const std::string& programFolder, OptionsPickers* pickers, QWidget* parent);
+    // Loads `model` into the controls. `pickers` null means the platform's own dialogs.
+    TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, OptionsPickers* pickers,
+           QWidget* parent);
     ~TForm4() override;
 
-    const OptionsModel& model() const { return m_model; }
+    const OptionsModel& model() const { return *m_model; }
 
     QLabel* Label11 = nullptr;
     QWidget* Panel2 = nullptr;
@@ -92,7 +92,7 @@ private:
     RowControls row(SoundRow soundRow) const;
     SwatchPanel* swatch(Swatch which) const;
 
-    OptionsModel m_model;
+    std::unique_ptr<OptionsModel> m_model;
     std::unique_ptr<OptionsPickers> m_ownPickers;
     OptionsPickers* m_pickers;
     Messages& m_messages;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour_text.h"
-#include "paths.h"
+#include "platform/paths.h"
+#include "settings/colour_text.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "fakes.h"
-#include "ini_file.h"
-#include "options_model.h"
-#include "scripted_pickers.h"
-#include "temp_folder.h"
+#include "options/options_model.h"
+#include "settings/ini_file.h"
+#include "tests/support/fakes.h"
+#include "tests/support/scripted_pickers.h"
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "elf_image.h"
-#include "temp_folder.h"
-#include "version_data.h"
+#include "tests/support/temp_folder.h"
+#include "version/version_data.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "lazy_sound_player.h"
+#include "sound/lazy_sound_player.h"
 
 #include <gtest/gtest.h>
 

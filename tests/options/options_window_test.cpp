@@ -1,9 +1,9 @@
-#include "app_window_fixture.h"
-#include "ini_file.h"
-#include "modal.h"
-#include "options_dialog.h"
-#include "scripted_pickers.h"
-#include "swatch_panel.h"
+#include "options/options_dialog.h"
+#include "options/swatch_panel.h"
+#include "settings/ini_file.h"
+#include "tests/app/app_window_fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/scripted_pickers.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,7 +23,8 @@ protected:
 
 TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
     start(&pickers);
-    TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+    TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
+                  messages, &pickers, form.get());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Options");
     EXPECT_EQ(dialog.size(), QSize(313, 227));
@@ -61,7 +62,8 @@ TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
 
 TEST_F(OptionsWindowTest, NoDisablesExactlyTheTwelveSoundControls) {
     start(&pickers);
-    TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+    TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
+                  messages, &pickers, form.get());
     dialog.show();
     QTest::mouseClick(dialog.RadioButton4, Qt::LeftButton);
     const QList<QWidget*> soundControls{
@@ -82,7 +84,8 @@ TEST_F(OptionsWindowTest, EscapeAndTheCloseButtonWriteNothing) {
     start(&pickers);
     const auto before = settingsOnDisk();
     for (bool escape : {true, false}) {
-        TForm4 dialog(form->SettingsFile(), sound, messages, "/opt/drill", &pickers, form.get());
+        TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
+                      messages, &pickers, form.get());
         dialog.show();
         QTest::mouseClick(dialog.Button9, Qt::LeftButton);
         if (escape) {

@@ -1,0 +1,52 @@
+#include "app_session.h"
+
+#include "options/options_model.h"
+#include "platform/error_report.h"
+#include "practice/practice_session.h"
+#include "settings/data_folder.h"
+#include "settings/ini_file.h"
+#include "sound/sound_cues.h"
+#include "version/version_data.h"
+
+#include <stdexcept>
+
+namespace tabulon {
+
+AppSession::AppSession(PlatformServices services) : m_services(std::move(services)) {}
+
+AppSession::~AppSession() = default;
+
+void AppSession::start() {
+    TEXEVersionData versionData;
+    FileVersionNumbers fileVersion;
+    ReadVersionData(m_services.executablePath, versionData, &fileVersion);
+    m_identity = makeIdentity(versionData, fileVersion);
+
+    m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,
+                                    m_identity.AppCompanyName, m_identity.AppProductName);
+    m_settings = openSettingsFile(m_dataFolder);
+    // A file that can't be written is reported; the program goes on with it in memory.
+    runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
+    m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+}
+
+PracticeSession& AppSession::practice(PracticeView& view) {
+    if (!m_cues) {
+        throw std::logic_error("The practice loop needs a started session");
+    }
+    if (!m_practice) {
+        m_practice =
+            std::make_unique<PracticeSession>(view, *m_settings, *m_cues, m_services.random);
+    }
+    return *m_practice;
+}
+
+std::unique_ptr<OptionsModel> AppSession::optionsModel() {
+    return std::make_unique<OptionsModel>(*m_settings, m_services.sound, m_services.programFolder);
+}
+
+std::string AppSession::helpAddress() const {
+    return tabulon::helpAddress(m_services.webHost, m_identity.AppProductName);
+}
+
+} // namespace tabulon

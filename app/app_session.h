@@ -1,0 +1,78 @@
+#pragma once
+
+#include "identity.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tabulon {
+
+class IniFile;
+class Messages;
+class OptionsModel;
+class PracticeSession;
+class PracticeView;
+class RandomSource;
+class ShellOpener;
+class SoundCues;
+class SoundPlayer;
+
+// The outside world as the program sees it: main() passes the real services, tests pass fakes
+// and temporary folders.
+struct PlatformServices {
+    Messages& messages;
+    ShellOpener& shell;
+    SoundPlayer& sound;
+    RandomSource& random;
+    // Seeds `random` from the clock; called when the main window is first shown.
+    std::function<void()> seedRandom;
+    // The file whose version data names the program (its own executable).
+    std::string executablePath;
+    // Where the sounds lie and, when writable, where "settings.ini" goes.
+    std::string programFolder;
+    // The per-user configuration folder, asked for only when the program's folder is read-only.
+    std::function<std::string()> appDataFolder;
+    // The maker's web site, from which every address is built.
+    std::string webHost;
+};
+
+// The program put together, without the toolkit: the identity values, the data folder, the
+// settings file, the sound cues and the practice loop, made once and kept for the whole run.
+// Windows take what they need from here; none of them builds logic or opens files itself.
+class AppSession {
+public:
+    explicit AppSession(PlatformServices services);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Reads the version data of the executable, chooses the data folder, opens the settings
+    // file and settles "Play Sounds". Throws when the version data or the settings file can't be
+    // read; a settings file that can't be written is reported and the run goes on with it.
+    void start();
+
+    const AppIdentity& identity() const { return m_identity; }
+    const std::string& DataFolder() const { return m_dataFolder; }
+    IniFile& SettingsFile() { return *m_settings; }
+    PlatformServices& services() { return m_services; }
+
+    // The practice loop over the main window's screen; made on the first call.
+    PracticeSession& practice(PracticeView& view);
+
+    // A fresh model for each opening of the Options dialog.
+    std::unique_ptr<OptionsModel> optionsModel();
+
+    // The online help page of the product.
+    std::string helpAddress() const;
+
+private:
+    PlatformServices m_services;
+    AppIdentity m_identity;
+    std::string m_dataFolder;
+    std::unique_ptr<IniFile> m_settings;
+    std::unique_ptr<SoundCues> m_cues;
+    std::unique_ptr<PracticeSession> m_practice;
+};
+
+} // namespace tabulon

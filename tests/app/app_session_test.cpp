@@ -1,0 +1,81 @@
+#include "app/app_session.h"
+#include "settings/ini_file.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <system_error>
+
+namespace tabulon {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+const std::string kFirstStartBytes = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n";
+
+// Start-up as main() runs it, over temporary folders and this test program's own version block.
+class AppSessionTest : public ::testing::Test {
+protected:
+    AppSession& started(const std::string& executable = "/proc/self/exe") {
+        session.emplace(PlatformServices{
+            messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
+            [this] { return appData.path().string(); }, "www.brellax.example"});
+        session->start();
+        return *session;
+    }
+
+    TempFolder programFolder;
+    TempFolder appData;
+    test::RecordingMessages messages;
+    test::RecordingShell shell;
+    test::RecordingSoundPlayer sound;
+    test::SeededRandom random{3};
+    std::optional<AppSession> session;
+};
+
+TEST_F(AppSessionTest, FirstStartWritesTheSettingsFileBesideTheProgram) {
+    const AppSession& app = started();
+    EXPECT_EQ(app.identity().AppCaption, "BRELLAX - Tabulon");
+    EXPECT_EQ(app.identity().AppVersionText, "3.3");
+    EXPECT_EQ(app.DataFolder(), programFolder.withSeparator());
+    EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
+    EXPECT_FALSE(fs::exists(programFolder.path() / "chk.tmp"));
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(app.helpAddress(), "http://www.brellax.example/help/tabulon/");
+}
+
+TEST_F(AppSessionTest, AnExistingChkTmpSendsTheSettingsToThePerUserFolder) {
+    programFolder.write("chk.tmp", "");
+    EXPECT_EQ(started().DataFolder(), appData.withSeparator() + "BRELLAX/Tabulon/");
+    EXPECT_EQ(appData.read("BRELLAX/Tabulon/settings.ini"), kFirstStartBytes);
+    EXPECT_FALSE(fs::exists(programFolder.path() / "settings.ini"));
+}
+
+TEST_F(AppSessionTest, StartFailsWithTheSystemErrorWhenTheVersionDataIsMissing) {
+    const auto notAProgram = programFolder.write("plain.txt", "no version here");
+    EXPECT_THROW(started(notAProgram.string()), std::system_error);
+}
+
+TEST_F(AppSessionTest, ABrokenSettingsFileIsKeptAsideAndAFreshOneWritten) {
+    const std::string invalid = test::readTestData("settings/invalid_utf8/settings.ini");
+    programFolder.write("settings.ini", invalid);
+    started();
+    EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
+    EXPECT_EQ(programFolder.read("settings.ini.bak"), invalid);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(AppSessionTest, AReadOnlySettingsFileIsReportedAndTheRunGoesOn) {
+    const auto file = programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=no\r\n");
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    AppSession& app = started();
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("settings.ini"), std::string::npos);
+    EXPECT_EQ(app.SettingsFile().ReadString("Interface", "Play Sounds", ""), "Yes")
+        << "the settled value is kept in memory for the run";
+}
+
+} // namespace
+} // namespace tabulon
