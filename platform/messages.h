@@ -4,13 +4,20 @@
 
 namespace tabulon {
 
-// Message boxes with a single OK button. Texts are shown as plain text, never as markup.
+enum class MessageIcon { Error, Information, Warning };
+
+// Message boxes. Texts are shown as plain text, never as markup; a carriage return breaks a line.
 class Messages {
 public:
     virtual ~Messages() = default;
+    // Boxes with a single OK button, captioned with the application title.
     virtual void error(const std::string& text) = 0;
     virtual void information(const std::string& text) = 0;
     virtual void warning(const std::string& text) = 0;
+    // A box with a single OK button and a caption of its own.
+    virtual void titled(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
+    // A question with Yes and No; true when the user chose Yes.
+    virtual bool question(const std::string& caption, const std::string& text) = 0;
 };
 
 } // namespace tabulon

@@ -12,6 +12,8 @@ public:
     void error(const std::string& text) override;
     void information(const std::string& text) override;
     void warning(const std::string& text) override;
+    void titled(MessageIcon icon, const std::string& caption, const std::string& text) override;
+    bool question(const std::string& caption, const std::string& text) override;
 };
 
 } // namespace tabulon

@@ -172,19 +172,24 @@ auto findIn(Sections& sections, std::string_view name) -> decltype(&sections.fro
 } // namespace
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)) {
-    const auto bytes = readWholeFile(m_path);
-    if (!bytes) {
-        return;
+    if (const auto bytes = readWholeFile(m_path)) {
+        load(*bytes);
     }
-    if (const auto bad = firstInvalidUtf8(*bytes)) {
+}
+
+IniFile::IniFile(std::string path, std::string_view bytes) : m_path(std::move(path)) {
+    load(bytes);
+}
+
+void IniFile::load(std::string_view bytes) {
+    if (const auto bad = firstInvalidUtf8(bytes)) {
         throw std::runtime_error("The file \"" + m_path + "\" is not valid UTF-8 text (byte " +
                                  std::to_string(*bad) + ")");
     }
-    std::string_view text = *bytes;
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
     }
-    parse(text);
+    parse(bytes);
 }
 
 void IniFile::parse(std::string_view text) {

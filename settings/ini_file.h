@@ -14,6 +14,8 @@ public:
     // Reads the file; a missing file gives an empty object. Throws std::runtime_error when the
     // file can't be read or is not valid UTF-8.
     explicit IniFile(std::string path);
+    // The same over bytes already read, bound to `path` for UpdateFile().
+    IniFile(std::string path, std::string_view bytes);
 
     const std::string& path() const { return m_path; }
 
@@ -49,6 +51,7 @@ private:
         std::vector<Entry> entries;
     };
 
+    void load(std::string_view bytes);
     void parse(std::string_view text);
     const Section* findSection(std::string_view name) const;
 

@@ -41,18 +41,6 @@ constexpr std::array<FieldEntry, 12> kFields{{
     throw std::system_error(code, std::system_category(), path);
 }
 
-VersionBlock readBlock(const std::string& path) {
-    const std::string section = readElfSection(path, kSectionName, kMaxBlockSize);
-    if (section.empty()) {
-        fail(ENODATA, path);
-    }
-    auto block = parseVersionBlock(section);
-    if (!block) {
-        fail(EBADMSG, path);
-    }
-    return std::move(*block);
-}
-
 const VersionString* findString(const VersionBlock& block, std::string_view key,
                                 std::string_view name) {
     for (const VersionString& entry : block.strings) {
@@ -67,9 +55,21 @@ const VersionString* findString(const VersionBlock& block, std::string_view key,
 } // namespace
 
 void ReadVersionData(const std::string& path, TEXEVersionData& record, FileVersionNumbers* fixed) {
-    const VersionBlock block = readBlock(path);
+    readVersionBlockData(readElfSection(path, kSectionName, kMaxBlockSize), path, record, fixed);
+}
+
+void readVersionBlockData(std::string_view blockBytes, const std::string& source,
+                          TEXEVersionData& record, FileVersionNumbers* fixed) {
+    if (blockBytes.empty()) {
+        fail(ENODATA, source);
+    }
+    const auto parsed = parseVersionBlock(blockBytes);
+    if (!parsed) {
+        fail(EBADMSG, source);
+    }
+    const VersionBlock& block = *parsed;
     if (block.translations.empty() || (fixed != nullptr && !block.fixed)) {
-        fail(ENODATA, path);
+        fail(ENODATA, source);
     }
     const VersionTranslation& first = block.translations.front();
     char key[9];

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tabulon {
 
@@ -36,5 +37,9 @@ struct FileVersionNumbers {
 // version when one was asked for; the record is then left as it was.
 void ReadVersionData(const std::string& path, TEXEVersionData& record,
                      FileVersionNumbers* fixed = nullptr);
+
+// The same over the bytes of a version block already read; `source` names them in errors.
+void readVersionBlockData(std::string_view blockBytes, const std::string& source,
+                          TEXEVersionData& record, FileVersionNumbers* fixed = nullptr);
 
 } // namespace tabulon

@@ -79,6 +79,14 @@ TEST(IniFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.serialize(), written.serialize());
 }
 
+TEST(IniFile, ReadsFromBytesInMemoryAsFromTheFile) {
+    const std::string bytes = kBom + "[Interface]\r\nPlay Sounds=No\r\n\r\n[Stats]\r\nbare\r\n\r\n";
+    const IniFile fromBytes("unused.ini", bytes);
+    expectLookups(fromBytes, {{"interface", "play sounds", "No"}, {"Stats", "bare", std::nullopt}});
+    EXPECT_EQ(fromBytes.serialize(), bytes);
+    EXPECT_THROW(IniFile("unused.ini", "[A]\r\nk=\xC0\xAF\r\n"), std::runtime_error);
+}
+
 TEST(IniFile, MissingFileGivesEmptySettings) {
     TempFolder folder;
     const IniFile ini(settingsPath(folder));

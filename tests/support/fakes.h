@@ -86,9 +86,27 @@ public:
     void error(const std::string& text) override { errors.push_back(text); }
     void information(const std::string& text) override { informations.push_back(text); }
     void warning(const std::string& text) override { warnings.push_back(text); }
+    void titled(MessageIcon icon, const std::string& caption, const std::string& text) override {
+        titledBoxes.push_back({icon, caption, text});
+    }
+    bool question(const std::string& caption, const std::string& text) override {
+        questions.push_back({caption, text});
+        return nextAnswer;
+    }
+
+    struct TitledBox {
+        MessageIcon icon;
+        std::string caption;
+        std::string text;
+        bool operator==(const TitledBox&) const = default;
+    };
     std::vector<std::string> errors;
     std::vector<std::string> informations;
     std::vector<std::string> warnings;
+    std::vector<TitledBox> titledBoxes;
+    std::vector<std::pair<std::string, std::string>> questions;
+    // What question() answers.
+    bool nextAnswer = true;
 };
 
 } // namespace tabulon::test

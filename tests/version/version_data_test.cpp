@@ -136,6 +136,17 @@ TEST(VersionData, KeysAndNamesMatchInAnyCaseAndTheBlockEndsAtItsZeroByte) {
     EXPECT_EQ(record.CompanyName, "Any case");
 }
 
+TEST(VersionData, ReadsABlockInMemory) {
+    TEXEVersionData record;
+    FileVersionNumbers fixed;
+    readVersionBlockData("TABULON-VERSION 1\nFIXED 3.3.0.0\nTRANSLATION 0409 04E4\n"
+                         "STRING 040904E4 ProductName=Tabulon\n",
+                         "memory", record, &fixed);
+    EXPECT_EQ(record.ProductName, "Tabulon");
+    EXPECT_EQ(fixed.minor, 3);
+    EXPECT_THROW(readVersionBlockData("not a block", "memory", record), std::system_error);
+}
+
 struct Failure {
     const char* what;
     std::function<std::string(const TempFolder&)> makeFile;

@@ -1,0 +1,49 @@
+#include "platform/qt_messages.h"
+#include "tests/support/modal.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+struct Seen {
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads the next box as the user would see it and presses `button`.
+void pressWhenShown(QMessageBox::StandardButton button, Seen& seen) {
+    test::whenModal<QMessageBox>([&seen, button](QMessageBox& box) {
+        seen = {box.windowTitle(), box.text(), box.textFormat(), box.icon()};
+        box.button(button)->click();
+    });
+}
+
+TEST(QtMessages, TitledBoxesShowTheirCaptionAndPlainTextWithCarriageReturnsAsLineBreaks) {
+    QtMessages messages;
+    Seen seen;
+    pressWhenShown(QMessageBox::Ok, seen);
+    messages.titled(MessageIcon::Error, "Failure", "<b>Invalid</b>\rsecond line");
+    EXPECT_EQ(seen.title, "Failure");
+    EXPECT_EQ(seen.text, "<b>Invalid</b>\nsecond line");
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+TEST(QtMessages, AQuestionAnswersWhatTheUserChose) {
+    QtMessages messages;
+    for (const auto& [button, answer] :
+         {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+        Seen seen;
+        pressWhenShown(button, seen);
+        EXPECT_EQ(messages.question("Question", "Go on?"), answer);
+        EXPECT_EQ(seen.title, "Question");
+    }
+}
+
+} // namespace
+} // namespace tabulon
