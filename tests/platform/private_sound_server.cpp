@@ -175,6 +175,9 @@ void PrivateSoundServer::readRecorder(Recording& recording, int waitMs) {
     }
     m_unread += m_recorder.readAllStandardOutput();
     const auto whole = static_cast<std::size_t>(m_unread.size()) / sizeof(std::int16_t);
+    if (whole == 0) {
+        return;
+    }
     const auto old = recording.samples.size();
     recording.samples.resize(old + whole);
     std::memcpy(recording.samples.data() + old, m_unread.constData(), whole * sizeof(std::int16_t));
