@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    libcanberra-dev libcanberra-pulse
+    pulseaudio pulseaudio-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
@@ -21,5 +23,7 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt may hold the lock for a while (unattended upgrades, a parallel job).
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" "${apt_get[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,7 +8,8 @@
 namespace tabulon {
 
 // Loads the audio module beside the executable on the first play, so start-up never pays for
-// the multimedia libraries. Without the module or an audio device it plays nothing.
+// the sound libraries. Without the module (one warning says why) or a sound server it plays
+// nothing.
 class LazySoundPlayer final : public SoundPlayer {
 public:
     explicit LazySoundPlayer(std::string moduleFolder);
@@ -19,6 +20,8 @@ public:
     bool isLoaded() const { return m_player != nullptr; }
 
 private:
+    void load();
+
     std::string m_moduleFolder;
     bool m_loadTried = false;
     std::unique_ptr<SoundPlayer> m_player;
