@@ -218,10 +218,8 @@ void TAppForm::FormCreate() {
     m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
     m_practice = std::make_unique<PracticeSession>(*this, *m_settings, *m_cues, m_services.random);
 
-    resize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
-    if (const QScreen* current = screen()) {
-        move(current->availableGeometry().center() - rect().center());
-    }
+    // The starting size is the outer size, frame included.
+    centreOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
     m_practice->start();
 }
 
@@ -236,11 +234,6 @@ void TAppForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
-        // The starting size counts the frame; where the frame is known by now, take it off.
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0) {
-            resize(size() - frame);
-        }
         if (m_services.seedRandom) {
             m_services.seedRandom();
         }

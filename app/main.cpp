@@ -5,6 +5,7 @@
 #include "instance_mutex.h"
 #include "lazy_sound_player.h"
 #include "paths.h"
+#include "qt_design.h"
 #include "qt_messages.h"
 #include "qt_shell_opener.h"
 #include "theme.h"
@@ -43,9 +44,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tabulon::installToolTipTiming(app);
 
-    tabulon::QtMessages messages;
+    // The application title captions the message boxes. It is not Qt's display name, which X11
+    // would append to every window title.
+    tabulon::QtMessages messages(QStringLiteral("Tabulon"));
     tabulon::applyCyanNightTheme(app, messages);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
+    tabulon::registerDesignFont();
 
     tabulon::QtShellOpener shell;
     tabulon::ClockRandomSource random;
