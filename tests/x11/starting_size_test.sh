@@ -22,6 +22,7 @@ xdotool windowsize "$main" 600 300
 wait_for "the main window to take the user's size" 20 client_size_is "$main" 600x300
 # Whatever the program asks of the window manager when it sees the new size, it asks before it
 # opens the More menu (Alt+O), and the window manager grants it before the move that follows.
+# The menu has no title of its own and goes by the program's name.
 xdotool windowactivate --sync "$main" key alt+o
 wait_window tabulon >/dev/null
 xdotool key Escape

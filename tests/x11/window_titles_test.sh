@@ -28,10 +28,10 @@ counts() {
 counts_changed() { [ "$(counts)" != "$1" ]; }
 
 # Places by the layout of the main window; the answer row's top follows the question label,
-# about 70 pixels high in its 64-pixel font, and the points aim at the middle of each button.
-answer_y=$((cw / 20 + 10 + 70 + ch / 6))
+# about 64 pixels high in its 64-pixel font, and the points aim at the middle of each button.
+answer_y=$((cw / 20 + 10 + 64 + ch / 6))
 next_x=$(((cw - 16) / 4 * 3 + 16 + cw / 10))
-next_y=$((cw / 20 + 10 + 70 + ch / 3 + cw / 20 + ch / 14))
+next_y=$((cw / 20 + 10 + 64 + ch / 3 + cw / 20 + ch / 14))
 
 click_at "$main" $((16 + cw / 6)) $((16 + ch / 12)) # Addition
 click_at "$main" $((16 + cw / 6)) $((16 + ch / 12)) # Easy
@@ -59,7 +59,8 @@ expect_centred "$statistics"
 click_at "$statistics" 196 155 # OK
 wait_for "the Statistics window to close" 20 window_gone Statistics
 
-# "M&ore", then "Options..." in its menu, below "Online Help".
+# "M&ore", then "Options...": the second item that takes the keyboard, after "Online Help", while
+# "Update Notifications" is disabled (until an update check has finished).
 click_at "$main" $((16 + cw / 10)) $((16 + ch / 5 * 3 + ch / 12))
 xdotool key Down Down Return
 options=$(wait_window Options)
