@@ -228,10 +228,8 @@ void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
     m_practice = &m_session.practice(*this);
 
-    resize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
-    if (const QScreen* current = screen()) {
-        move(current->availableGeometry().center() - rect().center());
-    }
+    // The starting size is the outer size, frame included.
+    centreOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
     m_practice->start();
 }
 
@@ -246,11 +244,6 @@ void TAppForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
-        // The starting size counts the frame; where the frame is known by now, take it off.
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0) {
-            resize(size() - frame);
-        }
         if (const auto& seedRandom = m_session.services().seedRandom) {
             seedRandom();
         }

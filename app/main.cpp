@@ -9,6 +9,7 @@
 #include "platform/qt_messages.h"
 #include "platform/qt_shell_opener.h"
 #include "sound/lazy_sound_player.h"
+#include "ui/qt_design.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -44,9 +45,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tabulon::installToolTipTiming(app);
 
-    tabulon::QtMessages messages;
+    // The application title captions the message boxes. It is not Qt's display name, which X11
+    // would append to every window title.
+    tabulon::QtMessages messages(QStringLiteral(TABULON_PRODUCT_NAME));
     tabulon::applyCyanNightTheme(app, messages);
-    QApplication::setApplicationDisplayName(QStringLiteral(TABULON_PRODUCT_NAME));
+    tabulon::registerDesignFont();
 
     tabulon::QtShellOpener shell;
     tabulon::ClockRandomSource random;

@@ -16,6 +16,7 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(354, 184);
+    centreOnScreen(*this);
     setFont(designFont(16));
 
     Image1 = new QLabel(this);

@@ -95,6 +95,7 @@ void TForm4::createControls() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(313, 227);
+    centreOnScreen(*this);
     setFont(designFont(11));
 
     const auto makeLabel = [this](const char* name, const char* text, int left, int top) {

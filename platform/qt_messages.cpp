@@ -17,10 +17,6 @@ int show(QMessageBox::Icon icon, const QString& caption, const std::string& text
     return box.exec();
 }
 
-int show(QMessageBox::Icon icon, const std::string& text) {
-    return show(icon, QApplication::applicationDisplayName(), text);
-}
-
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Error:
@@ -36,15 +32,15 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 } // namespace
 
 void QtMessages::error(const std::string& text) {
-    show(QMessageBox::Critical, text);
+    show(QMessageBox::Critical, m_title, text);
 }
 
 void QtMessages::information(const std::string& text) {
-    show(QMessageBox::Information, text);
+    show(QMessageBox::Information, m_title, text);
 }
 
 void QtMessages::warning(const std::string& text) {
-    show(QMessageBox::Warning, text);
+    show(QMessageBox::Warning, m_title, text);
 }
 
 void QtMessages::titled(MessageIcon icon, const std::string& caption, const std::string& text) {

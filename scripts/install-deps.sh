@@ -9,7 +9,8 @@ packages=(
     libcanberra-dev libcanberra-pulse
     pulseaudio pulseaudio-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wine
+    xvfb x11-utils xdotool openbox
 )
 
 missing=()

@@ -2,16 +2,32 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
+#include <QString>
+#include <optional>
 
 class QLabel;
+class QWidget;
 
 namespace tabulon {
 
-// The windows' design font: Tahoma at a character height in pixels, else the system's
-// sans-serif.
+// Where Debian's fonts-wine puts its free Tahoma, which fontconfig does not list.
+inline const QString kDesignFontFolder = QStringLiteral("/usr/share/wine/fonts");
+
+// Makes the Tahoma files of `folder` (regular and bold) known to the program, when they are
+// there. Returns whether the regular face was added; without it the design font falls back.
+bool registerDesignFont(const QString& folder = kDesignFontFolder);
+
+// The windows' design font: Tahoma at a character height in pixels, else DejaVu Sans.
 QFont designFont(int pixelHeight, bool bold = false);
 
 // A label's own text colour, which no style sheet of the theme overrides.
 void setTextColour(QLabel* label, const QColor& colour);
+
+// Centres a top-level window on its screen, frame included; with `outerSize`, it also sizes
+// the window so that its frame measures that. Window managers of X11 add the frame only after
+// the window is shown, so the window is placed again, once, when its frame first becomes known;
+// later moves and resizes are the user's.
+void centreOnScreen(QWidget& window, std::optional<QSize> outerSize = std::nullopt);
 
 } // namespace tabulon

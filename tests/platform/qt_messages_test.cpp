@@ -24,7 +24,7 @@ void pressWhenShown(QMessageBox::StandardButton button, Seen& seen) {
 }
 
 TEST(QtMessages, TitledBoxesShowTheirCaptionAndPlainTextWithCarriageReturnsAsLineBreaks) {
-    QtMessages messages;
+    QtMessages messages(QStringLiteral("Tabulon"));
     Seen seen;
     pressWhenShown(QMessageBox::Ok, seen);
     messages.titled(MessageIcon::Error, "Failure", "<b>Invalid</b>\rsecond line");
@@ -35,7 +35,7 @@ TEST(QtMessages, TitledBoxesShowTheirCaptionAndPlainTextWithCarriageReturnsAsLin
 }
 
 TEST(QtMessages, AQuestionAnswersWhatTheUserChose) {
-    QtMessages messages;
+    QtMessages messages(QStringLiteral("Tabulon"));
     for (const auto& [button, answer] :
          {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
         Seen seen;

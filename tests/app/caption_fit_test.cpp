@@ -1,0 +1,155 @@
+#include "app/statistics_form.h"
+#include "app_window_fixture.h"
+#include "options/options_dialog.h"
+#include "tests/support/scripted_pickers.h"
+#include "ui/qt_design.h"
+#include "ui/theme.h"
+
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gmock/gmock.h>
+
+namespace tabulon {
+namespace {
+
+using ::testing::IsEmpty;
+
+// Where a button's caption, in the button's own font, needs more room than the button has
+// inside its frame and margins.
+std::optional<QString> buttonOverflow(const QAbstractButton& button) {
+    if (button.text().isEmpty()) {
+        return std::nullopt;
+    }
+    QSize needed;
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&button)) {
+        needed = radio->sizeHint();
+    } else {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const QStyle* style = button.style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+        const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+        const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+        needed = QSize(text.width() + icon + margin + 2 * frame, text.height() + 2 * frame);
+    }
+    if (needed.width() <= button.width() && needed.height() <= button.height()) {
+        return std::nullopt;
+    }
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(button.objectName(), button.text())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(button.width())
+        .arg(button.height());
+}
+
+// Where a label's text runs out of its window or into another control; a label may lie over
+// its own shadow, the label with the same text.
+std::optional<QString> labelOverflow(const QLabel& label) {
+    if (label.text().isEmpty()) {
+        return std::nullopt;
+    }
+    const QRect text(label.pos(), label.fontMetrics().size(0, label.text()));
+    const QWidget* window = label.parentWidget();
+    if (!window->rect().contains(text)) {
+        return QStringLiteral("%1 \"%2\" runs out of its window")
+            .arg(label.objectName(), label.text());
+    }
+    for (const QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* otherLabel = qobject_cast<const QLabel*>(other);
+        if (other == &label || !other->isVisible() ||
+            (otherLabel != nullptr && otherLabel->text() == label.text())) {
+            continue;
+        }
+        if (text.intersects(other->geometry())) {
+            return QStringLiteral("%1 \"%2\" runs into %3")
+                .arg(label.objectName(), label.text(), other->objectName());
+        }
+    }
+    return std::nullopt;
+}
+
+// Every shown caption of the window that does not fit, one line each.
+std::vector<std::string> overflows(const QWidget& window) {
+    std::vector<std::string> found;
+    for (const auto* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            if (auto overflow = buttonOverflow(*button)) {
+                found.push_back(overflow->toStdString());
+            }
+        }
+    }
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            if (auto overflow = labelOverflow(*label)) {
+                found.push_back(overflow->toStdString());
+            }
+        }
+    }
+    return found;
+}
+
+// The widest answer the question generator can give (answers run from 1 to 9801).
+QString widestAnswer(const QFont& font) {
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (int n = 1; n <= 9801; ++n) {
+        const QString text = QString::number(n);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+// The windows as the program shows them: the design font registered, the theme applied.
+class CaptionFitTest : public test::AppWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        test::RecordingMessages themeMessages;
+        applyCyanNightTheme(*qApp, themeMessages);
+        registerDesignFont();
+    }
+};
+
+TEST_F(CaptionFitTest, TheDesignFontIsTahoma) {
+    EXPECT_EQ(QFontInfo(designFont(32)).family().toStdString(), "Tahoma")
+        << "the free Tahoma of fonts-wine is missing from " << kDesignFontFolder.toStdString();
+    EXPECT_TRUE(QFontInfo(designFont(16, true)).bold());
+}
+
+TEST_F(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
+    start();
+    ASSERT_EQ(form->frameGeometry().size(), QSize(800, 430));
+    EXPECT_THAT(overflows(*form), IsEmpty()) << "menu screen";
+
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_TRUE(form->Button5->isVisible());
+    EXPECT_THAT(overflows(*form), IsEmpty()) << "level screen";
+
+    QTest::mouseClick(form->Button7, Qt::LeftButton);
+    ASSERT_TRUE(form->Button12->isVisible());
+    const QString widest = widestAnswer(form->Button8->font());
+    for (QPushButton* answer : answerButtons()) {
+        answer->setText(widest);
+    }
+    EXPECT_THAT(overflows(*form), IsEmpty()) << "question screen, answers " << widest.toStdString();
+}
+
+TEST_F(CaptionFitTest, StatisticsAndOptions) {
+    start();
+    TForm2 statistics(StatisticsReport{"10", "10", "10", "100 %"}, form.get());
+    statistics.show();
+    EXPECT_THAT(overflows(statistics), IsEmpty());
+
+    test::ScriptedPickers pickers;
+    TForm4 options(session->optionsModel(), messages, &pickers, form.get());
+    options.show();
+    EXPECT_THAT(overflows(options), IsEmpty());
+}
+
+} // namespace
+} // namespace tabulon
