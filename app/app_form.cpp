@@ -258,6 +258,10 @@ void TAppForm::resizeEvent(QResizeEvent* event) {
 void TAppForm::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kClientBackground);
+    if (!m_paintedBefore) {
+        m_paintedBefore = true;
+        QMetaObject::invokeMethod(this, &TAppForm::firstFramePainted, Qt::QueuedConnection);
+    }
 }
 
 void TAppForm::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,12 @@ public:
 
     std::int32_t ScaleDimension(std::int32_t x) const;
 
+signals:
+    // Once, right after the first frame is painted: work that can wait until the learner sees
+    // the window goes here, so that start-up does not pay for it.
+    void firstFramePainted();
+
+public:
     void BitBtn1Click();
     void Help1Click();
     void Settings1Click();
@@ -74,6 +80,7 @@ private:
     // The practice loop's controls, by role.
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
     bool m_shownBefore = false;
+    bool m_paintedBefore = false;
     bool m_menuIconsLoaded = false;
     bool m_nextIsDefault = false;
 

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,7 +68,7 @@ int main(int argc, char* argv[]) {
     form.FormCreate();
     form.show();
     // The window icon needs the SVG engine; it can wait until the first frame is up.
-    QTimer::singleShot(
-        0, &form, [&form] { form.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg"))); });
+    QObject::connect(&form, &tabulon::TAppForm::firstFramePainted, &form,
+                     [&form] { form.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg"))); });
     return QApplication::exec();
 }
