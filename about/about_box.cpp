@@ -1,0 +1,469 @@
+#include "about/about_box.h"
+
+#include "about/button_menu_memory.h"
+#include "about/hidden_picture.h"
+#include "platform/error_report.h"
+#include "ui/qt_design.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QtMath>
+
+namespace tabulon {
+
+namespace {
+
+constexpr int kClientWidth = 446;
+constexpr int kClientHeight = 374;
+constexpr int kMatrixIntervalMs = 50;
+constexpr int kEggIntervalMs = 5;
+const QColor kLime(0x00, 0xFF, 0x00);
+
+// A picture of our own, drawn afresh at the window's pixel ratio so that it stays sharp.
+QPixmap renderPicture(const QString& resource, const QSize& size, qreal pixelRatio) {
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
+}
+
+int screenDpi(const QScreen* screen, qreal pixelRatio) {
+    const qreal logical = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+    return qRound(logical * pixelRatio);
+}
+
+void setButtonTextColour(QPushButton* button, const QColor& colour) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(AboutBoxServices services, QWidget* parent)
+    : QDialog(parent), m_services(std::move(services)),
+      m_links(m_services.shell, m_services.messages, m_services.webHost, m_services.programFolder),
+      m_matrix(m_services.random), m_canvas(designFont(12)) {
+    createControls();
+    createMenu();
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::createControls() {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(designFont(11));
+    // The animation paints every pixel of the background itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    centreOnScreen(*this);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+
+    PanelEgg = new QWidget(this);
+    PanelEgg->setObjectName(QStringLiteral("PanelEgg"));
+    PanelEgg->setAccessibleName(QStringLiteral("Hidden picture"));
+    PanelEgg->setPalette(black);
+    PanelEgg->setAutoFillBackground(true);
+    PanelEgg->resize(324, 220);
+    PanelEgg->hide();
+    ImageEgg = new QLabel(PanelEgg);
+    ImageEgg->setObjectName(QStringLiteral("ImageEgg"));
+    ImageEgg->setAccessibleName(QStringLiteral("Photograph of a grey cat"));
+    ImageEgg->setGeometry(2, 0, 320, 220);
+    ImageEgg->setScaledContents(true);
+
+    // Created after PanelEgg, so it lies above it and covers it.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Information"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setPalette(black);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setGeometry(48, 42, 350, 291);
+
+    Image2 = new QLabel(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAccessibleName(QStringLiteral("BRELLAX logo"));
+    Image2->setGeometry(3, 1, 344, 105);
+    Image2->setScaledContents(true);
+
+    Bevel1 = new QFrame(Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setAccessibleName(QStringLiteral("Program icon frame"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(9, 122, 34, 34);
+    Bevel1->setAttribute(Qt::WA_NoMousePropagation);
+
+    VirtualImage1 = new QLabel(Panel1);
+    VirtualImage1->setObjectName(QStringLiteral("VirtualImage1"));
+    VirtualImage1->setAccessibleName(QStringLiteral("Program icon"));
+    VirtualImage1->setGeometry(10, 123, 32, 32);
+    VirtualImage1->setScaledContents(true);
+
+    Label2 = new QLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setGeometry(49, 122, 290, 40);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setFont(designFont(16));
+    setTextColour(Label2, Qt::white);
+
+    BitBtn1 = new QPushButton(Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(49, 226, 122, 33);
+    BitBtn2 = new QPushButton(Panel1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(177, 226, 122, 33);
+    // The arrow sits at the right of the caption.
+    BitBtn2->setLayoutDirection(Qt::RightToLeft);
+    BitBtn2->setIconSize(QSize(16, 16));
+    for (QPushButton* button : {BitBtn1, BitBtn2}) {
+        button->setFont(designFont(16));
+        setButtonTextColour(button, Qt::white);
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::close);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ShowButtonMenu(BitBtn2, PopupMenu1); });
+
+    Label5 = new QLabel(Panel1);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setTextFormat(Qt::PlainText);
+    Label5->setGeometry(1, 274, 348, 16);
+    Label5->setAlignment(Qt::AlignCenter);
+    QFont linkFont = designFont(13);
+    linkFont.setUnderline(true);
+    Label5->setFont(linkFont);
+    setTextColour(Label5, kLime);
+    Label5->setCursor(Qt::PointingHandCursor);
+    // Reachable from the keyboard too: Tab to it, then Enter or Space.
+    Label5->setFocusPolicy(Qt::TabFocus);
+    Label5->setAttribute(Qt::WA_NoMousePropagation);
+
+    for (QWidget* control : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image2),
+                             static_cast<QWidget*>(VirtualImage1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(ImageEgg), static_cast<QWidget*>(Label5)}) {
+        control->installEventFilter(this);
+    }
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, Label5);
+
+    tmTimer = new QTimer(this);
+    tmTimer->setObjectName(QStringLiteral("tmTimer"));
+    tmTimer->setInterval(kMatrixIntervalMs);
+    connect(tmTimer, &QTimer::timeout, this, [this] { tmTimerTimer(); });
+    TimerEgg = new QTimer(this);
+    TimerEgg->setObjectName(QStringLiteral("TimerEgg"));
+    TimerEgg->setInterval(kEggIntervalMs);
+    connect(TimerEgg, &QTimer::timeout, this, [this] { TimerEggTimer(); });
+}
+
+void TAboutBox::createMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Info"));
+    Credits1 = PopupMenu1->addAction(QString());
+    Credits1->setObjectName(QStringLiteral("Credits1"));
+    Howtouninstall1 = PopupMenu1->addAction(QString());
+    Howtouninstall1->setObjectName(QStringLiteral("Howtouninstall1"));
+    LicensePrivacyPolicy1 = PopupMenu1->addAction(QString());
+    LicensePrivacyPolicy1->setObjectName(QStringLiteral("LicensePrivacyPolicy1"));
+    connect(Credits1, &QAction::triggered, this,
+            [this] { guarded([this] { m_links.Credits1Click(); }); });
+    connect(Howtouninstall1, &QAction::triggered, this,
+            [this] { guarded([this] { m_links.Howtouninstall1Click(); }); });
+    connect(LicensePrivacyPolicy1, &QAction::triggered, this,
+            [this] { guarded([this] { m_links.LicensePrivacyPolicy1Click(); }); });
+}
+
+void TAboutBox::FormCreate() {
+    m_pixelRatio = devicePixelRatioF();
+    m_canvas.resize(deviceSize(size()));
+    StartMatrix();
+
+    const QString product = QString::fromStdString(m_services.productName);
+    setWindowTitle(QStringLiteral("About ") + product);
+    Label2->setText(product + QLatin1Char(' ') + QString::fromStdString(m_services.versionText));
+    Label2->setAccessibleName(Label2->text());
+
+    BitBtn1->setText(QStringLiteral("OK"));
+    BitBtn1->setAccessibleName(QStringLiteral("OK"));
+    BitBtn2->setText(QStringLiteral("Info"));
+    BitBtn2->setAccessibleName(QStringLiteral("Info"));
+    Credits1->setText(QStringLiteral("Acknowledgements..."));
+    Howtouninstall1->setText(QStringLiteral("How to uninstall..."));
+    LicensePrivacyPolicy1->setText(QStringLiteral("License..."));
+
+    const QString host = QString::fromStdString(m_links.hostName());
+    Label5->setText(host);
+    Label5->setAccessibleName(QStringLiteral("Web site ") + host);
+    Label5->setToolTip(Qt::convertFromPlainText(QString::fromStdString(m_links.homeAddress()),
+                                                Qt::WhiteSpaceNoWrap));
+
+    HighDPIImageYukle();
+    PanelEgg->move(centredLeft(width(), PanelEgg->width()), (height() - PanelEgg->height()) / 2);
+    BitBtn1->setFocus();
+}
+
+void TAboutBox::HighDPIImageYukle() {
+    const qreal ratio = devicePixelRatioF();
+    Image2->setPixmap(renderPicture(QStringLiteral(":/pictures/brellax-logo-big-ai-black.svg"),
+                                    QSize(344, 105), ratio));
+    ImageEgg->setPixmap(
+        renderPicture(QStringLiteral(":/pictures/cat.svg"), QSize(320, 214), ratio));
+    VirtualImage1->setPixmap(m_services.programIcon.pixmap(QSize(32, 32), ratio));
+    BitBtn2->setIcon(
+        QIcon(renderPicture(QStringLiteral(":/icons/arrow.svg"), QSize(16, 16), ratio)));
+}
+
+void TAboutBox::guarded(const std::function<void()>& action) {
+    runGuarded(m_services.messages, action);
+}
+
+void TAboutBox::ShowButtonMenu(QPushButton* button, QMenu* menu) {
+    if (!m_services.menuMemory.mayOpen(button, menu)) {
+        return;
+    }
+    menu->exec(button->mapToGlobal(QPoint(0, button->height())));
+    m_services.menuMemory.closed(button, menu);
+}
+
+// Dragging ----------------------------------------------------------------------------------
+
+void TAboutBox::FormMouseDown(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
+    dragging = true;
+    const QPoint p = event->globalPosition().toPoint();
+    dx = p.x();
+    dy = p.y();
+}
+
+void TAboutBox::FormMouseMove(QMouseEvent* event) {
+    if (!dragging) {
+        return;
+    }
+    const QPoint p = event->globalPosition().toPoint();
+    move(x() + p.x() - dx, y() + p.y() - dy);
+    dx = p.x();
+    dy = p.y();
+}
+
+void TAboutBox::FormMouseUp() {
+    dragging = false;
+}
+
+void TAboutBox::mousePressEvent(QMouseEvent* event) {
+    FormMouseDown(event);
+}
+
+void TAboutBox::mouseMoveEvent(QMouseEvent* event) {
+    FormMouseMove(event);
+}
+
+void TAboutBox::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    FormMouseUp();
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label5) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                Label5->rect().contains(mouse->position().toPoint())) {
+                guarded([this] { m_links.Label5Click(); });
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                guarded([this] { m_links.Label5Click(); });
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (watched == VirtualImage1) {
+                Image1DblClick();
+            } else if (watched == ImageEgg) {
+                ImageEggDblClick();
+            }
+        }
+        FormMouseDown(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        FormMouseDown(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        FormMouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        FormMouseUp();
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+// Animation ---------------------------------------------------------------------------------
+
+void TAboutBox::StartMatrix() {
+    const QSize outer = deviceSize(frameGeometry().size());
+    m_matrix.StartMatrix(m_canvas, outer.width(), outer.height());
+    showDrawn();
+    tmTimer->start(kMatrixIntervalMs);
+}
+
+void TAboutBox::tmTimerTimer() {
+    m_matrix.StepMatrix();
+    showDrawn();
+}
+
+void TAboutBox::showDrawn() {
+    const QRect drawn = m_canvas.takeDrawn();
+    if (drawn.isEmpty()) {
+        return;
+    }
+    const QRect area = logicalRect(drawn);
+    m_drawnUpdates += area;
+    update(area);
+}
+
+void TAboutBox::paintEvent(QPaintEvent* event) {
+    // A repaint the window system asks for loses the characters in its area, as it would on a
+    // window that keeps no picture; what the animation drew is shown as drawn.
+    for (const QRect& asked : event->region() - m_drawnUpdates) {
+        m_canvas.clear(deviceRect(asked));
+    }
+    m_drawnUpdates = QRegion();
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        painter.drawImage(area, m_canvas.image(), deviceRect(area));
+    }
+}
+
+void TAboutBox::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_canvas.image().size() != deviceSize(size())) {
+        m_canvas.resize(deviceSize(size()));
+    }
+    const QSize outer = deviceSize(frameGeometry().size());
+    m_matrix.InitMatrix(outer.width(), outer.height());
+    showDrawn();
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    // A closed window costs nothing, even while its owner keeps it.
+    tmTimer->stop();
+    TimerEgg->stop();
+    QDialog::hideEvent(event);
+}
+
+bool TAboutBox::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != m_pixelRatio) {
+        FormDpiChanged();
+    }
+    return handled;
+}
+
+void TAboutBox::FormDpiChanged() {
+    m_pixelRatio = devicePixelRatioF();
+    HighDPIImageYukle();
+    m_canvas.resize(deviceSize(size()));
+    StartMatrix();
+    update();
+}
+
+// Hidden picture ----------------------------------------------------------------------------
+
+void TAboutBox::Image1DblClick() {
+    if (TimerEgg->isActive()) {
+        return;
+    }
+    PanelEgg->show();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const int systemDpi =
+        screenDpi(primary, primary != nullptr ? primary->devicePixelRatio() : 1.0);
+    TimerEgg->start(eggTimerInterval(systemDpi, windowDpi()));
+}
+
+void TAboutBox::TimerEggTimer() {
+    const QRect before = Panel1->geometry();
+    Panel1->move(Panel1->x() + kPanelSlideStep, Panel1->y());
+    uncover(QRegion(before) - Panel1->geometry());
+    if (Panel1->x() > width()) {
+        TimerEgg->stop();
+    }
+}
+
+void TAboutBox::ImageEggDblClick() {
+    if (TimerEgg->isActive()) {
+        return;
+    }
+    const QRegion before = QRegion(PanelEgg->geometry()) + Panel1->geometry();
+    PanelEgg->hide();
+    Panel1->move(centredLeft(width(), Panel1->width()), Panel1->y());
+    uncover(before - Panel1->geometry());
+}
+
+void TAboutBox::uncover(const QRegion& area) {
+    // The animation draws under the controls too; what a control leaves shows black at first.
+    for (const QRect& part : area) {
+        m_canvas.clear(deviceRect(part));
+    }
+    update(area);
+}
+
+// Pixels ------------------------------------------------------------------------------------
+
+int TAboutBox::windowDpi() const {
+    return screenDpi(screen(), devicePixelRatioF());
+}
+
+QSize TAboutBox::deviceSize(const QSize& logical) const {
+    return QSize(qCeil(logical.width() * m_pixelRatio), qCeil(logical.height() * m_pixelRatio));
+}
+
+QRect TAboutBox::deviceRect(const QRect& logical) const {
+    const QPoint topLeft(qFloor(logical.left() * m_pixelRatio),
+                         qFloor(logical.top() * m_pixelRatio));
+    const QPoint end(qCeil((logical.right() + 1) * m_pixelRatio),
+                     qCeil((logical.bottom() + 1) * m_pixelRatio));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QRect TAboutBox::logicalRect(const QRect& device) const {
+    const QPoint topLeft(qFloor(device.left() / m_pixelRatio), qFloor(device.top() / m_pixelRatio));
+    const QPoint end(qCeil((device.right() + 1) / m_pixelRatio),
+                     qCeil((device.bottom() + 1) / m_pixelRatio));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+} // namespace tabulon
