@@ -300,6 +300,10 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
                 guarded([this] { m_links.Label5Click(); });
                 return true;
             }
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // A label draws no focus mark of its own.
+            Label5->setFrameStyle(Label5->hasFocus() ? QFrame::Box | QFrame::Plain
+                                                     : QFrame::NoFrame);
         }
         return QDialog::eventFilter(watched, event);
     }
