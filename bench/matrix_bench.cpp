@@ -3,6 +3,7 @@
 #include "about/image_matrix_surface.h"
 #include "about/matrix_model.h"
 #include "platform/clock_random_source.h"
+#include "ui/qt_design.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -45,7 +46,7 @@ void stepModel(benchmark::State& state) {
 void stepIntoPicture(benchmark::State& state) {
     tabulon::ClockRandomSource random;
     random.seedFromClock();
-    tabulon::ImageMatrixSurface surface(QFont(QStringLiteral("Tahoma")));
+    tabulon::ImageMatrixSurface surface(tabulon::designFont(12));
     const int width = static_cast<int>(state.range(0));
     surface.resize(QSize(width - 6, kClientHeight));
     tabulon::MatrixModel model(random);
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     // The picture's font needs the GUI side of Qt, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    tabulon::registerDesignFont();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
