@@ -248,23 +248,21 @@ void TAboutBox::ShowButtonMenu(QPushButton* button, QMenu* menu) {
     m_services.menuMemory.closed(button, menu);
 }
 
-// Dragging ----------------------------------------------------------------------------------
-
-void TAboutBox::FormMouseDown(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
+void TAboutBox::FormMouseDown(const QMouseEvent& event) {
+    if (event.button() == Qt::RightButton) {
         return;
     }
     dragging = true;
-    const QPoint p = event->globalPosition().toPoint();
+    const QPoint p = event.globalPosition().toPoint();
     dx = p.x();
     dy = p.y();
 }
 
-void TAboutBox::FormMouseMove(QMouseEvent* event) {
+void TAboutBox::FormMouseMove(const QMouseEvent& event) {
     if (!dragging) {
         return;
     }
-    const QPoint p = event->globalPosition().toPoint();
+    const QPoint p = event.globalPosition().toPoint();
     move(x() + p.x() - dx, y() + p.y() - dy);
     dx = p.x();
     dy = p.y();
@@ -275,11 +273,11 @@ void TAboutBox::FormMouseUp() {
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {
-    FormMouseDown(event);
+    FormMouseDown(*event);
 }
 
 void TAboutBox::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event);
+    FormMouseMove(*event);
 }
 
 void TAboutBox::mouseReleaseEvent(QMouseEvent* /*event*/) {
@@ -318,14 +316,14 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
                 ImageEggDblClick();
             }
         }
-        FormMouseDown(static_cast<QMouseEvent*>(event));
+        FormMouseDown(*mouse);
         return true;
     }
     case QEvent::MouseButtonPress:
-        FormMouseDown(static_cast<QMouseEvent*>(event));
+        FormMouseDown(*static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseMove:
-        FormMouseMove(static_cast<QMouseEvent*>(event));
+        FormMouseMove(*static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseButtonRelease:
         FormMouseUp();
@@ -334,8 +332,6 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     }
 }
-
-// Animation ---------------------------------------------------------------------------------
 
 void TAboutBox::StartMatrix() {
     const QSize outer = deviceSize(frameGeometry().size());
@@ -405,8 +401,6 @@ void TAboutBox::FormDpiChanged() {
     update();
 }
 
-// Hidden picture ----------------------------------------------------------------------------
-
 void TAboutBox::Image1DblClick() {
     if (TimerEgg->isActive()) {
         return;
@@ -444,8 +438,6 @@ void TAboutBox::uncover(const QRegion& area) {
     }
     update(area);
 }
-
-// Pixels ------------------------------------------------------------------------------------
 
 int TAboutBox::windowDpi() const {
     return screenDpi(screen(), devicePixelRatioF());

@@ -88,8 +88,8 @@ private:
     void HighDPIImageYukle();
     void ShowButtonMenu(QPushButton* button, QMenu* menu);
     void FormDpiChanged();
-    void FormMouseDown(QMouseEvent* event);
-    void FormMouseMove(QMouseEvent* event);
+    void FormMouseDown(const QMouseEvent& event);
+    void FormMouseMove(const QMouseEvent& event);
     void FormMouseUp();
     void StartMatrix();
     void tmTimerTimer();
