@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QtMath>
 
@@ -30,15 +30,12 @@ constexpr int kMatrixIntervalMs = 50;
 constexpr int kEggIntervalMs = 5;
 const QColor kLime(0x00, 0xFF, 0x00);
 
-// A picture of our own, drawn afresh at the window's pixel ratio so that it stays sharp.
+// A picture of our own, drawn afresh at the window's pixel ratio so that it stays sharp. Read
+// through Qt's image plugin, so that the SVG code is loaded only when a picture is shown.
 QPixmap renderPicture(const QString& resource, const QSize& size, qreal pixelRatio) {
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QImageReader reader(resource);
+    reader.setScaledSize(size * pixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
     pixmap.setDevicePixelRatio(pixelRatio);
     return pixmap;
 }

@@ -1,5 +1,6 @@
 #include "app_form.h"
 
+#include "about/about_box.h"
 #include "app_session.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
@@ -191,13 +192,13 @@ void TAppForm::createMenu() {
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
-    // The Feedback and About windows are not part of this build yet.
+    // The Feedback window is not part of this build yet.
     SendFeedback1->setEnabled(false);
-    About1->setEnabled(false);
 
     connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
     connect(Settings1, &QAction::triggered, this,
             [this] { guarded([this] { Settings1Click(); }); });
+    connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
@@ -390,6 +391,18 @@ void TAppForm::Help1Click() {
 void TAppForm::Settings1Click() {
     TForm4 options(m_session.optionsModel(), m_session.services().messages, m_optionsPickers, this);
     options.exec();
+}
+
+void TAppForm::About1Click() {
+    PlatformServices& services = m_session.services();
+    const AppIdentity& identity = m_session.identity();
+    TAboutBox about(AboutBoxServices{services.shell, services.messages, services.random,
+                                     m_session.aboutMenuMemory(), identity.AppProductName,
+                                     identity.AppVersionText, services.webHost,
+                                     services.programFolder,
+                                     QIcon(QStringLiteral(":/icons/tabulon.svg"))},
+                    this);
+    about.exec();
 }
 
 void TAppForm::Exit1Click() {

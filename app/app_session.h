@@ -1,6 +1,8 @@
 #pragma once
 
+#include "about/button_menu_memory.h"
 #include "identity.h"
+#include "platform/steady_tick_count.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +68,9 @@ public:
     // The online help page of the product.
     std::string helpAddress() const;
 
+    // The About window's Info menu rule, which spans the windows opened in a run.
+    ButtonMenuMemory& aboutMenuMemory() { return m_aboutMenuMemory; }
+
 private:
     PlatformServices m_services;
     AppIdentity m_identity;
@@ -73,6 +78,8 @@ private:
     std::unique_ptr<IniFile> m_settings;
     std::unique_ptr<SoundCues> m_cues;
     std::unique_ptr<PracticeSession> m_practice;
+    SteadyTickCount m_ticks;
+    ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 };
 
 } // namespace tabulon
