@@ -73,11 +73,12 @@ set(CPACK_PACKAGE_NAME tabulon)
 set(CPACK_PACKAGE_VENDOR "${TABULON_COMPANY_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TABULON_COMPANY_NAME} <packages@${maker_domain}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practise mental arithmetic")
-set(CPACK_PACKAGE_DESCRIPTION
-    "${TABULON_PRODUCT_NAME} asks ten multiple-choice questions of addition, subtraction, "
-    "multiplication or division at one of three levels, with sound cues and coloured feedback, "
-    "and keeps statistics of the answers.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The package's long description, one line of the control file per line.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "${TABULON_PRODUCT_NAME} asks sets of ten multiple-choice questions of addition,\n"
+       "subtraction, multiplication or division at one of three levels, with sound\n"
+       "cues and coloured feedback, and shows the statistics of each set.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
