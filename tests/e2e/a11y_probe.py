@@ -7,6 +7,8 @@ Usage:
                                       shown or not
   a11y_probe.py PID state NAME        prints the states of the named control that is showing
                                       (e.g. "enabled showing focused"); fails if there is none
+  a11y_probe.py PID window CAPTION    prints "window", or "message box: TEXT" when the shown
+                                      window with the caption is a message box
   a11y_probe.py PID menu-select ITEM  with a popup menu open, moves its highlight down to ITEM
                                       with real key presses; exits 2 if ITEM is disabled
 Exit status 1 means the program or the menu could not be read in time.
@@ -22,6 +24,8 @@ from gi.repository import GLib
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 STATES = {8: "enabled", 12: "focused", 25: "showing"}
+ROLE_ALERT = 2
+ROLE_LABEL = 29
 TIME_LIMIT = 20
 
 
@@ -63,6 +67,13 @@ class Program:
                 return app
         return None
 
+    def role(self, ref):
+        return int(self.node(ref).GetRole(dbus_interface=ACCESSIBLE))
+
+    def windows(self):
+        app = self.application()
+        return [] if app is None else self.children(app)
+
     def controls(self):
         """Every control of the program's windows, shown or hidden, as (name, states)."""
         app = self.application()
@@ -101,6 +112,22 @@ def state(program, wanted):
         (states for name, states in program.controls()
          if name == wanted and state_bit(states, 25)), None))
     return " ".join(word for bit, word in STATES.items() if state_bit(found, bit))
+
+
+def window_kind(program, caption):
+    """Whether the shown window with the caption is a message box (an error report looks like a
+    window of its own) or another window; a message box comes with its texts."""
+    def shown():
+        return next((window for window in program.windows()
+                     if program.name(window) == caption
+                     and state_bit(program.states(window), 25)), None)
+
+    window = until(f'a shown window named "{caption}"', shown)
+    if program.role(window) != ROLE_ALERT:
+        return "window"
+    texts = [program.name(ref) for ref in program.children(window)
+             if program.role(ref) == ROLE_LABEL]
+    return "message box: " + " ".join(texts)
 
 
 def highlighted_menu(program):
@@ -145,7 +172,6 @@ def menu_select(program, item):
     if item not in items:
         sys.exit(f'the menu has no item "{item}", only {", ".join(n for n in items if n)}')
     if not state_bit(program.states(items[item]), 8):
-        print(f'"{item}" is disabled')
         sys.exit(2)
 
     def highlighted():
@@ -171,6 +197,8 @@ def main():
         print(focused(program))
     elif command == "state" and len(args) == 1:
         print(state(program, args[0]))
+    elif command == "window" and len(args) == 1:
+        print(window_kind(program, args[0]))
     elif command == "menu-select" and len(args) == 1:
         menu_select(program, args[0])
     else:

@@ -158,7 +158,7 @@ other_window_shown() { other_window "$1" >/dev/null; }
 # closed again) when the item is disabled in this build.
 open_menu_item() {
     xdotool windowactivate --sync "$main" key alt+o
-    menu=$(wait_window tabulon)
+    menu=$(wait_window tabulon) || fail "the More menu did not open after Alt+O"
     local status=0
     probe menu-select "$1" || status=$?
     case "$status" in
@@ -180,6 +180,9 @@ check_title_of_menu_item() {
     wait_for "a window after \"$item\"" 20 other_window_shown "$menu"
     window=$(other_window "$menu")
     expect_title "$window" "$caption"
+    local kind
+    kind=$(probe window "$caption") || fail "the window \"$caption\" could not be read"
+    [ "$kind" = window ] || fail "\"$item\" brought a $kind"
     xdotool windowactivate --sync "$window" key alt+F4
     wait_for "\"$caption\" to close" 20 gone "$window"
 }
