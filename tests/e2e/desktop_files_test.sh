@@ -19,9 +19,8 @@ fi
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$root.log" 2>&1 ||
-    { cat "$root.log" >&2; rm -f "$root.log"; exit 1; }
-rm -f "$root.log"
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$root/install.log" 2>&1 ||
+    { cat "$root/install.log" >&2 && exit 1; }
 
 if [ "$check" = desktop-entry ]; then
     entries=("$root"/usr/share/applications/*.desktop)
