@@ -12,7 +12,7 @@
 # Include this file after every add_subdirectory.
 include(GNUInstallDirs)
 
-set(TABULON_PROGRAM_DIR "/opt/tabulon" CACHE PATH
+set(TABULON_PROGRAM_DIR "/opt/tabulon" CACHE STRING
     "Program folder of an installed copy; a relative path is taken under the install prefix")
 set(TABULON_APPSTREAM_ID "example.brellax.tabulon")
 
