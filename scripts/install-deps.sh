@@ -11,6 +11,9 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
+    dbus-daemon at-spi2-core python3-dbus python3-gi
+    desktop-file-utils appstream
+    dpkg-dev file
 )
 
 missing=()

@@ -61,7 +61,7 @@ wait_for() {
     poll "$@" || fail "timed out waiting for $what"
 }
 
-display_ready() { [ "$(wc -l <"$WORK/display")" -ge 1 ]; }
+display_ready() { [ "$(wc -l <"$WORK/display" 2>/dev/null || echo 0)" -ge 1 ]; }
 manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # An X server on a free display number, and openbox managing it.

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The program as a user meets it. It is installed from the build into a folder of its own, in
+# the package's layout, and started through its launcher's target under a private X server, by
+# an ordinary user with a fresh home who may not write to the program folder. Real key presses
+# drive it; the title bars and the accessibility bus (what a screen reader reads) show what it
+# does.
+# Usage: installed_program_test.sh PATH/TO/BUILD/tabulon CMAKE
+source "$(dirname "$0")/../x11/x11_session.sh"
+CMAKE=$2
+BUILD=$(dirname "$PROGRAM")
+require_tools
+
+missing=()
+command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
+/usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh installs them)"
+    exit "$SKIP"
+fi
+
+# --- The installed tree ---------------------------------------------------------------------
+ROOT="$WORK/root"
+DESTDIR="$ROOT" "$CMAKE" --install "$BUILD" --prefix /usr >"$WORK/install.log" ||
+    fail "cmake --install failed: $(tail -n 5 "$WORK/install.log")"
+[ -L "$ROOT/usr/bin/tabulon" ] || fail "no tabulon link in usr/bin"
+link=$(readlink "$ROOT/usr/bin/tabulon")
+case "$link" in
+/*) installed="$ROOT$link" ;;
+*) installed="$ROOT/usr/bin/$link" ;;
+esac
+[ -x "$installed" ] || fail "usr/bin/tabulon points at $link, which is not the installed program"
+FOLDER=$(dirname "$installed")
+# Whatever the build puts beside the program, the program reads from beside itself.
+for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/license.txt; do
+    [ ! -e "$file" ] || [ -f "$FOLDER/$(basename "$file")" ] ||
+        fail "$(basename "$file") lies beside the built program but not in the installed folder"
+done
+
+# --- The user and the desktop session -------------------------------------------------------
+start_display
+SETTINGS="$XDG_CONFIG_HOME/BRELLAX/Tabulon/settings.ini"
+PROBE="$WORK/a11y_probe.py"
+cp "$(dirname "$0")/a11y_probe.py" "$PROBE"
+chmod 755 "$PROBE"
+# The program folder of an installed copy belongs to root; its user can't write there.
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    chmod 711 "$WORK"
+    chown -R nobody:nogroup "$HOME" "$XDG_RUNTIME_DIR"
+else
+    as_user=()
+    chmod -R a-w "$FOLDER"
+fi
+
+BUS_PID=
+stop_bus() {
+    stop "$BUS_PID"
+    [ "$(id -u)" -eq 0 ] || chmod -R u+w "$FOLDER"
+    cleanup
+}
+trap stop_bus EXIT
+# A session bus of the user's own, which carries the accessibility bus.
+"${as_user[@]}" dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" \
+    >"$WORK/bus.log" 2>&1 &
+BUS_PID=$!
+bus_ready() { [ -s "$WORK/bus" ]; }
+wait_for "the session bus" 20 bus_ready
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+
+probe() { "${as_user[@]}" "$PROBE" "$PROGRAM_PID" "$@"; }
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${as_user[@]}" "$installed" \
+    >>"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+
+# --- First start ----------------------------------------------------------------------------
+main=$(wait_window "BRELLAX - Tabulon")
+expect_title "$main" "BRELLAX - Tabulon"
+[ -f "$SETTINGS" ] || fail "no settings file in the user's folder ($SETTINGS)"
+[ ! -e "$FOLDER/settings.ini" ] || fail "the settings file went into the program folder"
+cmp -s "$SETTINGS" <(printf '\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n') ||
+    fail "the first settings file reads: $(od -An -c "$SETTINGS" | tr -s ' ')"
+
+# --- Practice by keyboard -------------------------------------------------------------------
+# The lifetime answer counts of the settings file, "right wrong"; each answer writes them.
+counts() {
+    tr -d '\r' <"$SETTINGS" |
+        awk -F= '/^Correct=/ {c = $2} /^Wrong=/ {w = $2} END {print c + 0, w + 0}'
+}
+counts_changed() { [ "$(counts)" != "$1" ]; }
+focus_left() {
+    local now
+    now=$(probe focused) || fail "the focused control could not be read"
+    [ "$now" != "$1" ]
+}
+shows() { probe state "$1" >/dev/null; }
+next_disabled() { [[ " $(probe state Next) " != *" enabled "* ]]; }
+
+# The pointer stays off the windows, so that no tool-tip comes up among them.
+xdotool mousemove 0 0
+xdotool windowactivate --sync "$main" key alt+a
+wait_for "the levels after Alt+A" 20 shows Easy
+# The first sound of the operation loads the audio module, from beside the program.
+module_loaded() { grep -q "$FOLDER/libtabulon_sound_canberra.so" "/proc/$PROGRAM_PID/maps"; }
+wait_for "the audio module to load from the program folder" 20 module_loaded
+xdotool key alt+e
+wait_for "the answers after Alt+E" 20 shows "Answer 1"
+
+# Tab to the first answer; then Space on each answer in turn until one is right, and Alt+N.
+for question in $(seq 10); do
+    for _ in $(seq 16); do
+        now=$(probe focused)
+        [ "$now" != "Answer 1" ] || break
+        xdotool key Tab
+        wait_for "Tab to move the focus" 20 focus_left "$now"
+    done
+    [ "$(probe focused)" = "Answer 1" ] || fail "Tab never reached the first answer"
+    for n in 1 2 3 4; do
+        before=$(counts)
+        xdotool key space
+        wait_for "the program to judge answer $n" 20 counts_changed "$before"
+        read -r right_before _ <<<"$before"
+        read -r right_now _ <<<"$(counts)"
+        [ "$right_now" -le "$right_before" ] || break
+        [ "$n" -lt 4 ] || fail "no answer of question $question was judged right"
+        xdotool key Tab
+        wait_for "Tab to the next answer" 20 focus_left "Answer $n"
+    done
+    xdotool key alt+n
+    [ "$question" -eq 10 ] || wait_for "the next question after Alt+N" 20 next_disabled
+done
+
+# --- The windows' title bars ----------------------------------------------------------------
+statistics=$(wait_window Statistics)
+expect_title "$statistics" "Statistics"
+xdotool windowactivate --sync "$statistics" key Return # OK
+wait_for "the Statistics window to close" 20 window_gone Statistics
+
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+gone() { ! shown "$1"; }
+
+# A shown window of the program other than the main window and the menu, by its id.
+other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name . 2>/dev/null); do
+        [ "$id" = "$main" ] || [ "$id" = "$1" ] || {
+            echo "$id"
+            return 0
+        }
+    done
+    return 1
+}
+other_window_shown() { other_window "$1" >/dev/null; }
+
+# Opens the More menu with Alt+O and moves its highlight to the item; returns 2 (with the menu
+# closed again) when the item is disabled in this build.
+open_menu_item() {
+    xdotool windowactivate --sync "$main" key alt+o
+    menu=$(wait_window tabulon) || fail "the More menu did not open after Alt+O"
+    local status=0
+    probe menu-select "$1" || status=$?
+    case "$status" in
+    0) xdotool key Return ;;
+    2) xdotool key Escape ;;
+    *) fail "the menu item \"$1\" could not be reached" ;;
+    esac
+    wait_for "the menu to close" 20 gone "$menu"
+    return "$status"
+}
+
+# Opens the window behind a menu item, checks its title bar and closes it as a user does.
+check_title_of_menu_item() {
+    local item=$1 caption=$2 window
+    if ! open_menu_item "$item"; then
+        echo "SKIP: \"$item\" is disabled in this build, so the title \"$caption\" is not checked"
+        return 0
+    fi
+    wait_for "a window after \"$item\"" 20 other_window_shown "$menu"
+    window=$(other_window "$menu")
+    expect_title "$window" "$caption"
+    local kind
+    kind=$(probe window "$caption") || fail "the window \"$caption\" could not be read"
+    [ "$kind" = window ] || fail "\"$item\" brought a $kind"
+    xdotool windowactivate --sync "$window" key alt+F4
+    wait_for "\"$caption\" to close" 20 gone "$window"
+}
+
+check_title_of_menu_item "Options..." "Options"
+check_title_of_menu_item "Send Feedback..." "Tabulon"
+check_title_of_menu_item "About..." "About Tabulon"
+
+# --- Exit -----------------------------------------------------------------------------------
+open_menu_item "Exit" || fail "\"Exit\" is disabled"
+# Ended, though not yet reaped: a zombie.
+ended() {
+    local stat
+    stat=$(cat "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
+    [[ "${stat##*) }" == Z* ]]
+}
+wait_for "the program to end after Exit" 20 ended
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status after Exit"
+echo "PASS"
