@@ -352,6 +352,11 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
     target->setVisible(visible);
     if (!visible) {
         setFontEmphasis(target, false);
+    } else if (const QWidget* focused = focusWidget();
+               focused == nullptr || !focused->isVisible()) {
+        // The keyboard follows the screen: a hidden button must not keep the focus, or Space
+        // would press it.
+        target->setFocus(Qt::OtherFocusReason);
     }
 }
 

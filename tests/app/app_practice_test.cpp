@@ -17,9 +17,11 @@ TEST_F(PracticeWindowTest, AWholeSetByKeyboardEndsInTheStatisticsWindow) {
     // Access keys and Enter press their buttons with a short visible delay.
     QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Button5->isVisible(); }));
+    EXPECT_EQ(QApplication::focusWidget(), form->Button5) << "the focus follows the screen";
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Button8->isVisible(); }));
     EXPECT_NE(form->Label1->text().indexOf(QStringLiteral("\u00F7")), -1);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button8);
 
     StatisticsReport shown;
     whenModal<TForm2>([&shown](TForm2& statistics) {
