@@ -66,7 +66,6 @@ void TNewVer::createControls() {
     setObjectName(QStringLiteral("NewVer"));
     setAccessibleName(QStringLiteral("Update notice"));
     setFont(designFont(11));
-    setFixedSize(kWidth, kHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
