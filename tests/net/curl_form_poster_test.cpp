@@ -107,7 +107,7 @@ TEST_F(CurlFormPosterTest, AServerThatNeverAnswersEndsInAnErrorAfterTheTimeOut) 
     for (const std::string scheme : {"http", "https"}) {
         FormServer& server = serverFor(scheme);
         server.hang();
-        EXPECT_THAT(failureOf([&] { m_poster.post(server.address(scheme), {"cmd=check"}, 200); }),
+        EXPECT_THAT(failureOf([&] { m_poster.post(server.address(scheme), {"cmd=check"}, 500); }),
                     HasSubstr("No answer in time"))
             << scheme;
         EXPECT_EQ(server.requests().size(), 1u) << scheme;
