@@ -1,5 +1,5 @@
 // The network module: loaded on the first post, so libcurl and TLS stay out of start-up.
-#include "platform/form_poster_module.h"
+#include "form_poster_module.h"
 
 #include "curl_form_poster.h"
 

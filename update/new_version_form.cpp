@@ -1,7 +1,7 @@
 #include "new_version_form.h"
 
-#include "platform/qt_design.h"
 #include "platform/shell_opener.h"
+#include "ui/qt_design.h"
 #include "update_notice.h"
 
 #include <QApplication>

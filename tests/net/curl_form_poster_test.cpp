@@ -1,6 +1,6 @@
 #include "net/curl_form_poster.h"
-#include "temp_folder.h"
 #include "test_servers.h"
+#include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/lazy_form_poster.h"
+#include "net/lazy_form_poster.h"
 #include "test_servers.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 #include "check_fakes.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "update/check.h"
 #include "update/scramble.h"
 
@@ -334,7 +334,7 @@ TEST(CheckNow, TheImportantMessageIsShownAndClosedBeforeTheCheckFinishes) {
         if (c.shown) {
             EXPECT_EQ(
                 check.messages->waitedWarnings,
-                (std::vector<test::RecordingMessages::CaptionedText>{{"IMPORTANT", c.important}}));
+                (std::vector<std::pair<std::string, std::string>>{{"IMPORTANT", c.important}}));
             EXPECT_EQ(finishedWhileShown, false);
         } else {
             EXPECT_TRUE(check.messages->waitedWarnings.empty()) << '"' << c.important << '"';

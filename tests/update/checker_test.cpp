@@ -1,5 +1,5 @@
 #include "check_fakes.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "update/checker.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "update/new_version_form.h"
 #include "update/update_notice.h"
 

@@ -1,6 +1,6 @@
 #include "platform/linux_system_identity.h"
 #include "platform/os_description.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <array>
 #include <cstdio>

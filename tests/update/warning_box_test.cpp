@@ -31,7 +31,7 @@ TEST(WarningAndWait, AnotherThreadWaitsWhileTheBoxLeavesEveryWindowUsable) {
     mainWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
 
-    QtMessages messages;
+    QtMessages messages(QStringLiteral("Tabulon"));
     std::atomic<bool> returned = false;
     std::thread worker([&] {
         messages.warningAndWait("IMPORTANT", "Install <b>now</b>\rplease");
@@ -54,7 +54,7 @@ TEST(WarningAndWait, AnotherThreadWaitsWhileTheBoxLeavesEveryWindowUsable) {
 }
 
 TEST(WarningAndWait, TheGuiThreadItselfWaitsWithoutBlockingItsEvents) {
-    QtMessages messages;
+    QtMessages messages(QStringLiteral("Tabulon"));
     bool seenOpen = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&seenOpen] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_poster.h"
+#include "platform/form_poster.h"
 
 #include <atomic>
 #include <memory>
