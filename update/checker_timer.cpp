@@ -21,6 +21,7 @@ void CheckerTimer::TimerCheckerTimer() {
     m_view.stopCheckerTimer();
     m_view.enableUpdateNotifications();
     if (m_state->ShowUpdateValue == 0) {
+        m_checked = false;
         m_view.setUpdateNotificationsChecked(false);
     }
     if (m_state->UpdateAvailable) {
@@ -32,12 +33,12 @@ void CheckerTimer::UpdateNotifications1Click() {
     if (!m_finishSeen) {
         return;
     }
-    const bool checked = !m_view.updateNotificationsChecked();
-    m_view.setUpdateNotificationsChecked(checked);
+    m_checked = !m_checked;
+    m_view.setUpdateNotificationsChecked(m_checked);
     if (!m_state->UpdateStore) {
         throw std::runtime_error("The update check's store is not open");
     }
-    m_state->UpdateStore->write("ShowUpdate", checked ? "1" : "0");
+    m_state->UpdateStore->write("ShowUpdate", m_checked ? "1" : "0");
 }
 
 } // namespace tabulon

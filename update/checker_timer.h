@@ -16,7 +16,8 @@ public:
     // Stops TimerChecker for the rest of the run.
     virtual void stopCheckerTimer() = 0;
     virtual void enableUpdateNotifications() = 0;
-    virtual bool updateNotificationsChecked() const = 0;
+    // The item's check mark. The logic keeps the state, so a menu that toggles a checkable
+    // item by itself (as Qt's does) only sets it once more to the same value.
     virtual void setUpdateNotificationsChecked(bool checked) = 0;
     // Creates the notice, which then shows itself.
     virtual void createUpdateNotice(const std::string& serverVersion,
@@ -46,6 +47,8 @@ private:
     std::function<void()> m_startCheck;
     CheckerTimerView& m_view;
     bool m_finishSeen = false;
+    // The item starts checked.
+    bool m_checked = true;
 };
 
 } // namespace tabulon

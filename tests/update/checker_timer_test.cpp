@@ -10,7 +10,6 @@ class RecordingTimerView final : public CheckerTimerView {
 public:
     void stopCheckerTimer() override { timerStopped = true; }
     void enableUpdateNotifications() override { itemEnabled = true; }
-    bool updateNotificationsChecked() const override { return itemChecked; }
     void setUpdateNotificationsChecked(bool checked) override { itemChecked = checked; }
     void createUpdateNotice(const std::string& serverVersion,
                             const std::string& downloadUrl) override {
@@ -96,6 +95,20 @@ TEST(CheckerTimer, TheMenuItemTogglesShowUpdateOnlyOnceTheCheckHasFinished) {
     rig.timer.UpdateNotifications1Click();
     EXPECT_TRUE(rig.view.itemChecked);
     EXPECT_EQ(rig.registry.value("ShowUpdate"), "1");
+}
+
+TEST(CheckerTimer, AMenuThatTogglesTheItemItselfStillStoresWhatTheItemShows) {
+    TimerRig rig;
+    rig.timer.TimerCheckerTimer();
+    rig.finish(0, false);
+    rig.timer.TimerCheckerTimer();
+    for (const char* stored : {"1", "0", "1"}) {
+        // Qt flips a checkable item before it reports the click.
+        rig.view.itemChecked = !rig.view.itemChecked;
+        rig.timer.UpdateNotifications1Click();
+        EXPECT_EQ(rig.registry.value("ShowUpdate"), stored);
+        EXPECT_EQ(rig.view.itemChecked, std::string(stored) == "1");
+    }
 }
 
 TEST(CheckerTimer, AFailedWriteLeavesTheCheckMarkChangedAndTheValueAsItWas) {
