@@ -18,6 +18,9 @@ public:
     virtual void titled(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
     // A question with Yes and No; true when the user chose Yes.
     virtual bool question(const std::string& caption, const std::string& text) = 0;
+    // Callable from any thread: shows a non-modal warning box with its own caption, so every
+    // window stays usable, and returns once the user closed it.
+    virtual void warningAndWait(const std::string& caption, const std::string& text) = 0;
 };
 
 } // namespace tabulon

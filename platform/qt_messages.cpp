@@ -1,20 +1,45 @@
 #include "qt_messages.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QThread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace tabulon {
 
 namespace {
 
+// Texts may come from outside (a server, a file name): never let them become markup. Message
+// texts break lines with a single carriage return.
+void setPlainText(QMessageBox& box, const std::string& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
 int show(QMessageBox::Icon icon, const QString& caption, const std::string& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, caption, QString(), buttons, QApplication::activeWindow());
-    // Texts may come from outside (a server, a file name): never let them become markup.
-    box.setTextFormat(Qt::PlainText);
-    // Message texts break lines with a single carriage return.
-    box.setText(QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setPlainText(box, text);
     return box.exec();
+}
+
+// A warning box that blocks no window and deletes itself when closed.
+QMessageBox* showNonModalWarning(const std::string& caption, const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString(),
+                                QMessageBox::Ok);
+    setPlainText(*box, text);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window still ends the program while the box is up.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->show();
+    // The service's message comes while the user works: bring it to the front.
+    box->raise();
+    box->activateWindow();
+    return box;
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -50,6 +75,39 @@ void QtMessages::titled(MessageIcon icon, const std::string& caption, const std:
 bool QtMessages::question(const std::string& caption, const std::string& text) {
     return show(QMessageBox::Question, QString::fromStdString(caption), text,
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtMessages::warningAndWait(const std::string& caption, const std::string& text) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        return;
+    }
+    if (QThread::currentThread() == app->thread()) {
+        QEventLoop loop;
+        QObject::connect(showNonModalWarning(caption, text), &QObject::destroyed, &loop,
+                         &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+    // Shared with the queued call, which may outlive this frame if the program ends first.
+    struct Closed {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool closed = false;
+    };
+    auto closed = std::make_shared<Closed>();
+    QMetaObject::invokeMethod(
+        app,
+        [caption, text, closed] {
+            QObject::connect(showNonModalWarning(caption, text), &QObject::destroyed, [closed] {
+                const std::lock_guard lock(closed->mutex);
+                closed->closed = true;
+                closed->changed.notify_all();
+            });
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(closed->mutex);
+    closed->changed.wait(lock, [&closed] { return closed->closed; });
 }
 
 } // namespace tabulon

@@ -17,6 +17,9 @@ public:
     void warning(const std::string& text) override;
     void titled(MessageIcon icon, const std::string& caption, const std::string& text) override;
     bool question(const std::string& caption, const std::string& text) override;
+    // The box lives on the GUI thread: another thread queues it there and waits; the GUI
+    // thread itself waits in a local event loop.
+    void warningAndWait(const std::string& caption, const std::string& text) override;
 
 private:
     QString m_title;

@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libcanberra-dev libcanberra-pulse
     pulseaudio pulseaudio-utils
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libcurl4-openssl-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi

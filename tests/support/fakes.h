@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/form_poster.h"
 #include "platform/messages.h"
 #include "platform/random_source.h"
 #include "platform/shell_opener.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -93,6 +95,14 @@ public:
         questions.push_back({caption, text});
         return nextAnswer;
     }
+    // Records the box and returns once `whileShown` (when set) returns: a test holds the caller
+    // there for as long as the box would be up.
+    void warningAndWait(const std::string& caption, const std::string& text) override {
+        waitedWarnings.push_back({caption, text});
+        if (whileShown) {
+            whileShown();
+        }
+    }
 
     struct TitledBox {
         MessageIcon icon;
@@ -107,6 +117,49 @@ public:
     std::vector<std::pair<std::string, std::string>> questions;
     // What question() answers.
     bool nextAnswer = true;
+    std::vector<std::pair<std::string, std::string>> waitedWarnings;
+    std::function<void()> whileShown;
+};
+
+// Answers each post with the next scripted answer, or throws its failure, and records what was
+// posted. Running out of script fails loudly.
+class ScriptedFormPoster final : public FormPoster {
+public:
+    struct Reply {
+        bool fails = false;
+        // The answer's body, or the failure's message.
+        std::string text;
+    };
+    struct Post {
+        std::string address;
+        std::vector<std::string> lines;
+        std::int32_t timeoutMs = 0;
+    };
+
+    static Reply answer(std::string body) { return {false, std::move(body)}; }
+    static Reply failure(std::string message) { return {true, std::move(message)}; }
+
+    explicit ScriptedFormPoster(std::vector<Reply> script = {})
+        : m_script(script.begin(), script.end()) {}
+
+    std::string post(const std::string& address, const std::vector<std::string>& lines,
+                     std::int32_t timeoutMs) override {
+        posts.push_back({address, lines, timeoutMs});
+        if (m_script.empty()) {
+            throw std::logic_error("scripted form poster ran out of answers");
+        }
+        Reply reply = m_script.front();
+        m_script.pop_front();
+        if (reply.fails) {
+            throw std::runtime_error(reply.text);
+        }
+        return reply.text;
+    }
+
+    std::vector<Post> posts;
+
+private:
+    std::deque<Reply> m_script;
 };
 
 } // namespace tabulon::test

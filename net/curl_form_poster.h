@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/form_poster.h"
+
+#include <cstddef>
+#include <string>
+
+namespace tabulon {
+
+// Form posting on libcurl: a new easy handle per call, HTTP/1.1, no redirects followed, only
+// http and https. The server's certificate and host name are always checked.
+class CurlFormPoster final : public FormPoster {
+public:
+    struct Options {
+        // A file of trusted certificates in place of the system's (tests set it, nothing else).
+        std::string caFile;
+    };
+
+    // An answer body larger than this is an error of the attempt.
+    static constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+
+    CurlFormPoster();
+    explicit CurlFormPoster(Options options);
+
+    // The connection may take `timeoutMs`, and the whole post twice that: connecting, then
+    // waiting for the answer.
+    std::string post(const std::string& address, const std::vector<std::string>& lines,
+                     std::int32_t timeoutMs) override;
+
+private:
+    Options m_options;
+};
+
+} // namespace tabulon

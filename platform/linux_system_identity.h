@@ -1,0 +1,51 @@
+#pragma once
+
+#include "system_identity.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabulon {
+
+// The machine, the locale and the system as Linux describes them.
+class LinuxSystemIdentity final : public SystemIdentity {
+public:
+    struct Sources {
+        std::string machineIdFile = "/etc/machine-id";
+        // The first of these that names the system is used.
+        std::vector<std::string> osReleaseFiles = {"/etc/os-release", "/usr/lib/os-release"};
+        // LC_ALL, LC_MESSAGES and LANG as they were at start-up.
+        std::string lcAll;
+        std::string lcMessages;
+        std::string lang;
+    };
+
+    // The system's own files and the locale of the environment now, at start-up.
+    LinuxSystemIdentity();
+    explicit LinuxSystemIdentity(Sources sources);
+
+    // The machine-id is never sent as it is (machine-id(5) forbids it), only its app-specific
+    // form. A missing, empty or not yet committed machine-id gives an empty text.
+    std::string ReadMachineGuid() override;
+    std::string UserLocaleName() override;
+    std::string OsDescription() override;
+
+private:
+    Sources m_sources;
+};
+
+// The app-specific identifier of a machine-id (32 hexadecimal digits): HMAC-SHA256 keyed by its
+// 16 bytes over the program's application id, cut to 16 bytes and marked as a version-4 UUID, as
+// `systemd-id128 machine-id --app-specific=<id> --uuid` prints it. Throws on a malformed id.
+std::string appSpecificMachineGuid(std::string_view machineId);
+
+// The program's application id for app-specific machine identifiers, as 32 hexadecimal digits.
+inline constexpr std::string_view kMachineGuidApplicationId = "a6768a0a62c24fc6a5d281f849e6f5c0";
+
+// "ll-CC" of the first non-empty one of LC_ALL, LC_MESSAGES and LANG, without its code set and
+// modifier; "C", "POSIX" and none at all are US English. "xx" when Qt knows no such locale.
+std::string localeNameFromEnvironment(std::string_view lcAll, std::string_view lcMessages,
+                                      std::string_view lang);
+
+} // namespace tabulon

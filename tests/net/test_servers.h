@@ -1,0 +1,76 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace tabulon::test {
+
+// A self-signed certificate for 127.0.0.1 (and no other name), made at run time into `folder`.
+// It is its own authority: a client that trusts the certificate file trusts the server.
+struct TestCertificate {
+    std::filesystem::path certificateFile;
+    std::filesystem::path keyFile;
+};
+TestCertificate makeTestCertificate(const std::filesystem::path& folder);
+
+// A real HTTP or HTTPS server on 127.0.0.1 in a thread of the test, answering every POST with
+// the status and body set, and recording what it was sent.
+class FormServer {
+public:
+    struct Request {
+        std::string body;
+        std::string contentType;
+        bool hasConnectionHeader = false;
+        std::string connectionHeader;
+        // The form's fields after the server decoded them.
+        std::multimap<std::string, std::string> fields;
+    };
+
+    // A plain server.
+    FormServer();
+    // A TLS server with this certificate.
+    explicit FormServer(const TestCertificate& certificate);
+    ~FormServer();
+    FormServer(const FormServer&) = delete;
+    FormServer& operator=(const FormServer&) = delete;
+
+    int port() const { return m_port; }
+    // "<scheme>://127.0.0.1:<port>/php/check2.php".
+    std::string address(const std::string& scheme) const;
+
+    void answer(int status, std::string body);
+    // Accepts requests and never answers them until the server is destroyed.
+    void hang();
+
+    std::vector<Request> requests() const;
+
+private:
+    void start();
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_hanging = false;
+    bool m_closing = false;
+    int m_status = 200;
+    std::string m_body;
+    std::vector<Request> m_requests;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+int closedPort();
+
+} // namespace tabulon::test

@@ -1,0 +1,169 @@
+#include "tests/support/fakes.h"
+#include "update/new_version_form.h"
+#include "update/update_notice.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+constexpr const char* kDownload = "https://www.brellax.example/download/";
+constexpr const char* kHome = "http://www.brellax.example/";
+
+class NoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_owner.resize(400, 300);
+        m_owner.show();
+        QApplication::setActiveWindow(&m_owner);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
+    }
+
+    std::unique_ptr<TNewVer> notice(const std::string& version = "3.4",
+                                    const std::string& url = kDownload) {
+        return std::make_unique<TNewVer>("Tabulon", version, url, kHome, m_shell, &m_owner);
+    }
+    std::unique_ptr<TNewVer> opened(const std::string& url = kDownload) {
+        auto form = notice("3.4", url);
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return form->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return form->size() == QSize(320, 68); }));
+        return form;
+    }
+    template <typename T> static T* control(const TNewVer& form, const char* name) {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+    static void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button,
+                          const QPoint& global) {
+        QMouseEvent event(type, target->mapFromGlobal(QPointF(global)), QPointF(global), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    QWidget m_owner;
+    test::RecordingShell m_shell;
+};
+
+TEST_F(NoticeTest, StartsHiddenAtTheTopRightWithTheVersionAsPlainText) {
+    const auto form = notice("<b>3.4</b>");
+    EXPECT_FALSE(form->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->geometry(),
+              QRect(screen.x() + screen.width() - 320 - 5, screen.y() + 5, 320, 68));
+    const auto* title = control<QLabel>(*form, "Label1");
+    const auto* link = control<QLabel>(*form, "Label2");
+    EXPECT_EQ(title->text(), "UPDATE AVAILABLE");
+    EXPECT_EQ(link->text(), "Click to download Tabulon <b>3.4</b>");
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(link->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_FALSE(control<QPushButton>(*form, "Button1")->icon().isNull());
+
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(form->parentWidget(), &m_owner);
+
+    for (const char* name : {"Image1", "Label1", "Label2", "Button1"}) {
+        EXPECT_FALSE(control<QWidget>(*form, name)->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(form->accessibleName(), "Update notice");
+}
+
+TEST_F(NoticeTest, OpensFromItsCentreAndLeavesTheFocusWithTheMainWindow) {
+    const auto form = notice();
+    const QRect full = form->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form->isVisible(); }));
+    EXPECT_LT(form->width(), 320);
+    EXPECT_TRUE(full.contains(form->geometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&form, &full] { return form->geometry() == full; }));
+    EXPECT_EQ(QApplication::activeWindow(), &m_owner);
+}
+
+TEST_F(NoticeTest, TheLinkOpensTheDownloadPageOrTheHomePageAndCloses) {
+    const struct {
+        const char* url;
+        const char* opened;
+    } cases[] = {{kDownload, kDownload}, {"", kHome}, {"file:///etc/passwd", kHome}};
+    for (const auto& c : cases) {
+        m_shell.opened.clear();
+        const auto form = opened(c.url);
+        auto* link = control<QLabel>(*form, "Label2");
+        QTest::mouseClick(link, Qt::RightButton);
+        EXPECT_TRUE(m_shell.opened.empty());
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(m_shell.opened, std::vector<std::string>{c.opened}) << c.url;
+        EXPECT_FALSE(form->isVisible()) << c.url;
+    }
+}
+
+TEST_F(NoticeTest, TheCloseButtonClosesAtOnce) {
+    const auto form = opened();
+    QTest::mouseClick(control<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(m_shell.opened.empty());
+}
+
+TEST_F(NoticeTest, ClosesItselfWithTheCollapseOnTheLastTickOfItsLife) {
+    const auto form = opened();
+    const std::int64_t left = noticeLifeLeft();
+    ASSERT_GT(left, 0);
+    for (std::int64_t tick = 1; tick < left; ++tick) {
+        form->TimerCloseTimer();
+    }
+    EXPECT_TRUE(form->isVisible());
+    form->TimerCloseTimer();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form->isVisible(); }));
+    EXPECT_LT(form->width(), 320);
+}
+
+TEST_F(NoticeTest, DragsWithAnyButtonButTheRightOneFromItsBackgroundOnly) {
+    const struct {
+        const char* control;
+        Qt::MouseButton button;
+        bool drags;
+    } cases[] = {
+        {"Label1", Qt::LeftButton, true},  {"Image1", Qt::MiddleButton, true},
+        {"Panel1", Qt::LeftButton, true},  {"Panel3", Qt::LeftButton, true},
+        {"NewVer", Qt::LeftButton, true},  {"Label1", Qt::RightButton, false},
+        {"Label2", Qt::LeftButton, false}, {"Panel2", Qt::LeftButton, false},
+    };
+    for (const auto& c : cases) {
+        const auto form = opened();
+        QWidget* handle =
+            std::string(c.control) == "NewVer" ? form.get() : control<QWidget>(*form, c.control);
+        const QPoint start = form->pos();
+        const QPoint grip = handle->mapToGlobal(QPoint(1, 1));
+        sendMouse(handle, QEvent::MouseButtonPress, c.button, grip);
+        sendMouse(handle, QEvent::MouseMove, c.button, grip + QPoint(-30, 12));
+        sendMouse(handle, QEvent::MouseMove, c.button, grip + QPoint(-40, 20));
+        sendMouse(handle, QEvent::MouseButtonRelease, c.button, grip + QPoint(-40, 20));
+        sendMouse(handle, QEvent::MouseMove, Qt::NoButton, grip + QPoint(-90, 90));
+        EXPECT_EQ(form->pos(), c.drags ? start + QPoint(-40, 20) : start) << c.control;
+    }
+}
+
+TEST_F(NoticeTest, TheLinkIsHighlightedWhileThePointerIsOverIt) {
+    const auto form = opened();
+    auto* link = control<QLabel>(*form, "Label2");
+    const QPalette palette = form->palette();
+    QCursor::setPos(link->mapToGlobal(link->rect().center()));
+    form->TimerLinkTimer();
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), palette.color(QPalette::Highlight));
+    QCursor::setPos(m_owner.mapToGlobal(QPoint(5, 5)) + QPoint(0, 500));
+    form->TimerLinkTimer();
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+}
+
+} // namespace
+} // namespace tabulon

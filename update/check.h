@@ -1,0 +1,33 @@
+#pragma once
+
+#include "check_request.h"
+#include "check_state.h"
+
+#include <memory>
+
+namespace tabulon {
+
+class FormPoster;
+class Messages;
+class RegistryStoreOpener;
+class SystemIdentity;
+class TodayDateText;
+
+// The outside world of the check. Shared, so that a worker still waiting on the network when
+// the program ends keeps what it uses alive.
+struct CheckServices {
+    std::shared_ptr<RegistryStoreOpener> registry;
+    std::shared_ptr<SystemIdentity> system;
+    std::shared_ptr<TodayDateText> today;
+    std::shared_ptr<FormPoster> poster;
+    // Shows the service's "IMPORTANT" message and waits until it is closed.
+    std::shared_ptr<Messages> messages;
+};
+
+// One whole update check: counts the run, sends at most five requests a day (first over
+// https, then over http), stores the announced version and download address, and decides
+// whether the notice is to be shown. Sets CheckFinished as its last step. A failure to count
+// the run ("HowMany", "InstalledVersion") ends it at once by throwing, CheckFinished unset.
+void CheckNow(CheckState& state, const CheckInputs& inputs, const CheckServices& services);
+
+} // namespace tabulon

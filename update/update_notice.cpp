@@ -1,0 +1,38 @@
+#include "update_notice.h"
+
+#include "platform/text_case.h"
+
+namespace tabulon {
+
+namespace {
+
+std::int64_t& lifeCountdown() {
+    static std::int64_t ticks = 11;
+    return ticks;
+}
+
+} // namespace
+
+std::string homePageAddress(const std::string& webHost) {
+    return "http://" + webHost + "/";
+}
+
+std::string noticeLinkAddress(const std::string& downloadUrl, const std::string& homeAddress) {
+    const std::string lowered = lowerAsciiCase(downloadUrl);
+    const bool webPage = lowered.starts_with("http://") || lowered.starts_with("https://");
+    return webPage ? downloadUrl : homeAddress;
+}
+
+std::string noticeLinkText(const std::string& productName, const std::string& serverVersion) {
+    return "Click to download " + productName + " " + serverVersion;
+}
+
+bool noticeLifeTick() {
+    return --lifeCountdown() == 0;
+}
+
+std::int64_t noticeLifeLeft() {
+    return lifeCountdown();
+}
+
+} // namespace tabulon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tabulon {
+
+// The maker's home page: "http://" host "/".
+std::string homePageAddress(const std::string& webHost);
+
+// What the notice's link opens: the download address when its scheme is http or https (in any
+// letter case), otherwise, an empty address included, the home page. The service may only send
+// the user to a web page, never make the system open a file or run something.
+std::string noticeLinkAddress(const std::string& downloadUrl, const std::string& homeAddress);
+
+// "Click to download <product> <version>".
+std::string noticeLinkText(const std::string& productName, const std::string& serverVersion);
+
+// The notice's life in ticks of its 1 s timer: process-wide, starting at 11, never reset. Takes
+// one tick off and tells whether that tick reached 0; later ticks go on below 0.
+bool noticeLifeTick();
+std::int64_t noticeLifeLeft();
+
+} // namespace tabulon
