@@ -1,6 +1,11 @@
 #include "app_form.h"
 
 #include "about/about_box.h"
+
+#ifdef TABULON_UPDATE_CHECK
+#include "update/new_version_form.h"
+#include "update/update_notice.h"
+#endif
 #include "app_session.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
@@ -22,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tabulon {
 
@@ -228,6 +234,9 @@ void TAppForm::guarded(const std::function<void()>& action) {
 void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
     m_practice = &m_session.practice(*this);
+#ifdef TABULON_UPDATE_CHECK
+    startCheckerTimer();
+#endif
 
     // The starting size is the outer size, frame included.
     centreOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
@@ -413,5 +422,42 @@ void TAppForm::About1Click() {
 void TAppForm::Exit1Click() {
     QCoreApplication::quit();
 }
+
+#ifdef TABULON_UPDATE_CHECK
+void TAppForm::startCheckerTimer() {
+    if (!m_session.updateCheckEnabled()) {
+        return;
+    }
+    m_checker = std::make_unique<CheckerTimer>(
+        m_session.updateCheckState(), [this] { m_session.startUpdateCheck(); }, *this);
+    TimerChecker = new QTimer(this);
+    TimerChecker->setObjectName(QStringLiteral("TimerChecker"));
+    TimerChecker->setInterval(1000);
+    connect(TimerChecker, &QTimer::timeout, this,
+            [this] { guarded([this] { m_checker->TimerCheckerTimer(); }); });
+    connect(UpdateNotifications1, &QAction::triggered, this,
+            [this] { guarded([this] { m_checker->UpdateNotifications1Click(); }); });
+    TimerChecker->start();
+}
+
+void TAppForm::stopCheckerTimer() {
+    TimerChecker->stop();
+}
+
+void TAppForm::enableUpdateNotifications() {
+    UpdateNotifications1->setEnabled(true);
+}
+
+void TAppForm::setUpdateNotificationsChecked(bool checked) {
+    UpdateNotifications1->setChecked(checked);
+}
+
+void TAppForm::createUpdateNotice(const std::string& serverVersion,
+                                  const std::string& downloadUrl) {
+    // Lives as long as the main window; closing it only hides it.
+    new TNewVer(m_session.identity().AppProductName, serverVersion, downloadUrl,
+                homePageAddress(m_session.services().webHost), m_session.services().shell, this);
+}
+#endif
 
 } // namespace tabulon

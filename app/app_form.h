@@ -2,6 +2,10 @@
 
 #include "practice/practice_view.h"
 
+#ifdef TABULON_UPDATE_CHECK
+#include "update/checker_timer.h"
+#endif
+
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -11,6 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace tabulon {
 
@@ -20,7 +25,13 @@ class PracticeSession;
 
 // The main window: the menu, level and question screens of the practice loop in one window,
 // laid out in proportion to its size, and the "M&ore" menu.
-class TAppForm final : public QWidget, public PracticeView {
+class TAppForm final : public QWidget,
+                       public PracticeView
+#ifdef TABULON_UPDATE_CHECK
+    ,
+                       public CheckerTimerView
+#endif
+{
     Q_OBJECT
 
 public:
@@ -68,6 +79,16 @@ private:
     void layOut() override;
     void showStatistics(const StatisticsReport& report) override;
 
+#ifdef TABULON_UPDATE_CHECK
+    // CheckerTimerView
+    void stopCheckerTimer() override;
+    void enableUpdateNotifications() override;
+    void setUpdateNotificationsChecked(bool checked) override;
+    void createUpdateNotice(const std::string& serverVersion,
+                            const std::string& downloadUrl) override;
+    void startCheckerTimer();
+#endif
+
     void createControls();
     void createMenu();
     void loadMenuIcons();
@@ -82,6 +103,9 @@ private:
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
     bool m_shownBefore = false;
     bool m_paintedBefore = false;
+#ifdef TABULON_UPDATE_CHECK
+    std::unique_ptr<CheckerTimer> m_checker;
+#endif
     bool m_menuIconsLoaded = false;
     bool m_nextIsDefault = false;
 
@@ -106,6 +130,8 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // Drives the update check; made only when this build and run have one.
+    QTimer* TimerChecker = nullptr;
     QAction* UpdateNotifications1 = nullptr;
     QAction* Help1 = nullptr;
     QAction* Settings1 = nullptr;

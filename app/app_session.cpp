@@ -8,6 +8,10 @@
 #include "sound/sound_cues.h"
 #include "version/version_data.h"
 
+#ifdef TABULON_UPDATE_CHECK
+#include "update/checker.h"
+#endif
+
 #include <stdexcept>
 
 namespace tabulon {
@@ -44,6 +48,18 @@ PracticeSession& AppSession::practice(PracticeView& view) {
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {
     return std::make_unique<OptionsModel>(*m_settings, m_services.sound, m_services.programFolder);
 }
+
+#ifdef TABULON_UPDATE_CHECK
+void AppSession::startUpdateCheck() {
+    if (!m_checkServices) {
+        throw std::logic_error("The update check has no services");
+    }
+    TChecker::Start(m_checkState,
+                    CheckInputs{m_identity.AppCaption, m_identity.AppVersionText,
+                                CheckAddress(m_services.webHost)},
+                    *m_checkServices);
+}
+#endif
 
 std::string AppSession::helpAddress() const {
     return tabulon::helpAddress(m_services.webHost, m_identity.AppProductName);

@@ -4,12 +4,18 @@
 #include "identity.h"
 #include "platform/steady_tick_count.h"
 
+#ifdef TABULON_UPDATE_CHECK
+#include "update/check.h"
+#endif
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tabulon {
 
+class FormPoster;
 class IniFile;
 class Messages;
 class OptionsModel;
@@ -37,6 +43,8 @@ struct PlatformServices {
     std::function<std::string()> appDataFolder;
     // The maker's web site, from which every address is built.
     std::string webHost;
+    // Posts forms to the maker's web service; shared with the update check's worker.
+    std::shared_ptr<FormPoster> poster;
 };
 
 // The program put together, without the toolkit: the identity values, the data folder, the
@@ -71,6 +79,22 @@ public:
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory& aboutMenuMemory() { return m_aboutMenuMemory; }
 
+#ifdef TABULON_UPDATE_CHECK
+    // The update check runs only once its outside world is given (the program gives it after
+    // start(); tests of other things leave it out and never reach the network).
+    void enableUpdateCheck(CheckServices services) {
+        m_checkServices = std::move(services);
+    }
+    bool updateCheckEnabled() const {
+        return m_checkServices.has_value();
+    }
+    // Starts the worker (TChecker) once; its results appear in updateCheckState().
+    void startUpdateCheck();
+    const std::shared_ptr<CheckState>& updateCheckState() const {
+        return m_checkState;
+    }
+#endif
+
 private:
     PlatformServices m_services;
     AppIdentity m_identity;
@@ -80,6 +104,10 @@ private:
     std::unique_ptr<PracticeSession> m_practice;
     SteadyTickCount m_ticks;
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
+#ifdef TABULON_UPDATE_CHECK
+    std::optional<CheckServices> m_checkServices;
+    std::shared_ptr<CheckState> m_checkState = std::make_shared<CheckState>();
+#endif
 };
 
 } // namespace tabulon

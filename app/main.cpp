@@ -2,6 +2,7 @@
 // message loop.
 #include "app_form.h"
 #include "app_session.h"
+#include "net/lazy_form_poster.h"
 #include "platform/clock_random_source.h"
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
@@ -11,6 +12,12 @@
 #include "sound/lazy_sound_player.h"
 #include "ui/qt_design.h"
 #include "ui/theme.h"
+
+#ifdef TABULON_UPDATE_CHECK
+#include "platform/linux_system_identity.h"
+#include "platform/qt_registry_store.h"
+#include "platform/qt_today_date_text.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -57,18 +64,37 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tabulon::LazySoundPlayer sound(programFolder);
+    const auto poster = std::make_shared<tabulon::LazyFormPoster>(programFolder);
 
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST});
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
+#ifdef TABULON_UPDATE_CHECK
+    const tabulon::AppIdentity& identity = session.identity();
+    session.enableUpdateCheck(tabulon::CheckServices{
+        std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
+            identity.AppCompanyName, identity.AppProductName)),
+        std::make_shared<tabulon::LinuxSystemIdentity>(),
+        std::make_shared<tabulon::QtTodayDateText>(), poster,
+        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))});
+#endif
     tabulon::TAppForm form(session);
     form.FormCreate();
     form.show();
     // The window icon needs the SVG engine; it can wait until the first frame is up.
     QObject::connect(&form, &tabulon::TAppForm::firstFramePainted, &form,
                      [&form] { form.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg"))); });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+#ifdef TABULON_UPDATE_CHECK
+    // A worker still waiting on the network must not run on while the libraries it uses are
+    // torn down: end the process at once, as the check allows. Every setting is already saved.
+    if (const auto& state = *session.updateCheckState();
+        state.CheckStarted && !tabulon::checkFinished(state)) {
+        std::quick_exit(exitCode);
+    }
+#endif
+    return exitCode;
 }

@@ -14,6 +14,13 @@ start_program "$folder"
 expect_title "$(wait_window Tabulon)" "Tabulon"
 
 folder=$(install_program writable)
+# Update notifications off: the update check then counts the run and ends without a request,
+# so "Update Notifications" is enabled (and the More menu's order of keyboard stops settled)
+# a second after it starts, long before the set below is over.
+registry="$XDG_CONFIG_HOME/BRELLAX/Tabulon.conf"
+mkdir -p "$(dirname "$registry")"
+printf '[Settings]\nShowUpdate=0\n' >"$registry"
+update_check_done() { grep -q '^HowMany=' "$registry"; }
 start_program "$folder"
 main=$(wait_window "BRELLAX - Tabulon")
 expect_title "$main" "BRELLAX - Tabulon"
@@ -59,10 +66,15 @@ expect_centred "$statistics"
 click_at "$statistics" 196 155 # OK
 wait_for "the Statistics window to close" 20 window_gone Statistics
 
-# "M&ore", then "Options...": the second item that takes the keyboard, after "Online Help", while
-# "Update Notifications" is disabled (until an update check has finished).
+# "M&ore", then "Options...": the item that takes the keyboard after "Online Help" and, in a
+# build with the update check, "Update Notifications" (enabled once the check has finished).
+downs="Down Down"
+if [ "${TABULON_UPDATE_CHECK:-1}" = 1 ]; then
+    wait_for "the update check to count the run" 20 update_check_done
+    downs="Down Down Down"
+fi
 click_at "$main" $((16 + cw / 10)) $((16 + ch / 5 * 3 + ch / 12))
-xdotool key Down Down Return
+xdotool key $downs Return
 options=$(wait_window Options)
 expect_title "$options" "Options"
 expect_centred "$options"
