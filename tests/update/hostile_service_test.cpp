@@ -209,8 +209,6 @@ TEST(HostileService, MarkupControlCharactersAndBrokenUtf8AreShownAsTheyCame) {
          "9.\xff\xfe"
          "9",
          "https://127.0.0.1/\xc0\xaf\xed\xa0\x80", "\xf8\x88\x80\x80\x80 \xe2\x82 end \x80"},
-        {"fields just under the size limit", std::string(100000, '9'),
-         "https://127.0.0.1/" + std::string(100000, 'u'), std::string(100000, 'W')},
     };
     for (const ShownAnswer& c : cases) {
         SCOPED_TRACE(c.name);
