@@ -1,0 +1,41 @@
+// The update service's answer. Input: a tag name, a zero byte, then a line for ExtractTag; the
+// whole input is also read as an answer.
+#include "fuzz_check.h"
+#include "platform/text_case.h"
+#include "update/check_answer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool holdsLineBreak(const std::string& field) {
+    return field.find_first_of("\r\n") != std::string::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+    const tabulon::CheckAnswer answer = tabulon::ReadCheckAnswer(input);
+    FUZZ_REQUIRE(answer.beginsWithError == input.starts_with("ERROR"));
+    for (const std::string* field :
+         {&answer.result, &answer.version, &answer.url, &answer.important}) {
+        FUZZ_REQUIRE(!holdsLineBreak(*field));
+    }
+
+    const std::size_t zero = input.find('\0');
+    if (zero != std::string_view::npos) {
+        const std::string_view name = input.substr(0, zero);
+        const std::string_view line = input.substr(zero + 1);
+        const std::string content = tabulon::ExtractTag(line, name);
+        if (!content.empty()) {
+            const std::string lowered = tabulon::lowerAsciiCase(name);
+            FUZZ_REQUIRE("<" + lowered + ">" + content + "</" + lowered + ">" == line);
+        }
+    }
+    return 0;
+}

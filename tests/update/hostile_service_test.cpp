@@ -1,0 +1,270 @@
+// The update check against a service that misbehaves in every way it can: the real check on its
+// real worker, the real libcurl poster and real loopback servers, then the real notice and
+// "IMPORTANT" box with what the check kept.
+#include "check_fakes.h"
+#include "net/curl_form_poster.h"
+#include "platform/qt_messages.h"
+#include "raw_server.h"
+#include "tests/net/test_servers.h"
+#include "tests/support/fakes.h"
+#include "update/check.h"
+#include "update/checker.h"
+#include "update/new_version_form.h"
+#include "update/update_notice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tabulon {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::int32_t kTimeoutMs = 300;
+// Two attempts (https, then http), each connecting and then waiting for the answer; what is
+// above that is room for a busy machine, not for a frozen check.
+constexpr int kCheckBoundMs = 4 * kTimeoutMs + 2000;
+
+std::string answer(const std::string& version, const std::string& url, const std::string& important,
+                   const std::string& result = "1") {
+    return "<version>" + version + "</version>\r\n<url>" + url +
+           "</url>\r\n<date>2026-01-02</date>\r\n<result>" + result +
+           "</result>\r\n<size>4521</size>\r\n<important>" + important + "</important>\r\n";
+}
+
+bool isWebAddress(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+struct ShownBox {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// One check as the program runs it, its worker awaited by a GUI thread that keeps serving
+// events, and the "IMPORTANT" box closed as a user would close it.
+struct CheckRun {
+    std::shared_ptr<CheckState> state = std::make_shared<CheckState>();
+    std::shared_ptr<test::MemoryRegistry> registry = std::make_shared<test::MemoryRegistry>();
+    std::vector<ShownBox> boxes;
+    qint64 elapsedMs = 0;
+    // The event loop ran while the worker still waited on the network.
+    bool servedWhileWaiting = false;
+    bool finished = false;
+
+    explicit CheckRun(const std::string& webHost) {
+        CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), kTimeoutMs};
+        CheckServices services{registry, std::make_shared<test::FakeSystemIdentity>(),
+                               std::make_shared<test::FixedToday>("02.01.2026"),
+                               std::make_shared<CurlFormPoster>(),
+                               std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
+        QTimer gui;
+        QObject::connect(&gui, &QTimer::timeout, [this] {
+            if (!checkFinished(*state)) {
+                servedWhileWaiting = true;
+            }
+            closeImportantBox();
+        });
+        gui.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        TChecker::Start(state, std::move(inputs), std::move(services));
+        finished = QTest::qWaitFor([this] { return checkFinished(*state); }, kCheckBoundMs);
+        elapsedMs = clock.elapsed();
+    }
+
+    void closeImportantBox() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box != nullptr && box->isVisible() && box->windowTitle() == "IMPORTANT") {
+                boxes.push_back({box->text(), box->textFormat()});
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    }
+};
+
+// Shows the notice with what the check kept, as the main window would, and clicks its link.
+struct NoticeRun {
+    bool shown = false;
+    QString linkText;
+    Qt::TextFormat titleFormat = Qt::AutoText;
+    Qt::TextFormat linkFormat = Qt::AutoText;
+    test::RecordingShell shell;
+
+    NoticeRun(const CheckState& state, const std::string& webHost) {
+        QWidget owner;
+        owner.show();
+        TNewVer notice("Tabulon", state.ServerVersion, state.DownloadURL, homePageAddress(webHost),
+                       shell, &owner);
+        shown = QTest::qWaitFor([&notice] { return notice.isVisible(); });
+        auto* title = notice.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* link = notice.findChild<QLabel*>(QStringLiteral("Label2"));
+        titleFormat = title->textFormat();
+        linkFormat = link->textFormat();
+        linkText = link->text();
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+};
+
+// Each attempt failed and nothing of the service's was kept or shown.
+void expectFailedQuietly(const CheckRun& run) {
+    ASSERT_TRUE(run.finished) << "the check did not end within " << kCheckBoundMs << " ms";
+    EXPECT_TRUE(run.state->CheckFailed);
+    EXPECT_FALSE(run.state->UpdateAvailable);
+    EXPECT_EQ(run.registry->value("CurrentVersion"), "(missing)");
+    EXPECT_TRUE(run.boxes.empty());
+}
+
+TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) {
+    test::RawServer server([](test::RawServer::Connection& connection) { connection.holdOpen(); });
+    const CheckRun run(server.host());
+    expectFailedQuietly(run);
+    EXPECT_EQ(server.accepted(), 2);
+    EXPECT_TRUE(run.servedWhileWaiting);
+    EXPECT_NE(run.state->CheckErrorText.find("HTTPS Response:"), std::string::npos);
+    EXPECT_NE(run.state->CheckErrorText.find("HTTP Response:\rNo answer in time"),
+              std::string::npos)
+        << run.state->CheckErrorText;
+}
+
+TEST(HostileService, AnAnswerDrippedOneByteASecondEndsAtTheTimeOut) {
+    const std::string body = answer("9.9", "https://127.0.0.1/", "");
+    test::RawServer server([&body](test::RawServer::Connection& connection) {
+        connection.readRequestHead();
+        if (!connection.send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\n\r\n")) {
+            return;
+        }
+        for (const char byte : body) {
+            if (!connection.send(std::string_view(&byte, 1)) ||
+                !connection.pauseFor(std::chrono::seconds(1))) {
+                return;
+            }
+        }
+    });
+    const CheckRun run(server.host());
+    expectFailedQuietly(run);
+    EXPECT_TRUE(run.servedWhileWaiting);
+    EXPECT_NE(run.state->CheckErrorText.find("HTTP Response:\rNo answer in time"),
+              std::string::npos)
+        << run.state->CheckErrorText;
+}
+
+TEST(HostileService, AnAnswerOverOneMebibyteIsRefused) {
+    test::FormServer server;
+    // A valid answer first: only the size can make the check refuse it.
+    server.answer(200, answer("9.9", "https://127.0.0.1/", "Big") +
+                           std::string(CurlFormPoster::kMaxAnswerBytes, 'x'));
+    const CheckRun run("127.0.0.1:" + std::to_string(server.port()));
+    expectFailedQuietly(run);
+    EXPECT_NE(run.state->CheckErrorText.find("larger than 1 MiB"), std::string::npos)
+        << run.state->CheckErrorText;
+}
+
+TEST(HostileService, ARedirectToAnotherSchemeIsNeverFollowed) {
+    test::RawServer target([](test::RawServer::Connection&) {});
+    const std::string locations[] = {
+        "https://" + target.host() + "/php/check2.php",
+        "ftp://" + target.host() + "/check2",
+        "file:///etc/passwd",
+    };
+    for (const std::string& location : locations) {
+        SCOPED_TRACE(location);
+        test::RawServer server([&location](test::RawServer::Connection& connection) {
+            connection.readRequestHead();
+            connection.send("HTTP/1.1 302 Found\r\nLocation: " + location +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        });
+        const CheckRun run(server.host());
+        expectFailedQuietly(run);
+        EXPECT_EQ(server.accepted(), 2);
+    }
+    EXPECT_EQ(target.accepted(), 0);
+}
+
+struct ShownAnswer {
+    const char* name;
+    std::string version;
+    std::string url;
+    std::string important;
+};
+
+TEST(HostileService, MarkupControlCharactersAndBrokenUtf8AreShownAsTheyCame) {
+    const ShownAnswer cases[] = {
+        {"markup", "<b>9.9</b>", "<a href=\"file:///etc/passwd\">https://x/</a>",
+         "<img src=\"file:///etc/passwd\"><a href=\"javascript:alert(1)\">Install</a> <b>now</b>"},
+        {"control characters", "9\x01.9\x1b[31m\x7f"s, "https://127.0.0.1/\x07\x08\x00x"s,
+         "Read\tthis\x0b\x0c\x1b]0;title\x07"s},
+        {"invalid UTF-8",
+         "9.\xff\xfe"
+         "9",
+         "https://127.0.0.1/\xc0\xaf\xed\xa0\x80", "\xf8\x88\x80\x80\x80 \xe2\x82 end \x80"},
+    };
+    for (const ShownAnswer& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FormServer server;
+        server.answer(200, answer(c.version, c.url, c.important));
+        const std::string host = "127.0.0.1:" + std::to_string(server.port());
+        const CheckRun run(host);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.state->ServerVersion, c.version);
+        EXPECT_EQ(run.state->DownloadURL, c.url);
+        ASSERT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes[0].format, Qt::PlainText);
+        EXPECT_EQ(run.boxes[0].text, QString::fromStdString(c.important));
+
+        const NoticeRun notice(*run.state, host);
+        ASSERT_TRUE(notice.shown);
+        EXPECT_EQ(notice.titleFormat, Qt::PlainText);
+        EXPECT_EQ(notice.linkFormat, Qt::PlainText);
+        EXPECT_EQ(notice.linkText,
+                  QString::fromStdString("Click to download Tabulon " + c.version));
+        ASSERT_EQ(notice.shell.opened.size(), 1u);
+        EXPECT_TRUE(isWebAddress(notice.shell.opened[0])) << notice.shell.opened[0];
+    }
+}
+
+TEST(HostileService, OnlyAWebAddressIsEverOpened) {
+    struct Address {
+        std::string sent;
+        bool opened; // false: the home page opens in its place
+    };
+    const Address cases[] = {
+        {"file:///etc/passwd", false},
+        {"FILE:///home", false},
+        {"javascript:alert(document.cookie)", false},
+        {"/usr/bin/xterm", false},
+        {"//evil.example/setup", false},
+        {" https://127.0.0.1/lead-blank", false},
+        {"", false},
+        {"https://127.0.0.1/download/", true},
+        {"HTTP://127.0.0.1/download/", true},
+    };
+    for (const Address& c : cases) {
+        SCOPED_TRACE(c.sent);
+        test::FormServer server;
+        server.answer(200, answer("9.9", c.sent, ""));
+        const std::string host = "127.0.0.1:" + std::to_string(server.port());
+        const CheckRun run(host);
+        ASSERT_TRUE(run.finished);
+        EXPECT_TRUE(run.state->UpdateAvailable);
+
+        const NoticeRun notice(*run.state, host);
+        ASSERT_TRUE(notice.shown);
+        const std::string expected = c.opened ? c.sent : homePageAddress(host);
+        EXPECT_EQ(notice.shell.opened, std::vector<std::string>{expected});
+    }
+}
+
+} // namespace
+} // namespace tabulon
