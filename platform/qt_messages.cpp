@@ -1,5 +1,7 @@
 #include "qt_messages.h"
 
+#include "display_text.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -16,7 +18,8 @@ namespace {
 // texts break lines with a single carriage return.
 void setPlainText(QMessageBox& box, const std::string& text) {
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setText(QString::fromStdString(clippedForDisplay(text, kMessageDisplayBytes))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 int show(QMessageBox::Icon icon, const QString& caption, const std::string& text,

@@ -1,5 +1,6 @@
 #include "update_notice.h"
 
+#include "platform/display_text.h"
 #include "platform/text_case.h"
 
 namespace tabulon {
@@ -24,7 +25,8 @@ std::string noticeLinkAddress(const std::string& downloadUrl, const std::string&
 }
 
 std::string noticeLinkText(const std::string& productName, const std::string& serverVersion) {
-    return "Click to download " + productName + " " + serverVersion;
+    return "Click to download " + productName + " " +
+           clippedForDisplay(serverVersion, kNoticeVersionBytes);
 }
 
 bool noticeLifeTick() {

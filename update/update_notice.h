@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,9 @@ std::string homePageAddress(const std::string& webHost);
 // letter case), otherwise, an empty address included, the home page. The service may only send
 // the user to a web page, never make the system open a file or run something.
 std::string noticeLinkAddress(const std::string& downloadUrl, const std::string& homeAddress);
+
+// The most of the announced version the notice shows; a longer one is cut with "…".
+inline constexpr std::size_t kNoticeVersionBytes = 64;
 
 // "Click to download <product> <version>".
 std::string noticeLinkText(const std::string& productName, const std::string& serverVersion);

@@ -3,6 +3,7 @@
 // "IMPORTANT" box with what the check kept.
 #include "check_fakes.h"
 #include "net/curl_form_poster.h"
+#include "platform/display_text.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
 #include "tests/net/test_servers.h"
@@ -232,6 +233,26 @@ TEST(HostileService, MarkupControlCharactersAndBrokenUtf8AreShownAsTheyCame) {
         ASSERT_EQ(notice.shell.opened.size(), 1u);
         EXPECT_TRUE(isWebAddress(notice.shell.opened[0])) << notice.shell.opened[0];
     }
+}
+
+TEST(HostileService, FieldsJustUnderTheSizeLimitAreShownClippedWithoutFreezing) {
+    const std::string version(100000, '9');
+    const std::string important(100000, 'W');
+    test::FormServer server;
+    server.answer(200, answer(version, "https://127.0.0.1/" + std::string(100000, 'u'), important));
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    const CheckRun run(host);
+    ASSERT_TRUE(run.finished) << "after " << run.elapsedMs << " ms";
+    EXPECT_EQ(run.state->ServerVersion, version) << "what the service sent is kept whole";
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text,
+              QString::fromStdString(important.substr(0, kMessageDisplayBytes) + "\u2026"));
+
+    const NoticeRun notice(*run.state, host);
+    ASSERT_TRUE(notice.shown);
+    EXPECT_EQ(notice.linkText,
+              QString::fromStdString("Click to download Tabulon " +
+                                     version.substr(0, kNoticeVersionBytes) + "\u2026"));
 }
 
 TEST(HostileService, OnlyAWebAddressIsEverOpened) {
