@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "app_session.h"
+#include "feedback/feedback_form.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
 #include "platform/error_report.h"
@@ -192,12 +193,11 @@ void TAppForm::createMenu() {
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
-    // The Feedback window is not part of this build yet.
-    SendFeedback1->setEnabled(false);
-
     connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
     connect(Settings1, &QAction::triggered, this,
             [this] { guarded([this] { Settings1Click(); }); });
+    connect(SendFeedback1, &QAction::triggered, this,
+            [this] { guarded([this] { SendFeedback1Click(); }); });
     connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
@@ -396,6 +396,18 @@ void TAppForm::Help1Click() {
 void TAppForm::Settings1Click() {
     TForm4 options(m_session.optionsModel(), m_session.services().messages, m_optionsPickers, this);
     options.exec();
+}
+
+void TAppForm::SendFeedback1Click() {
+    PlatformServices& services = m_session.services();
+    const AppIdentity& identity = m_session.identity();
+    TFeedbackForm feedback(FeedbackFormServices{services.messages,
+                                                services.poster,
+                                                identity.AppProductName,
+                                                {identity.AppCaption, identity.AppVersionText},
+                                                services.webHost},
+                           this);
+    feedback.exec();
 }
 
 void TAppForm::About1Click() {

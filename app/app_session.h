@@ -10,6 +10,7 @@
 
 namespace tabulon {
 
+class FormPoster;
 class IniFile;
 class Messages;
 class OptionsModel;
@@ -37,6 +38,8 @@ struct PlatformServices {
     std::function<std::string()> appDataFolder;
     // The maker's web site, from which every address is built.
     std::string webHost;
+    // Posts forms to the maker's web service.
+    std::shared_ptr<FormPoster> poster;
 };
 
 // The program put together, without the toolkit: the identity values, the data folder, the

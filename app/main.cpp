@@ -2,6 +2,7 @@
 // message loop.
 #include "app_form.h"
 #include "app_session.h"
+#include "net/lazy_form_poster.h"
 #include "platform/clock_random_source.h"
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
@@ -60,7 +61,8 @@ int main(int argc, char* argv[]) {
 
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST});
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST,
+        std::make_shared<tabulon::LazyFormPoster>(programFolder)});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }

@@ -56,7 +56,7 @@ protected:
     AppSession session{PlatformServices{messages, shell, sound, random, [this] { ++seeds; },
                                         "/proc/self/exe", programFolder.path().string(),
                                         [this] { return appData.path().string(); },
-                                        "www.brellax.example"}};
+                                        "www.brellax.example", nullptr}};
 };
 
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {

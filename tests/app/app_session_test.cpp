@@ -21,7 +21,7 @@ protected:
     AppSession& started(const std::string& executable = "/proc/self/exe") {
         session.emplace(PlatformServices{
             messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example"});
+            [this] { return appData.path().string(); }, "www.brellax.example", nullptr});
         session->start();
         return *session;
     }
