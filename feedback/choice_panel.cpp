@@ -5,7 +5,8 @@
 
 namespace tabulon {
 
-ChoicePanel::ChoicePanel(const QString& caption, QWidget* parent) : QFrame(parent), m_caption(caption) {
+ChoicePanel::ChoicePanel(const QString& caption, QWidget* parent)
+    : QFrame(parent), m_caption(caption) {
     setAccessibleName(caption);
     setAutoFillBackground(true);
     setLineWidth(2);
@@ -17,11 +18,11 @@ void ChoicePanel::setChosen(bool chosen) {
     m_chosen = chosen;
     const QPalette theme = QApplication::palette();
     QPalette colours = palette();
-    colours.setColor(QPalette::Window,
-                     theme.color(QPalette::Active, chosen ? QPalette::Highlight : QPalette::Button));
-    colours.setColor(QPalette::WindowText,
-                     theme.color(QPalette::Active,
-                                 chosen ? QPalette::HighlightedText : QPalette::WindowText));
+    colours.setColor(QPalette::Window, theme.color(QPalette::Active, chosen ? QPalette::Highlight
+                                                                            : QPalette::Button));
+    colours.setColor(
+        QPalette::WindowText,
+        theme.color(QPalette::Active, chosen ? QPalette::HighlightedText : QPalette::WindowText));
     setPalette(colours);
     setFrameStyle(QFrame::Panel | (chosen ? QFrame::Sunken : QFrame::Raised));
     setAccessibleDescription(chosen ? QStringLiteral("chosen") : QStringLiteral("not chosen"));

@@ -11,8 +11,8 @@ namespace {
 // the pattern's start option; the anchors make it redundant for this pattern, but it belongs to
 // the rule as the maker's service states it.
 const QRegularExpression& emailPattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        "(*NOTEMPTY)^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\\.[a-zA-Z0-9-.]*[a-zA-Z0-9]+$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("(*NOTEMPTY)^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\\.[a-zA-Z0-9-.]*[a-zA-Z0-9]+$"));
     return pattern;
 }
 

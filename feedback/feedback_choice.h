@@ -12,7 +12,9 @@ enum class PointerButton { Left, Right, Middle, Other };
 class FeedbackChoice {
 public:
     FeedbackMark mark() const { return m_mark; }
-    bool isChosen(FeedbackMark panel) const { return panel != FeedbackMark::None && m_mark == panel; }
+    bool isChosen(FeedbackMark panel) const {
+        return panel != FeedbackMark::None && m_mark == panel;
+    }
 
     // A press on a panel (or its picture). Only the left button acts: on the chosen panel it
     // clears the mark, on the other it moves the mark there.

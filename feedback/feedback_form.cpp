@@ -105,8 +105,8 @@ void TFeedbackForm::createControls() {
     };
     Panel4 = makeChoice("Panel4", "I like it!", "Image1", ":/pictures/smile.svg", "Smiling face",
                         Image1);
-    Panel5 = makeChoice("Panel5", "I dislike it!", "Image2", ":/pictures/sad.svg", "Sad face",
-                        Image2);
+    Panel5 =
+        makeChoice("Panel5", "I dislike it!", "Image2", ":/pictures/sad.svg", "Sad face", Image2);
     Panel5->setFixedWidth(256);
     choices->addWidget(Panel4, 1);
     choices->addWidget(Panel5);
@@ -165,7 +165,8 @@ void TFeedbackForm::createControls() {
     // No default button: Enter in the memo starts a new line and does nothing elsewhere.
     BitBtn1->setAutoDefault(false);
     BitBtn1->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { m_model.BitBtn1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this,
+            [this] { guarded([this] { m_model.BitBtn1Click(); }); });
     buttonRow->addStretch(1);
     buttonRow->addWidget(BitBtn1);
     layout->addWidget(Panel2);
@@ -192,8 +193,7 @@ bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event) {
         // A double click is a second press, as on the system's own controls.
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick) {
-            const PointerButton button =
-                pointerButton(static_cast<QMouseEvent*>(event)->button());
+            const PointerButton button = pointerButton(static_cast<QMouseEvent*>(event)->button());
             guarded([&] {
                 likePanel ? m_model.Image1MouseDown(button) : m_model.Image2MouseDown(button);
             });

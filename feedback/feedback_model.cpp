@@ -17,6 +17,12 @@ std::string feedbackCaption(const std::string& productName) {
 FeedbackModel::FeedbackModel(FeedbackView& view, FeedbackServices services)
     : m_view(view), m_services(std::move(services)) {}
 
+FeedbackModel::~FeedbackModel() {
+    if (m_sending) {
+        m_services.cursor.restore();
+    }
+}
+
 void FeedbackModel::Image1MouseDown(PointerButton button) {
     press(FeedbackMark::Like, button);
 }

@@ -52,6 +52,8 @@ std::string feedbackCaption(const std::string& productName);
 class FeedbackModel {
 public:
     FeedbackModel(FeedbackView& view, FeedbackServices services);
+    // Gone while the attempts still run: their answer is dropped, the cursor restored.
+    ~FeedbackModel();
 
     const FeedbackChoice& choice() const { return m_choice; }
     // Presses on the "I like it!" and the "I dislike it!" panel or picture.

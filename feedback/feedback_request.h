@@ -31,8 +31,7 @@ struct FeedbackSender {
 
 // The form's lines in order; "email" only for a non-empty (trimmed) address.
 std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
-                                              const std::string& message,
-                                              const std::string& email);
+                                              const std::string& message, const std::string& email);
 
 // Posts to "https://" + endpoint and, only when that attempt fails with an error, to
 // "http://" + endpoint with the same lines. Returns the answer, empty when both failed; never
