@@ -7,6 +7,7 @@
 #include "update/update_notice.h"
 #endif
 #include "app_session.h"
+#include "feedback/feedback_form.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
 #include "platform/error_report.h"
@@ -198,12 +199,11 @@ void TAppForm::createMenu() {
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
-    // The Feedback window is not part of this build yet.
-    SendFeedback1->setEnabled(false);
-
     connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
     connect(Settings1, &QAction::triggered, this,
             [this] { guarded([this] { Settings1Click(); }); });
+    connect(SendFeedback1, &QAction::triggered, this,
+            [this] { guarded([this] { SendFeedback1Click(); }); });
     connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
@@ -405,6 +405,18 @@ void TAppForm::Help1Click() {
 void TAppForm::Settings1Click() {
     TForm4 options(m_session.optionsModel(), m_session.services().messages, m_optionsPickers, this);
     options.exec();
+}
+
+void TAppForm::SendFeedback1Click() {
+    PlatformServices& services = m_session.services();
+    const AppIdentity& identity = m_session.identity();
+    TFeedbackForm feedback(FeedbackFormServices{services.messages,
+                                                services.poster,
+                                                identity.AppProductName,
+                                                {identity.AppCaption, identity.AppVersionText},
+                                                services.webHost},
+                           this);
+    feedback.exec();
 }
 
 void TAppForm::About1Click() {

@@ -54,6 +54,7 @@ public:
     void BitBtn1Click();
     void Help1Click();
     void Settings1Click();
+    void SendFeedback1Click();
     void About1Click();
     void Exit1Click();
     void FormResize();

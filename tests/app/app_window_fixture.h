@@ -20,7 +20,7 @@ protected:
     void start(OptionsPickers* pickers = nullptr) {
         session = std::make_unique<AppSession>(PlatformServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", nullptr});
+            [this] { return appData.path().string(); }, "www.brellax.example", poster});
         session->start();
         form = std::make_unique<TAppForm>(*session, pickers);
         form->FormCreate();
@@ -71,6 +71,7 @@ protected:
     RecordingShell shell;
     RecordingSoundPlayer sound;
     SeededRandom random{11};
+    std::shared_ptr<ScriptedFormPoster> poster = std::make_shared<ScriptedFormPoster>();
     std::unique_ptr<AppSession> session;
     std::unique_ptr<TAppForm> form;
 };

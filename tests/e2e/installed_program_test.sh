@@ -188,7 +188,7 @@ check_title_of_menu_item() {
 }
 
 check_title_of_menu_item "Options..." "Options"
-check_title_of_menu_item "Send Feedback..." "Tabulon"
+check_title_of_menu_item "Send Feedback..." "Tabulon feedback"
 check_title_of_menu_item "About..." "About Tabulon"
 
 # --- Exit -----------------------------------------------------------------------------------

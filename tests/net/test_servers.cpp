@@ -87,10 +87,12 @@ FormServer::FormServer(const TestCertificate& certificate)
 }
 
 void FormServer::start() {
-    m_server->Post("/php/check2.php",
+    // The maker's two scripts: the update check and the feedback.
+    m_server->Post(R"(/php/(check2|feedback)\.php)",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        std::unique_lock lock(m_mutex);
-                       m_requests.push_back({request.body,
+                       m_requests.push_back({request.path,
+                                             request.body,
                                              request.get_header_value("Content-Type"),
                                              request.has_header("Connection"),
                                              request.get_header_value("Connection"),

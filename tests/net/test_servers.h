@@ -23,11 +23,13 @@ struct TestCertificate {
 };
 TestCertificate makeTestCertificate(const std::filesystem::path& folder);
 
-// A real HTTP or HTTPS server on 127.0.0.1 in a thread of the test, answering every POST with
-// the status and body set, and recording what it was sent.
+// A real HTTP or HTTPS server on 127.0.0.1 in a thread of the test, answering every POST to
+// "/php/check2.php" or "/php/feedback.php" with the status and body set, and recording what it
+// was sent.
 class FormServer {
 public:
     struct Request {
+        std::string path;
         std::string body;
         std::string contentType;
         bool hasConnectionHeader = false;

@@ -1,0 +1,90 @@
+#include "feedback_model.h"
+
+#include "email_check.h"
+#include "platform/background_tasks.h"
+#include "platform/beeper.h"
+#include "platform/busy_cursor.h"
+#include "platform/messages.h"
+
+#include <utility>
+
+namespace tabulon {
+
+std::string feedbackCaption(const std::string& productName) {
+    return productName + " feedback";
+}
+
+FeedbackModel::FeedbackModel(FeedbackView& view, FeedbackServices services)
+    : m_view(view), m_services(std::move(services)) {}
+
+FeedbackModel::~FeedbackModel() {
+    if (m_sending) {
+        m_services.cursor.restore();
+    }
+}
+
+void FeedbackModel::Image1MouseDown(PointerButton button) {
+    press(FeedbackMark::Like, button);
+}
+
+void FeedbackModel::Image2MouseDown(PointerButton button) {
+    press(FeedbackMark::Dislike, button);
+}
+
+void FeedbackModel::press(FeedbackMark panel, PointerButton button) {
+    m_choice.press(panel, button);
+    m_view.showMark(m_choice.mark());
+}
+
+void FeedbackModel::BitBtn1Click() {
+    if (m_sending) {
+        return;
+    }
+    const std::string memo = m_view.memoText();
+    const std::string message = assembleFeedbackMessage(m_choice.mark(), memo);
+    if (trimText(memo).empty()) {
+        m_view.focusMemo();
+        m_services.beeper.beep();
+        return;
+    }
+    const std::string email = trimText(m_view.emailText());
+    if (!email.empty() && !IsValidEmail(email)) {
+        m_view.focusEmail();
+        m_services.messages.titled(MessageIcon::Error, "Failure", "Invalid e-mail address!");
+        return;
+    }
+
+    m_sending = true;
+    m_services.cursor.show();
+    m_view.setWaiting(true);
+    auto answer = std::make_shared<std::string>();
+    try {
+        m_services.tasks.run(
+            [answer, poster = m_services.poster, endpoint = m_services.webHost + kFeedbackPath,
+             lines = feedbackRequestLines(m_services.sender, message, email)] {
+                *answer = postFeedback(*poster, endpoint, lines);
+            },
+            [this, answer] { finishSending(*answer); });
+    } catch (...) {
+        // No attempt could start: not delivered.
+        finishSending({});
+    }
+}
+
+void FeedbackModel::finishSending(const std::string& answer) {
+    m_services.cursor.restore();
+    m_view.setWaiting(false);
+    m_sending = false;
+    if (isFeedbackDelivered(answer)) {
+        m_services.messages.titled(MessageIcon::Information, "Success",
+                                   "Your feedback is received.\r\rThank you!");
+        m_view.closeForm();
+    } else {
+        m_services.messages.titled(
+            MessageIcon::Error, "Failure",
+            "Something went wrong. Your feedback could not be delivered.\r\rPlease try again "
+            "later.");
+    }
+}
+
+} // namespace tabulon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace tabulon {
+
+// Runs a job away from the GUI thread, so that the windows stay painted, and hands back to the
+// GUI thread when it is over.
+class BackgroundTasks {
+public:
+    virtual ~BackgroundTasks() = default;
+    // `work` runs on another thread and must not throw; `done` runs afterwards on the GUI
+    // thread, unless the runner was destroyed meanwhile, in which case it is dropped.
+    virtual void run(std::function<void()> work, std::function<void()> done) = 0;
+};
+
+} // namespace tabulon

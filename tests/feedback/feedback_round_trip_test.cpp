@@ -1,0 +1,130 @@
+#include "feedback/feedback_model.h"
+#include "net/curl_form_poster.h"
+#include "platform/background_tasks.h"
+#include "platform/beeper.h"
+#include "platform/busy_cursor.h"
+#include "tests/net/test_servers.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+using test::FormServer;
+using test::RecordingMessages;
+
+class InlineTasks final : public BackgroundTasks {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        work();
+        done();
+    }
+};
+
+class SilentBeeper final : public Beeper {
+public:
+    void beep() override {}
+};
+
+class PlainCursor final : public BusyCursor {
+public:
+    void show() override {}
+    void restore() override {}
+};
+
+class DialogView final : public FeedbackView {
+public:
+    std::string memoText() const override { return memo; }
+    std::string emailText() const override { return email; }
+    void showMark(FeedbackMark) override {}
+    void focusMemo() override {}
+    void focusEmail() override {}
+    void setWaiting(bool) override {}
+    void closeForm() override { closed = true; }
+
+    std::string memo;
+    std::string email;
+    bool closed = false;
+};
+
+// The send step over the real client, to servers on 127.0.0.1 standing in for the maker's
+// web host.
+class FeedbackRoundTripTest : public ::testing::Test {
+protected:
+    FeedbackModel modelFor(const FormServer& server) {
+        return FeedbackModel(view, FeedbackServices{messages, beeper, cursor, tasks, poster,
+                                                    FeedbackSender{"BRELLAX - Tabulon", "3.3"},
+                                                    "127.0.0.1:" + std::to_string(server.port())});
+    }
+
+    test::TempFolder folder;
+    test::TestCertificate certificate = test::makeTestCertificate(folder.path());
+    std::shared_ptr<CurlFormPoster> poster = std::make_shared<CurlFormPoster>(
+        CurlFormPoster::Options{certificate.certificateFile.string()});
+    DialogView view;
+    RecordingMessages messages;
+    SilentBeeper beeper;
+    PlainCursor cursor;
+    InlineTasks tasks;
+};
+
+TEST_F(FeedbackRoundTripTest, APlainServerGetsTheFieldsAfterTheSecureAttemptFails) {
+    FormServer server;
+    server.answer(200, "OK\r\n");
+    FeedbackModel model = modelFor(server);
+    model.Image1MouseDown(PointerButton::Left);
+    view.memo = "Great";
+    view.email = "   ";
+    model.BitBtn1Click();
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const FormServer::Request request = server.requests().front();
+    EXPECT_EQ(request.path, "/php/feedback.php");
+    const std::multimap<std::string, std::string> expected = {{"cmd", "feedback"},
+                                                              {"appname", "BRELLAX - Tabulon"},
+                                                              {"version", "3.3"},
+                                                              {"feedback", "I like it!\rGreat"}};
+    EXPECT_EQ(request.fields, expected);
+    EXPECT_EQ(messages.titledBoxes.size(), 1u);
+    EXPECT_EQ(messages.titledBoxes.front().caption, "Success");
+    EXPECT_TRUE(view.closed);
+}
+
+TEST_F(FeedbackRoundTripTest, ASecureServerGetsTheAddressAndOneRequest) {
+    FormServer server(certificate);
+    server.answer(200, "OK");
+    FeedbackModel model = modelFor(server);
+    view.memo = "Line one\nline two & more = 100% +1";
+    view.email = " me+tabulon@example.com ";
+    model.BitBtn1Click();
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const FormServer::Request request = server.requests().front();
+    EXPECT_EQ(request.connectionHeader, "close");
+    const std::multimap<std::string, std::string> expected = {
+        {"cmd", "feedback"},
+        {"appname", "BRELLAX - Tabulon"},
+        {"version", "3.3"},
+        {"feedback", "Line one\r\nline two & more = 100% +1"},
+        {"email", "me+tabulon@example.com"}};
+    EXPECT_EQ(request.fields, expected);
+    EXPECT_TRUE(view.closed);
+}
+
+TEST_F(FeedbackRoundTripTest, AnErrorPageOverTheSecureClientIsNotDelivered) {
+    FormServer server(certificate);
+    server.answer(500, "Internal Server Error");
+    FeedbackModel model = modelFor(server);
+    view.memo = "Fine";
+    model.BitBtn1Click();
+
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(messages.titledBoxes.size(), 1u);
+    EXPECT_EQ(messages.titledBoxes.front().caption, "Failure");
+    EXPECT_FALSE(view.closed);
+}
+
+} // namespace
+} // namespace tabulon
