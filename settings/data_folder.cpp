@@ -8,12 +8,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
 namespace tabulon {
 
 namespace {
+
+constexpr const char* kSettingsFileName = "settings.ini";
+constexpr const char* kBackupInfix = ".bak-";
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != kPathSeparator) {
@@ -32,12 +37,60 @@ void makeFolders(const std::string& folder) {
     ::mkdir(folder.c_str(), 0700);
 }
 
+// "20240131-235959", the local time of a backup's name.
+std::string timeStamp(std::time_t now) {
+    std::tm local{};
+    char text[32];
+    if (::localtime_r(&now, &local) == nullptr ||
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
+        return std::to_string(now);
+    }
+    return text;
+}
+
+// Renames without replacing anything at `to`; returns 0 or the errno of the failure.
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system without the flag: look first, which leaves only a narrow race.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        return EEXIST;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Kept aside rather than deleted, so the learner's settings can still be recovered; each
+// backup gets a name of its own, so that no later one replaces it.
+void moveAside(const std::string& path, const std::string& why) {
+    const std::string base = path + kBackupInfix + timeStamp(std::time(nullptr));
+    std::string backup = base;
+    for (int attempt = 2;; ++attempt) {
+        const int error = renameNoReplace(path, backup);
+        if (error == 0) {
+            return;
+        }
+        if (error != EEXIST || attempt > 1000) {
+            throw std::runtime_error(why + ". Cannot rename it to \"" + backup + "\". " +
+                                     std::strerror(error));
+        }
+        backup = base + "-" + std::to_string(attempt);
+    }
+}
+
 } // namespace
 
 std::string chooseDataFolder(const std::string& programFolder,
                              const std::function<std::string()>& appDataFolder,
                              const std::string& companyName, const std::string& productName) {
-    if (IsFolderWritable(programFolder)) {
+    // Another account's private file in a shared program folder is theirs to keep: this run
+    // keeps its settings apart, as it does when it can't write there.
+    if (IsFolderWritable(programFolder) &&
+        !isReadRefused(withSeparator(programFolder) + kSettingsFileName)) {
         return withSeparator(programFolder);
     }
     const std::string product =
@@ -47,16 +100,15 @@ std::string chooseDataFolder(const std::string& programFolder,
 }
 
 std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
-    const std::string path = dataFolder + "settings.ini";
+    const std::string path = dataFolder + kSettingsFileName;
+    removeStaleTemporaries(path);
     try {
         return std::make_unique<IniFile>(path);
-    } catch (const std::runtime_error& error) {
-        // Kept aside rather than deleted, so the learner's settings can still be recovered.
-        const std::string backup = path + ".bak";
-        if (std::rename(path.c_str(), backup.c_str()) != 0) {
-            throw std::runtime_error(std::string(error.what()) + ". Cannot rename it to \"" +
-                                     backup + "\". " + std::strerror(errno));
-        }
+    } catch (const FileRefused&) {
+        // Someone else's file: moving it aside would take it from them.
+        throw;
+    } catch (const std::exception& error) {
+        moveAside(path, error.what());
     }
     return std::make_unique<IniFile>(path);
 }

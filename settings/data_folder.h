@@ -8,17 +8,20 @@ namespace tabulon {
 
 class IniFile;
 
-// Where "settings.ini" lives: the program's folder when a file can be made there, else
-// <appData>/<company>/<product>/. Always ends with a separator. `appDataFolder` is asked only
-// when the per-user folder is used (it may throw, e.g. when no home folder is known); every
-// missing folder on that path is created with mode 0700, failures ignored.
+// Where "settings.ini" lives: the program's folder when a file can be made there and its
+// "settings.ini", if any, may be read, else <appData>/<company>/<product>/. Always ends with a
+// separator. `appDataFolder` is asked only when the per-user folder is used (it may throw, e.g.
+// when no home folder is known); every missing folder on that path is created with mode 0700,
+// failures ignored.
 std::string chooseDataFolder(const std::string& programFolder,
                              const std::function<std::string()>& appDataFolder,
                              const std::string& companyName, const std::string& productName);
 
-// Opens DataFolder + "settings.ini". A file that can't be opened is renamed to
-// "settings.ini.bak" (replacing an older one) and an empty file object is made instead; when
-// that fails too, the error is thrown.
+// Opens DataFolder + "settings.ini", after removing the temporary files that killed writers
+// left beside it. A file that may not be opened is left as it is and FileRefused is thrown. Any
+// other file that can't be read (not a regular file, too large, not UTF-8) is renamed to
+// "settings.ini.bak-<yyyymmdd>-<hhmmss>" (with "-2", "-3"... when that name is taken; nothing is
+// replaced) and an empty file object is made instead; when that fails too, the error is thrown.
 std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder);
 
 // "Play Sounds" stays "No" only when it is exactly "No"; anything else becomes "Yes". Then the

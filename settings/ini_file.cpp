@@ -5,10 +5,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +23,9 @@ namespace tabulon {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A temporary file is named path + kTemporaryInfix + "<pid>-<n>".
+constexpr char kTemporaryInfix[] = ".tmp";
 
 std::runtime_error fileError(const char* action, const std::string& path, int error) {
     return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
@@ -40,38 +47,75 @@ std::string_view strip(std::string_view text) {
     return text;
 }
 
-// Nothing when the file does not exist.
+bool isRefusal(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// Without waiting: a FIFO in place of the file would otherwise block until a writer comes.
+int openForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : m_fd(fd) {}
+    ~OpenFile() { ::close(m_fd); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+private:
+    int m_fd;
+};
+
+std::runtime_error tooLarge(const std::string& path) {
+    return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
+}
+
+// Nothing when the file does not exist. The kind and size are checked on the open file, so
+// that nothing can be swapped in between the check and the reading.
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openForReading(path);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        if (error == ENOENT) {
             return std::nullopt;
         }
+        if (isRefusal(error)) {
+            throw FileRefused(fileError("read", path, error).what());
+        }
+        throw fileError("read", path, error);
+    }
+    const OpenFile file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
         throw fileError("read", path, errno);
     }
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (!S_ISREG(info.st_mode)) {
+        throw std::runtime_error("The file \"" + path + "\" is not a regular file");
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileSize) {
+        throw tooLarge(path);
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count == 0) {
-            break;
+            return bytes;
         }
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            ::close(fd);
-            throw fileError("read", path, error);
+            throw fileError("read", path, errno);
+        }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(count) > kMaxSettingsFileSize) {
+            throw tooLarge(path);
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
-    ::close(fd);
-    return bytes;
 }
 
 // Returns 0 or the errno of the failed step.
@@ -94,7 +138,8 @@ int writeAll(int fd, std::string_view bytes) {
 int createTemporary(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary =
+            path + kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -169,7 +214,69 @@ auto findIn(Sections& sections, std::string_view name) -> decltype(&sections.fro
     return nullptr;
 }
 
+// A decimal number as std::to_string() writes it: digits only, no sign, no leading zero.
+std::optional<unsigned long long> plainNumber(std::string_view text) {
+    if (text.empty() || (text.size() > 1 && text.front() == '0')) {
+        return std::nullopt;
+    }
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The writer's process of a temporary whose name goes on with `rest` after the infix, when
+// `rest` is "<pid>-<n>" as createTemporary() makes it.
+std::optional<pid_t> writerOf(std::string_view rest) {
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || !plainNumber(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    const auto pid = plainNumber(rest.substr(0, dash));
+    // Zero or a value past pid_t would make kill() address a whole group of processes.
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long long>(INT_MAX)) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(*pid);
+}
+
+// A process of another account can't be signalled (EPERM) but runs all the same.
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+bool isReadRefused(const std::string& path) {
+    const int fd = openForReading(path);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return isRefusal(errno);
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string prefix =
+        (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryInfix;
+    // A folder that can't be listed holds nothing we could remove either.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        if (const auto writer = writerOf(std::string_view(name).substr(prefix.size()));
+            writer && !processRuns(*writer)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)) {
     if (const auto bytes = readWholeFile(m_path)) {

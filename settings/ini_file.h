@@ -1,18 +1,39 @@
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tabulon {
 
+// The most bytes a settings file is read from: the program's own file stays far below it, and
+// anything larger (a device, a sparse file) would only fill memory.
+inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20; // 1 MiB
+
+// The file exists but opening it was refused: it belongs to someone else, who still needs it.
+class FileRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether opening the file at `path` for reading is refused for want of permission.
+bool isReadRefused(const std::string& path);
+
+// Removes the temporary files that UpdateFile() leaves beside `path` when its process is killed
+// before it renames them: only names exactly as it makes them, and only those of a process that
+// no longer runs.
+void removeStaleTemporaries(const std::string& path);
+
 // An ini file held wholly in memory over a UTF-8 text file. Section and key names compare
 // without regard to A-Z letter case; values are plain text. Writes change memory only until
 // UpdateFile() replaces the file on disk.
 class IniFile {
 public:
-    // Reads the file; a missing file gives an empty object. Throws std::runtime_error when the
-    // file can't be read or is not valid UTF-8.
+    // Reads the file; a missing file gives an empty object. Throws FileRefused when it may not be
+    // opened, and std::runtime_error when it is not a regular file, is larger than
+    // kMaxSettingsFileSize, can't be read or is not valid UTF-8. Never blocks on a FIFO.
     explicit IniFile(std::string path);
     // The same over bytes already read, bound to `path` for UpdateFile().
     IniFile(std::string path, std::string_view bytes);

@@ -1,11 +1,15 @@
 #include "app/app_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
+#include "tests/support/obeying_permissions.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace tabulon {
 namespace {
@@ -63,8 +67,54 @@ TEST_F(AppSessionTest, ABrokenSettingsFileIsKeptAsideAndAFreshOneWritten) {
     programFolder.write("settings.ini", invalid);
     started();
     EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
-    EXPECT_EQ(programFolder.read("settings.ini.bak"), invalid);
+    std::vector<std::string> backups;
+    for (const auto& entry : fs::directory_iterator(programFolder.path())) {
+        if (const auto name = entry.path().filename().string(); name != "settings.ini") {
+            backups.push_back(name);
+        }
+    }
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(backups[0].starts_with("settings.ini.bak-")) << backups[0];
+    EXPECT_EQ(programFolder.read(backups[0]), invalid);
     EXPECT_TRUE(messages.errors.empty());
+}
+
+// Another account's file in a shared program folder: this run keeps its settings apart.
+TEST_F(AppSessionTest, ASettingsFileWeMayNotReadIsLeftAloneAndThePerUserFolderUsed) {
+    const std::string theirs = "\xEF\xBB\xBF[Stats]\r\nCorrect=41\r\n\r\n";
+    const auto file = programFolder.write("settings.ini", theirs);
+    fs::permissions(file, fs::perms::none);
+
+    const std::string dataFolder = test::inChildObeyingPermissions([this] {
+        const std::string folder = started().DataFolder();
+        return messages.errors.empty() ? folder : "reported: " + messages.errors[0];
+    });
+
+    EXPECT_EQ(dataFolder, appData.withSeparator() + "BRELLAX/Tabulon/");
+    EXPECT_EQ(appData.read("BRELLAX/Tabulon/settings.ini"), kFirstStartBytes);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(programFolder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"settings.ini"});
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(programFolder.read("settings.ini"), theirs);
+}
+
+TEST_F(AppSessionTest, TheTemporaryOfAWriterThatEndedIsRemovedAtStart) {
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+    const std::string left = "settings.ini.tmp" + std::to_string(writer) + "-0";
+    programFolder.write(left, "half a file");
+
+    started();
+
+    EXPECT_FALSE(fs::exists(programFolder.path() / left));
+    EXPECT_EQ(programFolder.read("settings.ini"), kFirstStartBytes);
 }
 
 TEST_F(AppSessionTest, AReadOnlySettingsFileIsReportedAndTheRunGoesOn) {

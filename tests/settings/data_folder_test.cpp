@@ -1,12 +1,24 @@
 #include "settings/data_folder.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "tests/support/obeying_permissions.h"
 #include "tests/support/temp_folder.h"
 
+#include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tabulon {
 namespace {
@@ -14,9 +26,17 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using ::testing::MatchesRegex;
 
 const std::string kBom = "\xEF\xBB\xBF";
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
 
 TEST(DataFolder, FirstStartInWritableProgramFolderWritesPlaySoundsYesThere) {
     TempFolder program;
@@ -108,41 +128,208 @@ TEST(DataFolder, PlaySoundsNoIsFoundWhateverTheLetterCaseOfItsNames) {
     EXPECT_EQ(folder.read("settings.ini"), stored);
 }
 
-TEST(DataFolder, UnreadableSettingsAreKeptAsBackupAndStartEmpty) {
+// The bytes of a file made unreadable to its owner, left as they were found.
+std::string readRefused(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::permissions(file, fs::perms::none);
+    return bytes;
+}
+
+// The names that an unreadable settings file was moved aside to.
+std::vector<std::string> backupsIn(const TempFolder& folder) {
+    std::vector<std::string> backups;
+    for (const auto& name : namesIn(folder.path())) {
+        if (name.starts_with("settings.ini.bak-")) {
+            backups.push_back(name);
+        }
+    }
+    return backups;
+}
+
+std::string localStamp(std::time_t at) {
+    std::tm local{};
+    localtime_r(&at, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+TEST(DataFolder, EveryUnreadableFileIsKeptAsABackupOfItsOwnAndTheStartIsEmpty) {
     TempFolder folder;
     const std::string invalid = test::readTestData("settings/invalid_utf8/settings.ini");
-    folder.write("settings.ini", invalid);
-    folder.write("settings.ini.bak", "an older backup");
+    folder.write("settings.ini.bak", "a backup of an earlier version");
+    const std::time_t before = std::time(nullptr);
 
-    const auto settings = openSettingsFile(folder.withSeparator());
+    // Three bad starts in a row, most likely within one second.
+    std::set<std::string> moved;
+    for (int start = 1; start <= 3; ++start) {
+        const std::string bytes = invalid + std::to_string(start);
+        folder.write("settings.ini", bytes);
+        moved.insert(bytes);
 
-    EXPECT_EQ(settings->serialize(), kBom);
-    EXPECT_EQ(folder.read("settings.ini.bak"), invalid);
-    EXPECT_FALSE(fs::exists(folder.path() / "settings.ini"));
-    settlePlaySounds(*settings);
+        const auto settings = openSettingsFile(folder.withSeparator());
+        EXPECT_EQ(settings->serialize(), kBom);
+        EXPECT_FALSE(fs::exists(folder.path() / "settings.ini"));
+    }
+    const std::time_t after = std::time(nullptr);
+
+    std::set<std::string> kept;
+    for (const auto& name : backupsIn(folder)) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(name, MatchesRegex(R"(settings\.ini\.bak-[0-9]{8}-[0-9]{6}(-[0-9]+)?)"));
+        const std::string stamp = name.substr(17, 15);
+        EXPECT_GE(stamp, localStamp(before));
+        EXPECT_LE(stamp, localStamp(after));
+        kept.insert(folder.read(name));
+    }
+    EXPECT_EQ(kept, moved);
+    EXPECT_EQ(folder.read("settings.ini.bak"), "a backup of an earlier version");
+
+    settlePlaySounds(*openSettingsFile(folder.withSeparator()));
     EXPECT_EQ(folder.read("settings.ini"), kBom + "[Interface]\r\nPlay Sounds=Yes\r\n\r\n");
 }
 
-TEST(DataFolder, FolderNamedSettingsIniIsMovedAside) {
-    TempFolder folder;
-    folder.write("settings.ini/inside", "x");
+// Things in place of the file that can't be read whole, each of which once hung the start or
+// filled the memory; each is moved aside as it is, and the run starts empty.
+TEST(DataFolder, OnlyARegularFileOfASaneSizeIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type kind;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         fs::file_type::symlink},
+        {"a sparse file of 8 GiB",
+         [](const fs::path& at) {
+             std::ofstream{at};
+             fs::resize_file(at, std::uintmax_t{8} << 30);
+         },
+         fs::file_type::regular},
+        {"one byte past the largest settings file",
+         [](const fs::path& at) {
+             std::ofstream{at} << "[A]\r\nk=" << std::string(kMaxSettingsFileSize - 6, 'v');
+         },
+         fs::file_type::regular},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); },
+         fs::file_type::directory},
+    };
+    for (const auto& [what, make, kind] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        make(folder.path() / "settings.ini");
 
-    const auto settings = openSettingsFile(folder.withSeparator());
+        const auto settings = openSettingsFile(folder.withSeparator());
 
-    EXPECT_EQ(settings->serialize(), kBom);
-    EXPECT_EQ(folder.read("settings.ini.bak/inside"), "x");
+        EXPECT_EQ(settings->serialize(), kBom);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "settings.ini")));
+        const auto backups = backupsIn(folder);
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(folder.path() / backups.front()).type(), kind);
+    }
 }
 
-TEST(DataFolder, FailedRecoveryIsReported) {
+TEST(DataFolder, FailedRecoveryIsReportedAndTheFileKept) {
     TempFolder folder;
-    fs::create_directory(folder.path() / "settings.ini");
-    // A folder can't be renamed over a file.
-    folder.write("settings.ini.bak", "kept");
+    const std::string invalid = test::readTestData("settings/invalid_utf8/settings.ini");
+    folder.write("settings.ini", invalid);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_THAT([&] { openSettingsFile(folder.withSeparator()); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("settings.ini.bak")));
-    EXPECT_EQ(folder.read("settings.ini.bak"), "kept");
+    const std::string reported = test::inChildObeyingPermissions([&] {
+        openSettingsFile(folder.withSeparator());
+        return std::string("opened");
+    });
+
+    EXPECT_THAT(reported, HasSubstr("not valid UTF-8"));
+    EXPECT_THAT(reported,
+                HasSubstr("Cannot rename it to \"" + folder.withSeparator() + "settings.ini.bak-"));
+    EXPECT_THAT(reported, HasSubstr("Permission denied"));
+    EXPECT_EQ(folder.read("settings.ini"), invalid);
 }
 
+// Another account's settings in a shared program folder, written under umask 077.
+TEST(DataFolder, ASettingsFileWeMayNotReadSendsTheRunToThePerUserFolderUntouched) {
+    TempFolder program;
+    TempFolder appData;
+    const std::string theirs = kBom + "[Stats]\r\nCorrect=41\r\nWrong=7\r\n\r\n";
+    const auto file = program.write("settings.ini", theirs);
+    fs::permissions(file, fs::perms::none);
+
+    // Twice, as two starts: the second must find everything as the first left it.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const std::string reported = test::inChildObeyingPermissions([&] {
+            const std::string dataFolder = chooseDataFolder(
+                program.path().string(), [&] { return appData.path().string(); }, "BRELLAX",
+                "Tabulon");
+            settlePlaySounds(*openSettingsFile(dataFolder));
+            return dataFolder;
+        });
+
+        EXPECT_EQ(reported, appData.withSeparator() + "BRELLAX/Tabulon/");
+        EXPECT_EQ(appData.read("BRELLAX/Tabulon/settings.ini"),
+                  kBom + "[Interface]\r\nPlay Sounds=Yes\r\n\r\n");
+        EXPECT_EQ(namesIn(program.path()), std::set<std::string>{"settings.ini"});
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+        EXPECT_EQ(readRefused(file), theirs);
+    }
+}
+
+TEST(DataFolder, ASettingsFileWeMayNotReadInThePerUserFolderIsReportedUntouched) {
+    TempFolder program;
+    program.write("chk.tmp", "");
+    TempFolder appData;
+    const std::string theirs = kBom + "[Stats]\r\nCorrect=41\r\n\r\n";
+    const auto file = appData.write("BRELLAX/Tabulon/settings.ini", theirs);
+    fs::permissions(file, fs::perms::none);
+
+    const std::string reported = test::inChildObeyingPermissions([&] {
+        openSettingsFile(chooseDataFolder(
+            program.path().string(), [&] { return appData.path().string(); }, "BRELLAX",
+            "Tabulon"));
+        return std::string("opened");
+    });
+
+    EXPECT_EQ(reported, "threw: Cannot read file \"" + file.string() + "\". Permission denied");
+    EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(readRefused(file), theirs);
+}
+
+// A writer killed by the size limit dies inside its first write: after making its temporary
+// file and before renaming it, as a power cut or a kill at the wrong moment leaves it.
+TEST(DataFolder, TheNextStartRemovesTheTemporaryOfAKilledWriter) {
+    TempFolder folder;
+    const std::string before = kBom + "[Stats]\r\nCorrect=41\r\n\r\n";
+    folder.write("settings.ini", before);
+    IniFile settings((folder.path() / "settings.ini").string());
+    settings.WriteString(keys::kStats, keys::kCorrectCount, "42");
+
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        settings.UpdateFile();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    const auto names = namesIn(folder.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names.contains("settings.ini"));
+    EXPECT_THAT(*names.rbegin(),
+                MatchesRegex("settings\\.ini\\.tmp" + std::to_string(writer) + "-[0-9]+"));
+
+    const auto reopened = openSettingsFile(folder.withSeparator());
+
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(reopened->ReadString(keys::kStats, keys::kCorrectCount, ""), "41");
+}
 } // namespace
 } // namespace tabulon

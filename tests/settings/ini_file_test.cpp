@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tabulon {
 namespace {
@@ -180,7 +182,7 @@ TEST(IniFile, FolderInPlaceOfTheFileIsAnError) {
     std::filesystem::create_directory(folder.path() / "settings.ini");
     EXPECT_THAT([&] { IniFile ini(settingsPath(folder)); },
                 ThrowsMessage<std::runtime_error>(
-                    HasSubstr("\"" + settingsPath(folder) + "\". Is a directory")));
+                    StrEq("The file \"" + settingsPath(folder) + "\" is not a regular file")));
 }
 
 TEST(IniFile, ReadOnlyFileIsNotReplaced) {
@@ -262,24 +264,71 @@ TEST(IniFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
     EXPECT_EQ(namesIn(folder.path() / "dotfiles"), std::vector<std::string>{"settings.ini"});
 }
 
-TEST(IniFile, ReadsAOneMebibyteLine) {
+TEST(IniFile, ReadsAFileUpToTheLargestSizeAndNoMore) {
     TempFolder folder;
-    const std::string value(1 << 20, 'w');
-    const IniFile ini = loadBytes(folder, "[Interface]\r\nSound1=" + value + "\r\n");
-    EXPECT_EQ(ini.ReadString("Interface", "Sound1", ""), value);
+    const std::string head = "[Interface]\r\nSound1=";
+    const std::string value(kMaxSettingsFileSize - head.size(), 'w');
+    EXPECT_EQ(loadBytes(folder, head + value).ReadString("Interface", "Sound1", ""), value);
+
+    EXPECT_THAT([&] { loadBytes(folder, head + value + "w"); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("The file \"" + settingsPath(folder) + "\" is larger than 1 MiB")));
 }
 
-TEST(IniFile, ReadsATwentyMebibyteFileWithManyRepeatedSections) {
-    TempFolder folder;
+TEST(IniFile, ReadsTwentyMebibytesWithManyRepeatedSections) {
     std::string bytes;
     int sections = 0;
     while (bytes.size() < (20u << 20)) {
         const std::string name = "Section" + std::to_string(sections++);
         bytes += "[" + name + "]\r\nKey=" + name + "\r\n[" + name + "]\r\nKey=shadow\r\n";
     }
-    const IniFile ini = loadBytes(folder, bytes);
+    const IniFile ini("settings.ini", bytes);
     const std::string last = "Section" + std::to_string(sections - 1);
     expectLookups(ini, {{"Section0", "Key", "Section0"}, {last, "Key", last}});
+}
+
+// A process that has ended, reaped, so that its id names no process.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(IniFile, OnlyTemporariesNamedAsItsOwnWhoseWriterEndedAreRemoved) {
+    TempFolder folder;
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::pair<std::string, bool> cases[] = {
+        {"settings.ini.tmp" + ended + "-0", true},
+        {"settings.ini.tmp" + ended + "-17", true},
+        {"settings.ini.tmp" + running + "-3", false},
+        // Another account's process, which can't be signalled, runs all the same.
+        {"settings.ini.tmp1-0", false},
+        {"settings.ini.tmp" + ended, false},
+        {"settings.ini.tmp" + ended + "-", false},
+        {"settings.ini.tmp" + ended + "-01", false},
+        {"settings.ini.tmp0" + ended + "-1", false},
+        {"settings.ini.tmp" + ended + "-1.bak", false},
+        {"settings.ini.tmp+" + ended + "-1", false},
+        {"settings.ini.tmp-" + ended + "-1", false},
+        {"settings.ini.tmp0-1", false},
+        {"settings.ini.tmp99999999999999999999-1", false},
+        {"settings.ini.tmp", false},
+        {"other.ini.tmp" + ended + "-1", false},
+        {"settings.ini.bak-20240131-235959", false},
+    };
+    for (const auto& [name, _] : cases) {
+        folder.write(name, "x");
+    }
+
+    removeStaleTemporaries(settingsPath(folder));
+
+    for (const auto& [name, removed] : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder.path() / name), !removed) << name;
+    }
 }
 
 } // namespace
