@@ -34,8 +34,8 @@ std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
                                               const std::string& message, const std::string& email);
 
 // Posts to "https://" + endpoint and, only when that attempt fails with an error, to
-// "http://" + endpoint with the same lines. Returns the answer, empty when both failed; never
-// throws.
+// "http://" + endpoint with the same lines; never after a server failed the certificate or
+// host-name check. Returns the answer, empty when no attempt gave one; never throws.
 std::string postFeedback(FormPoster& poster, const std::string& endpoint,
                          const std::vector<std::string>& lines);
 
