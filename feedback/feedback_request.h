@@ -12,7 +12,7 @@ class FormPoster;
 
 // The maker's feedback script, without a scheme.
 inline constexpr const char* kFeedbackPath = "/php/feedback.php";
-// Each attempt's bound for connecting and, once more, for the answer.
+// Each attempt's bound for connecting, and for each silence of the server once connected.
 inline constexpr std::int32_t kFeedbackTimeoutMs = 3000;
 
 // The text cut at both ends: every character up to and including the space goes.
