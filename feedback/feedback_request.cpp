@@ -67,8 +67,10 @@ std::string postFeedback(FormPoster& poster, const std::string& endpoint,
                          const std::vector<std::string>& lines) {
     try {
         return poster.post("https://" + endpoint, lines, kFeedbackTimeoutMs);
+    } catch (const UntrustedServerError&) {
+        return {};
     } catch (...) {
-        // The secure attempt failed; the plain one decides.
+        // Nobody answered the secure attempt; the plain one decides.
     }
     try {
         return poster.post("http://" + endpoint, lines, kFeedbackTimeoutMs);

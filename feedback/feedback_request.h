@@ -12,7 +12,7 @@ class FormPoster;
 
 // The maker's feedback script, without a scheme.
 inline constexpr const char* kFeedbackPath = "/php/feedback.php";
-// Each attempt's bound for connecting and, once more, for the answer.
+// Each attempt's bound for connecting, and for each silence of the server once connected.
 inline constexpr std::int32_t kFeedbackTimeoutMs = 3000;
 
 // The text cut at both ends: every character up to and including the space goes.
@@ -34,8 +34,8 @@ std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
                                               const std::string& message, const std::string& email);
 
 // Posts to "https://" + endpoint and, only when that attempt fails with an error, to
-// "http://" + endpoint with the same lines. Returns the answer, empty when both failed; never
-// throws.
+// "http://" + endpoint with the same lines; never after a server failed the certificate or
+// host-name check. Returns the answer, empty when no attempt gave one; never throws.
 std::string postFeedback(FormPoster& poster, const std::string& endpoint,
                          const std::vector<std::string>& lines);
 

@@ -22,8 +22,9 @@ public:
     CurlFormPoster();
     explicit CurlFormPoster(Options options);
 
-    // The connection may take `timeoutMs`, and the whole post twice that: connecting, then
-    // waiting for the answer.
+    // Connecting may take `timeoutMs`, the connected server may stay silent for `timeoutMs` at
+    // a time, and the whole post takes at most twice `timeoutMs`. A refused certificate or host
+    // name throws UntrustedServerError.
     std::string post(const std::string& address, const std::vector<std::string>& lines,
                      std::int32_t timeoutMs) override;
 

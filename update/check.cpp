@@ -105,12 +105,16 @@ std::string kindOf(const std::exception& failure) {
     return kind;
 }
 
-// Posts over https and, when that fails, over http. A successful second attempt clears every
-// entry so far; when both fail the answer is empty.
+// Posts over https and, when nobody answered there, over http. A successful second attempt
+// clears every entry so far; when both fail, or a server failed the certificate or host-name
+// check, the answer is empty.
 std::string askService(CheckState& state, const CheckInputs& inputs, FormPoster& poster,
                        const std::vector<std::string>& lines) {
     try {
         return poster.post("https://" + inputs.CheckAddress, lines, inputs.timeoutMs);
+    } catch (const UntrustedServerError& forged) {
+        state.LogCheckError(std::string("HTTPS Response:\r") + forged.what());
+        return {};
     } catch (const std::exception& secureFailure) {
         state.LogCheckError(std::string("HTTPS Response:\r") + secureFailure.what());
     }

@@ -86,7 +86,7 @@ TEST(FeedbackAnswerTest, DeliveredOnlyWhenTheAnswerIsExactlyOk) {
     }
 }
 
-TEST(PostFeedbackTest, SecureFirstAndPlainOnlyAfterAnError) {
+TEST(PostFeedbackTest, SecureFirstAndPlainOnlyWhenNobodyAnswered) {
     const std::vector<std::string> lines = {"cmd=feedback", "feedback=x"};
     const std::string endpoint = "host.example/php/feedback.php";
     {
@@ -112,6 +112,13 @@ TEST(PostFeedbackTest, SecureFirstAndPlainOnlyAfterAnError) {
             {ScriptedFormPoster::failure("time-out"), ScriptedFormPoster::failure("refused")});
         EXPECT_EQ(postFeedback(poster, endpoint, lines), "");
         EXPECT_EQ(poster.posts.size(), 2u);
+    }
+    {
+        // Someone answered in the maker's name: nothing more goes out.
+        ScriptedFormPoster poster(
+            {ScriptedFormPoster::untrusted("certificate"), ScriptedFormPoster::answer("OK")});
+        EXPECT_EQ(postFeedback(poster, endpoint, lines), "");
+        EXPECT_EQ(poster.posts.size(), 1u);
     }
 }
 

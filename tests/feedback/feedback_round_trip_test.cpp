@@ -49,14 +49,33 @@ public:
     bool closed = false;
 };
 
+// The real client, with the address of each attempt written down.
+class RecordingPoster final : public FormPoster {
+public:
+    explicit RecordingPoster(std::shared_ptr<FormPoster> client) : m_client(std::move(client)) {}
+    std::string post(const std::string& address, const std::vector<std::string>& lines,
+                     std::int32_t timeoutMs) override {
+        addresses.push_back(address);
+        return m_client->post(address, lines, timeoutMs);
+    }
+
+    std::vector<std::string> addresses;
+
+private:
+    std::shared_ptr<FormPoster> m_client;
+};
+
 // The send step over the real client, to servers on 127.0.0.1 standing in for the maker's
 // web host.
 class FeedbackRoundTripTest : public ::testing::Test {
 protected:
     FeedbackModel modelFor(const FormServer& server) {
-        return FeedbackModel(view, FeedbackServices{messages, beeper, cursor, tasks, poster,
-                                                    FeedbackSender{"BRELLAX - Tabulon", "3.3"},
-                                                    "127.0.0.1:" + std::to_string(server.port())});
+        return modelFor("127.0.0.1:" + std::to_string(server.port()), poster);
+    }
+    FeedbackModel modelFor(const std::string& webHost, std::shared_ptr<FormPoster> client) {
+        return FeedbackModel(view,
+                             FeedbackServices{messages, beeper, cursor, tasks, std::move(client),
+                                              FeedbackSender{"BRELLAX - Tabulon", "3.3"}, webHost});
     }
 
     test::TempFolder folder;
@@ -124,6 +143,39 @@ TEST_F(FeedbackRoundTripTest, AnErrorPageOverTheSecureClientIsNotDelivered) {
     ASSERT_EQ(messages.titledBoxes.size(), 1u);
     EXPECT_EQ(messages.titledBoxes.front().caption, "Failure");
     EXPECT_FALSE(view.closed);
+}
+
+TEST_F(FeedbackRoundTripTest, AServerThatFailsTheCertificateCheckGetsNothingOverPlainHttp) {
+    FormServer server(certificate);
+    server.answer(200, "OK");
+    const std::string port = std::to_string(server.port());
+    const struct {
+        const char* what;
+        std::string webHost;
+        std::shared_ptr<FormPoster> client;
+    } cases[] = {
+        {"an authority the system doesn't know", "127.0.0.1:" + port,
+         std::make_shared<CurlFormPoster>()},
+        {"a certificate for another name", "localhost:" + port, poster},
+    };
+    const RecordingMessages::TitledBox notDelivered{
+        MessageIcon::Error, "Failure",
+        "Something went wrong. Your feedback could not be delivered.\r\rPlease try again later."};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.titledBoxes.clear();
+        const auto recording = std::make_shared<RecordingPoster>(c.client);
+        FeedbackModel model = modelFor(c.webHost, recording);
+        view.memo = "Fine";
+        view.email = "me@example.com";
+        model.BitBtn1Click();
+
+        EXPECT_EQ(recording->addresses,
+                  std::vector<std::string>{"https://" + c.webHost + "/php/feedback.php"});
+        EXPECT_EQ(messages.titledBoxes, std::vector{notDelivered});
+        EXPECT_FALSE(view.closed);
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "test_servers.h"
 #include "tests/support/temp_folder.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -103,18 +104,55 @@ TEST_F(CurlFormPosterTest, TheSecureClientReturnsAnyStatusBodyThePlainOneOnlySuc
     }
 }
 
-TEST_F(CurlFormPosterTest, AServerThatNeverAnswersEndsInAnErrorAfterTheTimeOut) {
-    for (const std::string scheme : {"http", "https"}) {
-        FormServer& server = serverFor(scheme);
-        server.hang();
-        EXPECT_THAT(failureOf([&] { m_poster.post(server.address(scheme), {"cmd=check"}, 500); }),
-                    HasSubstr("No answer in time"))
-            << scheme;
-        EXPECT_EQ(server.requests().size(), 1u) << scheme;
+TEST_F(CurlFormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
+    // Short enough to keep the test quick, long enough that the margins below can't mistake
+    // one bound for the next.
+    constexpr std::int32_t kT = 600;
+    FormServer silentPlain;
+    silentPlain.hang();
+    FormServer silentSecure(m_certificate);
+    silentSecure.hang();
+    FormServer drippingPlain;
+    drippingPlain.drip(std::chrono::milliseconds(kT / 4));
+    FormServer drippingSecure(m_certificate);
+    drippingSecure.drip(std::chrono::milliseconds(kT / 4));
+    test::SilentListener listener;
+    const std::string unread = "127.0.0.1:" + std::to_string(listener.port()) + "/php/check2.php";
+    const struct {
+        const char* what;
+        std::string address;
+        FormServer* server; // the one that must have had the request, if any
+        std::int32_t boundMs;
+        const char* message;
+    } cases[] = {
+        {"plain server silent after the request", silentPlain.address("http"), &silentPlain, kT,
+         "No answer in time"},
+        {"secure server silent after the request", silentSecure.address("https"), &silentSecure, kT,
+         "No answer in time"},
+        {"plain request never read", "http://" + unread, nullptr, kT, "No answer in time"},
+        {"TLS handshake never answered", "https://" + unread, nullptr, kT, ""},
+        {"plain answer dripped", drippingPlain.address("http"), &drippingPlain, 2 * kT,
+         "No answer in time"},
+        {"secure answer dripped", drippingSecure.address("https"), &drippingSecure, 2 * kT,
+         "No answer in time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(failureOf([&] { m_poster.post(c.address, {"cmd=check"}, kT); }),
+                    HasSubstr(c.message));
+        const auto elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
+        EXPECT_GE(elapsedMs, c.boundMs - 20);
+        EXPECT_LT(elapsedMs, c.boundMs + 2 * kT / 3);
+        if (c.server != nullptr) {
+            EXPECT_EQ(c.server->requests().size(), 1u);
+        }
     }
 }
 
-TEST_F(CurlFormPosterTest, TheSecureClientChecksTheCertificateAndTheHostName) {
+TEST_F(CurlFormPosterTest, ARefusedCertificateOrHostNameIsAnUntrustedServer) {
     CurlFormPoster systemTrust;
     const std::string port = std::to_string(m_secure.port());
     const struct {
@@ -127,7 +165,7 @@ TEST_F(CurlFormPosterTest, TheSecureClientChecksTheCertificateAndTheHostName) {
          "https://localhost:" + port + "/php/check2.php"},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(c.poster.post(c.address, {"cmd=check"}, kTimeoutMs), std::runtime_error)
+        EXPECT_THROW(c.poster.post(c.address, {"cmd=check"}, kTimeoutMs), UntrustedServerError)
             << c.what;
     }
     EXPECT_TRUE(m_secure.requests().empty());
@@ -146,12 +184,18 @@ TEST_F(CurlFormPosterTest, AnAnswerLargerThanOneMebibyteIsAnError) {
     }
 }
 
-TEST_F(CurlFormPosterTest, NoServerAtAllIsAnError) {
-    for (const std::string scheme : {"http", "https"}) {
-        const std::string address =
-            scheme + "://127.0.0.1:" + std::to_string(test::closedPort()) + "/php/check2.php";
-        EXPECT_THROW(m_poster.post(address, {"cmd=check"}, kTimeoutMs), std::runtime_error)
-            << address;
+TEST_F(CurlFormPosterTest, FailuresWhereNobodyAnsweredInTheMakersNameAreNotUntrusted) {
+    const std::string closed =
+        "://127.0.0.1:" + std::to_string(test::closedPort()) + "/php/check2.php";
+    for (const std::string& address :
+         {"http" + closed, "https" + closed, m_plain.address("https")}) {
+        try {
+            m_poster.post(address, {"cmd=check"}, kTimeoutMs);
+            ADD_FAILURE() << "the post did not fail: " << address;
+        } catch (const UntrustedServerError& failure) {
+            ADD_FAILURE() << address << ": " << failure.what();
+        } catch (const std::runtime_error&) {
+        }
     }
 }
 

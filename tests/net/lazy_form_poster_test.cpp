@@ -1,5 +1,6 @@
 #include "net/lazy_form_poster.h"
 #include "test_servers.h"
+#include "tests/support/temp_folder.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,6 +34,16 @@ TEST(LazyFormPoster, LoadsTheNetworkModuleOnTheFirstPostFromAnyThread) {
     EXPECT_EQ(answers[0], "OK");
     EXPECT_EQ(answers[1], "OK");
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(LazyFormPoster, ARefusedCertificateInsideTheModuleIsCaughtAsAnUntrustedServer) {
+    // The module trusts only the system's authorities, and none of them signed this one.
+    const test::TempFolder folder;
+    test::FormServer server(test::makeTestCertificate(folder.path()));
+    LazyFormPoster poster(TABULON_RUNTIME_DIR);
+    EXPECT_THROW(poster.post(server.address("https"), {"a=1"}, 5000), UntrustedServerError);
+    ASSERT_TRUE(poster.isLoaded());
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(LazyFormPoster, WithoutTheModuleEveryPostFailsAndOneWarningSaysWhy) {

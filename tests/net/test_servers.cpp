@@ -88,22 +88,34 @@ FormServer::FormServer(const TestCertificate& certificate)
 
 void FormServer::start() {
     // The maker's two scripts: the update check and the feedback.
-    m_server->Post(R"(/php/(check2|feedback)\.php)",
-                   [this](const httplib::Request& request, httplib::Response& response) {
-                       std::unique_lock lock(m_mutex);
-                       m_requests.push_back({request.path,
-                                             request.body,
-                                             request.get_header_value("Content-Type"),
-                                             request.has_header("Connection"),
-                                             request.get_header_value("Connection"),
-                                             {request.params.begin(), request.params.end()}});
-                       if (m_hanging) {
-                           m_released.wait(lock, [this] { return m_closing; });
-                           return;
-                       }
-                       response.status = m_status;
-                       response.set_content(m_body, "text/plain; charset=UTF-8");
-                   });
+    m_server->Post(R"(/php/(check2|feedback)\.php)", [this](const httplib::Request& request,
+                                                            httplib::Response& response) {
+        std::unique_lock lock(m_mutex);
+        m_requests.push_back({request.path,
+                              request.body,
+                              request.get_header_value("Content-Type"),
+                              request.has_header("Connection"),
+                              request.get_header_value("Connection"),
+                              {request.params.begin(), request.params.end()}});
+        if (m_hanging) {
+            m_released.wait(lock, [this] { return m_closing; });
+            return;
+        }
+        if (m_dripInterval.count() > 0) {
+            response.set_chunked_content_provider(
+                "text/plain",
+                [this, interval = m_dripInterval](std::size_t, httplib::DataSink& sink) {
+                    if (!sink.write("x", 1)) {
+                        return false;
+                    }
+                    std::unique_lock dripping(m_mutex);
+                    return !m_released.wait_for(dripping, interval, [this] { return m_closing; });
+                });
+            return;
+        }
+        response.status = m_status;
+        response.set_content(m_body, "text/plain; charset=UTF-8");
+    });
     // Listening starts here; connections wait in the backlog until the thread accepts them.
     m_port = m_server->bind_to_any_port("127.0.0.1");
     require(m_port > 0, "bind the server");
@@ -135,6 +147,11 @@ void FormServer::hang() {
     m_hanging = true;
 }
 
+void FormServer::drip(std::chrono::milliseconds interval) {
+    const std::lock_guard lock(m_mutex);
+    m_dripInterval = interval;
+}
+
 std::vector<FormServer::Request> FormServer::requests() const {
     const std::lock_guard lock(m_mutex);
     return m_requests;
@@ -151,6 +168,23 @@ int closedPort() {
             "find a free port");
     ::close(socket);
     return ntohs(address.sin_port);
+}
+
+SilentListener::SilentListener() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    require(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                ::listen(m_socket, 16) == 0 &&
+                ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0,
+            "listen without accepting");
+    m_port = ntohs(address.sin_port);
+}
+
+SilentListener::~SilentListener() {
+    ::close(m_socket);
 }
 
 } // namespace tabulon::test

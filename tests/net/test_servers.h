@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -53,6 +54,8 @@ public:
     void answer(int status, std::string body);
     // Accepts requests and never answers them until the server is destroyed.
     void hang();
+    // Answers with a body that never ends: one byte every `interval`, until the client goes.
+    void drip(std::chrono::milliseconds interval);
 
     std::vector<Request> requests() const;
 
@@ -66,6 +69,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_hanging = false;
+    std::chrono::milliseconds m_dripInterval{0};
     bool m_closing = false;
     int m_status = 200;
     std::string m_body;
@@ -74,5 +78,21 @@ private:
 
 // A port on 127.0.0.1 where nothing listens.
 int closedPort();
+
+// A port on 127.0.0.1 whose connections stand in the listening queue and are never read: the
+// connection is made, and then neither a TLS handshake nor a request is ever answered.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    int port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
 
 } // namespace tabulon::test

@@ -127,6 +127,8 @@ class ScriptedFormPoster final : public FormPoster {
 public:
     struct Reply {
         bool fails = false;
+        // The failure is a refused certificate or host name.
+        bool untrusted = false;
         // The answer's body, or the failure's message.
         std::string text;
     };
@@ -136,8 +138,9 @@ public:
         std::int32_t timeoutMs = 0;
     };
 
-    static Reply answer(std::string body) { return {false, std::move(body)}; }
-    static Reply failure(std::string message) { return {true, std::move(message)}; }
+    static Reply answer(std::string body) { return {false, false, std::move(body)}; }
+    static Reply failure(std::string message) { return {true, false, std::move(message)}; }
+    static Reply untrusted(std::string message) { return {true, true, std::move(message)}; }
 
     explicit ScriptedFormPoster(std::vector<Reply> script = {})
         : m_script(script.begin(), script.end()) {}
@@ -150,6 +153,9 @@ public:
         }
         Reply reply = m_script.front();
         m_script.pop_front();
+        if (reply.untrusted) {
+            throw UntrustedServerError(reply.text);
+        }
         if (reply.fails) {
             throw std::runtime_error(reply.text);
         }

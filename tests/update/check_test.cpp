@@ -314,6 +314,19 @@ TEST(CheckNow, BothAttemptsFailingStoresNothingAndStillFinishes) {
     EXPECT_TRUE(check.finished());
 }
 
+TEST(CheckNow, ARefusedCertificateEndsTheRequestWithoutAPlainAttempt) {
+    CheckRun check({ScriptedFormPoster::untrusted("SSL certificate problem: self-signed"),
+                    ScriptedFormPoster::answer(serviceAnswer("3.4", kDownload, "1", "Install"))});
+    check.run();
+    ASSERT_EQ(check.poster->posts.size(), 1u);
+    EXPECT_EQ(check.poster->posts[0].address, "https://www.brellax.example/php/check2.php");
+    EXPECT_EQ(check.state.CheckErrorText, "HTTPS Response:\rSSL certificate problem: self-signed");
+    EXPECT_EQ(check.stored("CurrentVersion"), "(missing)");
+    EXPECT_FALSE(check.state.UpdateAvailable);
+    EXPECT_TRUE(check.messages->waitedWarnings.empty());
+    EXPECT_TRUE(check.finished());
+}
+
 TEST(CheckNow, TheImportantMessageIsShownAndClosedBeforeTheCheckFinishes) {
     const struct {
         const char* important;

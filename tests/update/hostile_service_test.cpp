@@ -8,6 +8,7 @@
 #include "raw_server.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
 #include "update/check.h"
 #include "update/checker.h"
 #include "update/new_version_form.h"
@@ -31,9 +32,11 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::int32_t kTimeoutMs = 300;
-// Two attempts (https, then http), each connecting and then waiting for the answer; what is
-// above that is room for a busy machine, not for a frozen check.
-constexpr int kCheckBoundMs = 4 * kTimeoutMs + 2000;
+// The time-out where a case is timed: long enough that a margin for a busy machine can't
+// mistake one bound for the next.
+constexpr std::int32_t kTimedOutMs = 800;
+// How long a test waits for any check at all before it calls it frozen.
+constexpr int kCheckBoundMs = 6 * kTimedOutMs + 2000;
 
 std::string answer(const std::string& version, const std::string& url, const std::string& important,
                    const std::string& result = "1") {
@@ -62,11 +65,12 @@ struct CheckRun {
     bool servedWhileWaiting = false;
     bool finished = false;
 
-    explicit CheckRun(const std::string& webHost) {
-        CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), kTimeoutMs};
+    explicit CheckRun(const std::string& webHost, std::int32_t timeoutMs = kTimeoutMs,
+                      CurlFormPoster::Options client = {}) {
+        CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), timeoutMs};
         CheckServices services{registry, std::make_shared<test::FakeSystemIdentity>(),
                                std::make_shared<test::FixedToday>("02.01.2026"),
-                               std::make_shared<CurlFormPoster>(),
+                               std::make_shared<CurlFormPoster>(std::move(client)),
                                std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
         QTimer gui;
         QObject::connect(&gui, &QTimer::timeout, [this] {
@@ -126,10 +130,18 @@ void expectFailedQuietly(const CheckRun& run) {
     EXPECT_TRUE(run.boxes.empty());
 }
 
+// The check took what its attempts' bounds add up to, and not the next bound up.
+void expectEndedAfter(const CheckRun& run, int boundMs) {
+    EXPECT_GE(run.elapsedMs, boundMs - 20);
+    EXPECT_LT(run.elapsedMs, boundMs + kTimedOutMs / 2);
+}
+
 TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) {
     test::RawServer server([](test::RawServer::Connection& connection) { connection.holdOpen(); });
-    const CheckRun run(server.host());
+    const CheckRun run(server.host(), kTimedOutMs);
     expectFailedQuietly(run);
+    // The secure attempt's handshake is never answered, the plain request never is.
+    expectEndedAfter(run, 2 * kTimedOutMs);
     EXPECT_EQ(server.accepted(), 2);
     EXPECT_TRUE(run.servedWhileWaiting);
     EXPECT_NE(run.state->CheckErrorText.find("HTTPS Response:"), std::string::npos);
@@ -138,7 +150,7 @@ TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) 
         << run.state->CheckErrorText;
 }
 
-TEST(HostileService, AnAnswerDrippedOneByteASecondEndsAtTheTimeOut) {
+TEST(HostileService, AnAnswerDrippedTooSlowlyEndsAtTwiceTheTimeOut) {
     const std::string body = answer("9.9", "https://127.0.0.1/", "");
     test::RawServer server([&body](test::RawServer::Connection& connection) {
         connection.readRequestHead();
@@ -146,19 +158,51 @@ TEST(HostileService, AnAnswerDrippedOneByteASecondEndsAtTheTimeOut) {
                              "\r\n\r\n")) {
             return;
         }
+        // Never silent for a whole time-out, and the whole answer would take half a minute.
         for (const char byte : body) {
             if (!connection.send(std::string_view(&byte, 1)) ||
-                !connection.pauseFor(std::chrono::seconds(1))) {
+                !connection.pauseFor(std::chrono::milliseconds(kTimedOutMs / 4))) {
                 return;
             }
         }
     });
-    const CheckRun run(server.host());
+    const CheckRun run(server.host(), kTimedOutMs);
     expectFailedQuietly(run);
+    // The secure attempt's handshake is never answered; the plain answer is cut at the total.
+    expectEndedAfter(run, 3 * kTimedOutMs);
     EXPECT_TRUE(run.servedWhileWaiting);
     EXPECT_NE(run.state->CheckErrorText.find("HTTP Response:\rNo answer in time"),
               std::string::npos)
         << run.state->CheckErrorText;
+}
+
+TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
+    const test::TempFolder folder;
+    const test::TestCertificate certificate = test::makeTestCertificate(folder.path());
+    test::FormServer server(certificate);
+    server.answer(200, answer("9.9", "https://127.0.0.1/forged", "Install this now"));
+    const std::string port = std::to_string(server.port());
+    const struct {
+        const char* what;
+        std::string webHost;
+        CurlFormPoster::Options client;
+    } cases[] = {
+        {"an authority the system doesn't know", "127.0.0.1:" + port, {}},
+        {"a certificate for another name",
+         "localhost:" + port,
+         {certificate.certificateFile.string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CheckRun run(c.webHost, kTimeoutMs, c.client);
+        expectFailedQuietly(run);
+        EXPECT_TRUE(run.state->DownloadURL.empty());
+        EXPECT_TRUE(run.state->CheckErrorText.starts_with("HTTPS Response:\r"))
+            << run.state->CheckErrorText;
+        EXPECT_EQ(run.state->CheckErrorText.find("HTTP Response:"), std::string::npos)
+            << run.state->CheckErrorText;
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(HostileService, AnAnswerOverOneMebibyteIsRefused) {
