@@ -384,6 +384,13 @@ void TAboutBox::hideEvent(QHideEvent* event) {
 
 bool TAboutBox::event(QEvent* event) {
     const bool handled = QDialog::event(event);
+    const QEvent::Type type = event->type();
+    if (!m_frameTaken && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+        frameGeometry().size() != size()) {
+        // The grid is made for the outer size.
+        m_frameTaken = true;
+        StartMatrix();
+    }
     if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != m_pixelRatio) {
         FormDpiChanged();
     }
@@ -403,6 +410,8 @@ void TAboutBox::Image1DblClick() {
         return;
     }
     PanelEgg->show();
+    m_slideStart = Panel1->x();
+    m_slideTicks = 0;
     const QScreen* primary = QGuiApplication::primaryScreen();
     const int systemDpi =
         screenDpi(primary, primary != nullptr ? primary->devicePixelRatio() : 1.0);
@@ -411,7 +420,8 @@ void TAboutBox::Image1DblClick() {
 
 void TAboutBox::TimerEggTimer() {
     const QRect before = Panel1->geometry();
-    Panel1->move(Panel1->x() + kPanelSlideStep, Panel1->y());
+    ++m_slideTicks;
+    Panel1->move(slidPanelLeft(m_slideStart, m_slideTicks, m_pixelRatio), Panel1->y());
     uncover(QRegion(before) - Panel1->geometry());
     if (Panel1->x() > width()) {
         TimerEgg->stop();

@@ -114,6 +114,12 @@ private:
     // Parts of the window the animation asked to repaint and that have not been painted yet.
     QRegion m_drawnUpdates;
     qreal m_pixelRatio = 1.0;
+    // Whether StartMatrix has had the window's frame: window managers of X11 add it only after
+    // the window is shown.
+    bool m_frameTaken = false;
+    // The sliding panel's start and the hidden-picture timer's ticks since.
+    int m_slideStart = 0;
+    int m_slideTicks = 0;
     bool dragging = false;
     // The pointer's last place during a drag, in screen coordinates.
     int dx = 0;

@@ -1,6 +1,7 @@
 #include "about/hidden_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tabulon {
@@ -13,6 +14,10 @@ int eggTimerInterval(int screenDpi, int windowDpi) {
         ++quotient;
     }
     return static_cast<int>(std::max<std::int64_t>(quotient, 1));
+}
+
+int slidPanelLeft(int startLeft, int ticks, double pixelRatio) {
+    return startLeft + static_cast<int>(std::lround(ticks * kPanelSlideStep / pixelRatio));
 }
 
 int centredLeft(int clientWidth, int panelWidth) {

@@ -468,7 +468,8 @@ void TAppForm::createUpdateNotice(const std::string& serverVersion,
                                   const std::string& downloadUrl) {
     // Lives as long as the main window; closing it only hides it.
     new TNewVer(m_session.identity().AppProductName, serverVersion, downloadUrl,
-                homePageAddress(m_session.services().webHost), m_session.services().shell, this);
+                homePageAddress(m_session.services().webHost), m_session.services().shell,
+                processNoticeLife(), this);
 }
 #endif
 

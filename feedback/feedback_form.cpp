@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace tabulon {
 
@@ -247,7 +248,11 @@ void TFeedbackForm::limitMemoLength() {
 }
 
 std::string TFeedbackForm::memoText() const {
-    return Memo1->toPlainText().toStdString();
+    // toPlainText() would turn a non-breaking space into a plain one, which the trim then takes.
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text.toStdString();
 }
 
 std::string TFeedbackForm::emailText() const {

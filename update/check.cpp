@@ -84,12 +84,16 @@ std::int32_t countRun(RegistryStore* store, const std::string& installedVersion,
     return runs;
 }
 
-// A version that is a whole number once its points are gone: optional sign, then digits only,
-// within 32 bits. Empty versions and versions with letters never are.
+// A version that reads as a whole number once its points are gone: leading blanks, an optional
+// sign, then decimal digits only, within 32 bits. Empty versions and versions with letters
+// never are.
 bool isNumericVersion(std::string version) {
     std::erase(version, '.');
-    const std::size_t digits = version.starts_with('+') || version.starts_with('-') ? 1 : 0;
-    if (version.size() == digits ||
+    std::size_t digits = version.find_first_not_of(' ');
+    if (digits != std::string::npos && (version[digits] == '+' || version[digits] == '-')) {
+        ++digits;
+    }
+    if (digits >= version.size() ||
         version.find_first_not_of("0123456789", digits) != std::string::npos) {
         return false;
     }

@@ -24,8 +24,10 @@ constexpr int kHeight = 68;
 constexpr int kScreenMargin = 5;
 constexpr int kAnimationMs = 100;
 
-QTimer* runningTimer(QObject* parent, int intervalMs, const std::function<void()>& onTick) {
+QTimer* runningTimer(QObject* parent, const char* name, int intervalMs,
+                     const std::function<void()>& onTick) {
     auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(intervalMs);
     QObject::connect(timer, &QTimer::timeout, parent, onTick);
     timer->start();
@@ -38,15 +40,20 @@ bool isMouseEvent(const QEvent* event) {
            event->type() == QEvent::MouseButtonRelease;
 }
 
+QRect centrePoint(const QRect& around) {
+    return QRect(around.center(), QSize(1, 1));
+}
+
 } // namespace
 
 TNewVer::TNewVer(const std::string& productName, const std::string& serverVersion,
                  const std::string& downloadUrl, const std::string& homeAddress, ShellOpener& shell,
-                 QWidget* owner)
+                 NoticeLife& life, QWidget* owner)
     // A tool window of its owner gets no taskbar button of its own.
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus),
-      m_shell(shell), m_owner(owner), m_downloadUrl(downloadUrl), m_homeAddress(homeAddress) {
+      m_shell(shell), m_life(life), m_owner(owner), m_downloadUrl(downloadUrl),
+      m_homeAddress(homeAddress) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     createControls();
     FormCreate(productName, serverVersion);
@@ -57,9 +64,9 @@ TNewVer::TNewVer(const std::string& productName, const std::string& serverVersio
             std::exchange(m_afterAnimation, nullptr)();
         }
     });
-    TimerStart = runningTimer(this, 1, [this] { TimerStartTimer(); });
-    TimerClose = runningTimer(this, 1000, [this] { TimerCloseTimer(); });
-    TimerLink = runningTimer(this, 100, [this] { TimerLinkTimer(); });
+    TimerStart = runningTimer(this, "TimerStart", 1, [this] { TimerStartTimer(); });
+    TimerClose = runningTimer(this, "TimerClose", 1000, [this] { TimerCloseTimer(); });
+    TimerLink = runningTimer(this, "TimerLink", 100, [this] { TimerLinkTimer(); });
 }
 
 void TNewVer::createControls() {
@@ -140,10 +147,6 @@ void TNewVer::FormCreate(const std::string& productName, const std::string& serv
     Label2->setAccessibleName(Label2->text());
 }
 
-QRect TNewVer::collapsed() const {
-    return QRect(m_openGeometry.center(), QSize(1, 1));
-}
-
 void TNewVer::animate(const QRect& to, std::function<void()> then) {
     m_animation->stop();
     m_afterAnimation = std::move(then);
@@ -154,20 +157,25 @@ void TNewVer::animate(const QRect& to, std::function<void()> then) {
 
 void TNewVer::TimerStartTimer() {
     TimerStart->stop();
-    setGeometry(collapsed());
+    // The check may end long after start, with the user in another program by then: taking
+    // the focus would pull ours forward. Under a modal window the main window can't take it.
+    const bool ownerMayTakeFocus = m_owner && QApplication::activeWindow() != nullptr &&
+                                   QApplication::activeModalWidget() == nullptr;
+    setGeometry(centrePoint(m_openGeometry));
     show();
     animate(m_openGeometry, nullptr);
-    if (m_owner) {
+    if (ownerMayTakeFocus) {
         m_owner->activateWindow();
     }
 }
 
 void TNewVer::TimerCloseTimer() {
-    if (!noticeLifeTick()) {
+    if (!m_life.tick()) {
         return;
     }
     TimerClose->stop();
-    animate(collapsed(), [this] { close(); });
+    // The user may have dragged the notice away from where it opened.
+    animate(centrePoint(geometry()), [this] { close(); });
 }
 
 void TNewVer::TimerLinkTimer() {
@@ -231,12 +239,6 @@ bool TNewVer::eventFilter(QObject* watched, QEvent* event) {
         FormMouseUp();
     }
     return true;
-}
-
-void TNewVer::hideEvent(QHideEvent* event) {
-    // A hidden notice has no link to colour; the timer would only wake the program up.
-    TimerLink->stop();
-    QWidget::hideEvent(event);
 }
 
 } // namespace tabulon

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace tabulon {
 
+class NoticeLife;
 class ShellOpener;
 
 // The update notice: a borderless strip at the top right of the screen, above other windows,
@@ -23,17 +24,21 @@ class TNewVer final : public QWidget {
     Q_OBJECT
 
 public:
-    // `homeAddress` is opened when `downloadUrl` is not a web address. `owner`, the main window,
-    // keeps the focus and the taskbar button; the notice lives as long as it does.
+    // `homeAddress` is opened when `downloadUrl` is not a web address. `life` counts the ticks
+    // of TimerClose from the notice's creation. `owner`, the main window, keeps the focus and the
+    // taskbar button; the notice lives as long as it does.
     TNewVer(const std::string& productName, const std::string& serverVersion,
             const std::string& downloadUrl, const std::string& homeAddress, ShellOpener& shell,
-            QWidget* owner = nullptr);
+            NoticeLife& life, QWidget* owner = nullptr);
 
-    // 1 ms after creation: animates the notice open and gives the focus back to the owner.
+    // 1 ms after creation: animates the notice open and, while the program is the active one,
+    // gives the focus back to the owner.
     void TimerStartTimer();
-    // Every second: counts the notice's life down and animates it shut at 0.
+    // Every second: counts the notice's life down and, at 0, animates it shut toward its centre
+    // wherever it stands.
     void TimerCloseTimer();
-    // Every 100 ms: the link takes the highlight colour while the pointer is over it.
+    // Every 100 ms, shown or hidden: the link takes the highlight colour while the pointer is
+    // over it.
     void TimerLinkTimer();
     void Label2Click();
     void Button1Click();
@@ -45,15 +50,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate(const std::string& productName, const std::string& serverVersion);
     void createControls();
     void animate(const QRect& to, std::function<void()> then);
-    QRect collapsed() const;
 
     ShellOpener& m_shell;
+    NoticeLife& m_life;
     QPointer<QWidget> m_owner;
     std::string m_downloadUrl;
     std::string m_homeAddress;

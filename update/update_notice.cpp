@@ -5,15 +5,6 @@
 
 namespace tabulon {
 
-namespace {
-
-std::int64_t& lifeCountdown() {
-    static std::int64_t ticks = 11;
-    return ticks;
-}
-
-} // namespace
-
 std::string homePageAddress(const std::string& webHost) {
     return "http://" + webHost + "/";
 }
@@ -29,12 +20,9 @@ std::string noticeLinkText(const std::string& productName, const std::string& se
            clippedForDisplay(serverVersion, kNoticeVersionBytes);
 }
 
-bool noticeLifeTick() {
-    return --lifeCountdown() == 0;
-}
-
-std::int64_t noticeLifeLeft() {
-    return lifeCountdown();
+NoticeLife& processNoticeLife() {
+    static NoticeLife life;
+    return life;
 }
 
 } // namespace tabulon

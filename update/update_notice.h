@@ -20,9 +20,18 @@ inline constexpr std::size_t kNoticeVersionBytes = 64;
 // "Click to download <product> <version>".
 std::string noticeLinkText(const std::string& productName, const std::string& serverVersion);
 
-// The notice's life in ticks of its 1 s timer: process-wide, starting at 11, never reset. Takes
-// one tick off and tells whether that tick reached 0; later ticks go on below 0.
-bool noticeLifeTick();
-std::int64_t noticeLifeLeft();
+// The notice's life in ticks of its 1 s timer, starting at 11 and never reset.
+class NoticeLife {
+public:
+    // Takes one tick off and tells whether that tick reached 0; later ticks go on below 0.
+    bool tick() { return --m_left == 0; }
+    std::int64_t left() const { return m_left; }
+
+private:
+    std::int64_t m_left = 11;
+};
+
+// The one life of the run, shared by every notice the program makes.
+NoticeLife& processNoticeLife();
 
 } // namespace tabulon

@@ -119,7 +119,12 @@ TEST_F(AboutBoxTest, ShowsItsControlsInTheirPlaces) {
     EXPECT_TRUE(box->tmTimer->isActive());
     EXPECT_EQ(box->tmTimer->interval(), 50);
     EXPECT_FALSE(box->TimerEgg->isActive());
-    EXPECT_EQ(box->matrix().matrixWidth(), 446 / 8);
+    // The grid is made for the outer size, frame included, once the frame is known.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->frameGeometry().size() != box->size(); }))
+        << "the window has a frame";
+    const QSize outer = box->frameGeometry().size();
+    EXPECT_EQ(box->matrix().matrixWidth(), outer.width() / 8);
+    EXPECT_EQ(box->matrix().matrixHeight(), outer.height() / 12);
 
     for (QWidget* control : box->findChildren<QWidget*>()) {
         if (!control->objectName().isEmpty()) {
@@ -231,12 +236,30 @@ TEST_F(AboutBoxTest, TheIconUncoversThePhotographAndThePhotographCoversItAgain) 
     EXPECT_TRUE(box->PanelEgg->isVisible()) << "the photograph is ignored while the panel slides";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !box->TimerEgg->isActive(); }, 5000));
-    EXPECT_EQ(box->Panel1->pos(), QPoint(48 + 5 * 80, 42)) << "five pixels a tick, out of sight";
+    EXPECT_EQ(box->Panel1->pos(), QPoint(448, 42)) << "out of sight";
 
     doubleClick(box->ImageEgg);
     EXPECT_FALSE(box->PanelEgg->isVisible());
     EXPECT_EQ(box->Panel1->pos(), QPoint(48, 42)) << "back at once";
     EXPECT_FALSE(box->TimerEgg->isActive());
+}
+
+// Also run at a scale of 150 %.
+TEST_F(AboutBoxTest, ThePanelSlidesFiveDevicePixelsATick) {
+    auto box = shown();
+    const qreal ratio = box->devicePixelRatioF();
+    std::vector<int> lefts;
+    QObject::connect(box->TimerEgg, &QTimer::timeout, box.get(),
+                     [&] { lefts.push_back(box->Panel1->x()); });
+    doubleClick(box->VirtualImage1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->TimerEgg->isActive(); }, 5000));
+    ASSERT_FALSE(lefts.empty());
+    for (std::size_t tick = 1; tick <= lefts.size(); ++tick) {
+        EXPECT_NEAR((lefts[tick - 1] - 48) * ratio, 5.0 * static_cast<double>(tick), ratio / 2)
+            << "tick " << tick << " at " << ratio;
+    }
+    EXPECT_GT(lefts.back(), box->width());
+    EXPECT_LE(lefts[lefts.size() - 2], box->width());
 }
 
 TEST_F(AboutBoxTest, CharactersFallOnTheBackgroundAndARepaintClearsThem) {

@@ -41,6 +41,24 @@ TEST(HiddenPicture, TheTimerIntervalScalesFiveMillisecondsAndRoundsHalvesToEven)
     }
 }
 
+TEST(HiddenPicture, ThePanelSlidesFiveDevicePixelsATickAtEveryScale) {
+    struct Row {
+        int ticks;
+        double pixelRatio;
+        int left;
+    };
+    // At 150 % a tick is 3.33 device-independent pixels, at 200 % 2.5; the sum is rounded to
+    // the nearest, halves away from zero.
+    const Row table[] = {
+        {0, 1.0, 48}, {1, 1.0, 53},    {80, 1.0, 448}, {1, 1.5, 51}, {2, 1.5, 55},
+        {3, 1.5, 58}, {120, 1.5, 448}, {1, 2.0, 51},   {4, 2.0, 58}, {1, 1.25, 52},
+    };
+    for (const Row& row : table) {
+        EXPECT_EQ(slidPanelLeft(48, row.ticks, row.pixelRatio), row.left)
+            << row.ticks << " ticks at " << row.pixelRatio;
+    }
+}
+
 TEST(HiddenPicture, PanelsAreCentredWithHalvesTowardZero) {
     EXPECT_EQ(centredLeft(446, 350), 48);
     EXPECT_EQ(centredLeft(446, 324), 61);

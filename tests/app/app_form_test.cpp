@@ -3,6 +3,10 @@
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
+#ifdef TABULON_UPDATE_CHECK
+#include "tests/update/check_fakes.h"
+#include "update/check.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +102,22 @@ TEST_F(AppFormTest, AltOOpensTheMoreMenuAtThePointer) {
     EXPECT_FALSE(form->Help1->icon().isNull());
     form->PopupMenu1->close();
 }
+
+#ifdef TABULON_UPDATE_CHECK
+TEST_F(AppFormTest, TheUpdateCheckTimerTicksEverySecondFromTheWindowsCreation) {
+    session.enableUpdateCheck(CheckServices{
+        std::make_shared<test::MemoryRegistry>(), std::make_shared<test::FakeSystemIdentity>(),
+        std::make_shared<test::FixedToday>("1/2/2025"),
+        std::make_shared<test::ScriptedFormPoster>(), std::make_shared<RecordingMessages>()});
+    session.start();
+    TAppForm form(session);
+    form.FormCreate();
+    const auto* timer = form.findChild<QTimer*>(QStringLiteral("TimerChecker"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+}
+#endif
 
 TEST_F(AppFormTest, ExitEndsTheMessageLoop) {
     auto form = started();

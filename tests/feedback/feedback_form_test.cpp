@@ -136,6 +136,22 @@ TEST_F(FeedbackFormTest, ABlankMemoSendsNothing) {
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(FeedbackFormTest, TheMessageIsSentAsTyped) {
+    auto form = shown({ScriptedFormPoster::answer("OK")});
+    const QString nbsp(QChar(0x00A0));
+    QTest::keyClicks(form->Memo1, nbsp + QStringLiteral("Great") + nbsp + QStringLiteral("game"));
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    QTest::keyClicks(form->Memo1, QStringLiteral("two") + nbsp);
+    QTest::keyClick(form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(form->Memo1, QStringLiteral("three  "));
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.titledBoxes.empty(); }, 10000));
+    ASSERT_EQ(poster->posts.size(), 1u);
+    ASSERT_EQ(poster->posts[0].lines.size(), 4u);
+    EXPECT_EQ(poster->posts[0].lines[3],
+              "feedback=\xC2\xA0Great\xC2\xA0game\r\ntwo\xC2\xA0\r\nthree");
+}
+
 // Answers once the test lets it, as a slow server would.
 class GatedPoster final : public FormPoster {
 public:

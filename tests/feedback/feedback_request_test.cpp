@@ -39,7 +39,9 @@ TEST(FeedbackChoiceTest, OnlyTheLeftButtonTogglesAndAtMostOneMarkIsSet) {
             choice.press(panel, button);
         }
         EXPECT_EQ(choice.mark(), c.expected) << c.what;
-        EXPECT_FALSE(choice.isChosen(like) && choice.isChosen(dislike)) << c.what;
+        EXPECT_EQ(choice.isChosen(like), c.expected == like) << c.what;
+        EXPECT_EQ(choice.isChosen(dislike), c.expected == dislike) << c.what;
+        EXPECT_FALSE(choice.isChosen(FeedbackMark::None)) << c.what;
     }
 }
 

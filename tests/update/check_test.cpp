@@ -181,9 +181,37 @@ TEST(CheckNow, AnyOtherNumericVersionCountsAsAnUpdate) {
         const char* announced;
         bool available;
     } cases[] = {
-        {"3.3", "3.3", false}, {"1.2", "1.2.3", true}, {"1.2", "1.2b", false},
-        {"1.2", "", false},    {"1.0", "0.9", true},   {"3.3", "10.0", true},
-        {"3.3", "3..4", true}, {"3.3", "v3.4", false},
+        {"3.3", "3.3", false},
+        {"1.2", "1.2.3", true},
+        {"1.2", "1.2b", false},
+        {"1.2", "", false},
+        {"1.0", "0.9", true},
+        {"3.3", "10.0", true},
+        {"3.3", "3..4", true},
+        {"3.3", "v3.4", false},
+        // Without its points the version must read as a signed 32-bit whole number.
+        {"3.3", "2147483647", true},
+        {"3.3", "2147483648", false},
+        {"3.3", "2.147.483.647", true},
+        {"3.3", "21474836.48", false},
+        {"3.3", "-2147483648", true},
+        {"3.3", "-2147483649", false},
+        {"3.3", "99999999999999999999", false},
+        {"3.3", "+3.4", true},
+        {"3.3", "-3.4", true},
+        {"3.3", "+-3.4", false},
+        {"3.3", "+", false},
+        {"3.3", "-.", false},
+        {"3.3", ".", false},
+        {"3.3", " 3.4", true},
+        {"3.3", "  -3.4", true},
+        {"3.3", "3.4 ", false},
+        {"3.3", "3. 4", false},
+        {"3.3", "- 3.4", false},
+        {"3.3", " ", false},
+        {"3.3", "\t3.4", false},
+        {"3.3", "$34", false},
+        {"3.3", "0x34", false},
     };
     for (const auto& c : cases) {
         CheckRun check({ScriptedFormPoster::answer(serviceAnswer(c.announced))});

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tabulon {
@@ -28,7 +30,7 @@ protected:
 
     std::unique_ptr<TNewVer> notice(const std::string& version = "3.4",
                                     const std::string& url = kDownload) {
-        return std::make_unique<TNewVer>("Tabulon", version, url, kHome, m_shell, &m_owner);
+        return std::make_unique<TNewVer>("Tabulon", version, url, kHome, m_shell, m_life, &m_owner);
     }
     std::unique_ptr<TNewVer> opened(const std::string& url = kDownload) {
         auto form = notice("3.4", url);
@@ -47,8 +49,16 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
+    static void drag(QWidget* handle, const QPoint& by) {
+        const QPoint grip = handle->mapToGlobal(QPoint(1, 1));
+        sendMouse(handle, QEvent::MouseButtonPress, Qt::LeftButton, grip);
+        sendMouse(handle, QEvent::MouseMove, Qt::LeftButton, grip + by);
+        sendMouse(handle, QEvent::MouseButtonRelease, Qt::LeftButton, grip + by);
+    }
+
     QWidget m_owner;
     test::RecordingShell m_shell;
+    NoticeLife m_life;
 };
 
 TEST_F(NoticeTest, StartsHiddenAtTheTopRightWithTheVersionAsPlainText) {
@@ -113,18 +123,59 @@ TEST_F(NoticeTest, TheCloseButtonClosesAtOnce) {
     EXPECT_TRUE(m_shell.opened.empty());
 }
 
-TEST_F(NoticeTest, ClosesItselfWithTheCollapseOnTheLastTickOfItsLife) {
-    const auto form = opened();
-    const std::int64_t left = noticeLifeLeft();
-    ASSERT_GT(left, 0);
-    for (std::int64_t tick = 1; tick < left; ++tick) {
+TEST_F(NoticeTest, ItsTimersRunFromItsCreation) {
+    const auto form = notice();
+    const struct {
+        const char* name;
+        int intervalMs;
+    } timers[] = {{"TimerStart", 1}, {"TimerClose", 1000}, {"TimerLink", 100}};
+    for (const auto& t : timers) {
+        const auto* timer = control<QTimer>(*form, t.name);
+        ASSERT_NE(timer, nullptr) << t.name;
+        EXPECT_TRUE(timer->isActive()) << t.name;
+        EXPECT_EQ(timer->interval(), t.intervalMs) << t.name;
+    }
+}
+
+TEST_F(NoticeTest, ClosesOnTheEleventhTickCountedFromItsCreation) {
+    const auto form = notice();
+    // Ticks that come before the notice has shown count too.
+    for (int tick = 1; tick <= 3; ++tick) {
+        form->TimerCloseTimer();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form->size() == QSize(320, 68); }));
+    for (int tick = 4; tick <= 10; ++tick) {
         form->TimerCloseTimer();
     }
     EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(control<QTimer>(*form, "TimerClose")->isActive());
     form->TimerCloseTimer();
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(control<QTimer>(*form, "TimerClose")->isActive());
+    EXPECT_TRUE(form->isVisible()) << "it collapses before it closes";
     EXPECT_TRUE(QTest::qWaitFor([&form] { return !form->isVisible(); }));
-    EXPECT_LT(form->width(), 320);
+    EXPECT_EQ(m_life.left(), 0);
+}
+
+TEST_F(NoticeTest, CollapsesTowardItsOwnCentreWhereverItWasDragged) {
+    const auto form = opened();
+    drag(control<QWidget>(*form, "Label1"), QPoint(-400, 300));
+    const QRect dragged = form->geometry();
+    ASSERT_EQ(dragged.size(), QSize(320, 68));
+    for (int tick = 1; tick <= 11; ++tick) {
+        form->TimerCloseTimer();
+    }
+    std::vector<QRect> steps;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        steps.push_back(form->geometry());
+        return !form->isVisible();
+    }));
+    ASSERT_GE(steps.size(), 2u);
+    for (const QRect& step : steps) {
+        EXPECT_TRUE(dragged.contains(step)) << "stays where it was dragged";
+    }
+    EXPECT_LT(steps[steps.size() - 2].width(), 320);
+    EXPECT_EQ(form->geometry().center(), dragged.center());
 }
 
 TEST_F(NoticeTest, DragsWithAnyButtonButTheRightOneFromItsBackgroundOnly) {
@@ -163,6 +214,39 @@ TEST_F(NoticeTest, TheLinkIsHighlightedWhileThePointerIsOverIt) {
     QCursor::setPos(m_owner.mapToGlobal(QPoint(5, 5)) + QPoint(0, 500));
     form->TimerLinkTimer();
     EXPECT_EQ(link->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+}
+
+TEST_F(NoticeTest, TheLinkKeepsFollowingThePointerAfterTheNoticeWasHidden) {
+    const auto form = opened();
+    auto* link = control<QLabel>(*form, "Label2");
+    const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+    const QPalette palette = form->palette();
+    form->hide();
+    EXPECT_TRUE(control<QTimer>(*form, "TimerLink")->isActive());
+    form->show();
+    QCursor::setPos(link->mapToGlobal(link->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colour() == palette.color(QPalette::Highlight); }));
+    QCursor::setPos(m_owner.mapToGlobal(QPoint(5, 5)) + QPoint(0, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colour() == palette.color(QPalette::WindowText); }));
+}
+
+TEST_F(NoticeTest, TakesTheFocusBackOnlyWhileTheProgramIsActiveAndNoModalWindowHoldsIt) {
+    // Another program has the focus by the time the check ends.
+    QApplication::setActiveWindow(nullptr);
+    {
+        const auto form = opened();
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::activeWindow(), &m_owner) << "the program stays behind";
+    }
+
+    QDialog modal(&m_owner);
+    modal.setModal(true);
+    modal.show();
+    QApplication::setActiveWindow(&modal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    const auto form = opened();
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::activeWindow(), &m_owner);
 }
 
 } // namespace

@@ -21,6 +21,27 @@ TEST(Scramble, UnscramblingGivesTheTextBack) {
     }
 }
 
+// Worked out by hand from the rule (seed 5A3C, M 6D2B, A 3F91): the key's high byte is mixed
+// into each byte, and the key then moves on from the scrambled byte. "h" is 68 xor 5A = 32, and
+// the key becomes (5A3C + 32) x 6D2B + 3F91 = 460B modulo 10000 (hexadecimal); "t" is 74 xor 46
+// = 32, and so on. A change of any constant or step would make every "CurrentURL" that an
+// earlier version stored read back as something else.
+TEST(Scramble, GivesTheKnownBytesThatEarlierVersionsStored) {
+    const struct {
+        const char* plain;
+        const char* scrambled;
+    } vectors[] = {
+        {"http", "32327011"},
+        {"\xC3\xA9", "999B"}, // "é" as UTF-8
+        {"https://www.brellax.example/download/",
+         "32327011268DED0E7A170F72EEC6407AAEA1DF722BC0C6BC2C77DDECFBD6B71B0A83E2E36C"},
+    };
+    for (const auto& v : vectors) {
+        EXPECT_EQ(ScrambleText(v.plain), v.scrambled) << v.plain;
+        EXPECT_EQ(UnscrambleText(v.scrambled), v.plain) << v.scrambled;
+    }
+}
+
 TEST(Scramble, HidesTheTextAndRepeatedBytesDontRepeat) {
     const std::string scrambled = ScrambleText("aaaaaaaa");
     EXPECT_EQ(scrambled.find("61"), std::string::npos);

@@ -35,13 +35,22 @@ TEST(UpdateNotice, TheLinkNamesTheProductAndTheVersion) {
 }
 
 TEST(UpdateNotice, TheLifeCountdownReachesZeroOnTheEleventhTickAndGoesOnBelow) {
-    ASSERT_EQ(noticeLifeLeft(), 11);
+    NoticeLife life;
+    ASSERT_EQ(life.left(), 11);
     for (int tick = 1; tick <= 10; ++tick) {
-        EXPECT_FALSE(noticeLifeTick()) << tick;
+        EXPECT_FALSE(life.tick()) << tick;
     }
-    EXPECT_TRUE(noticeLifeTick());
-    EXPECT_FALSE(noticeLifeTick());
-    EXPECT_EQ(noticeLifeLeft(), -1);
+    EXPECT_TRUE(life.tick());
+    EXPECT_FALSE(life.tick());
+    EXPECT_EQ(life.left(), -1);
+}
+
+TEST(UpdateNotice, TheRunHasOneLifeForEveryNotice) {
+    NoticeLife& life = processNoticeLife();
+    EXPECT_EQ(&life, &processNoticeLife());
+    const std::int64_t before = life.left();
+    life.tick();
+    EXPECT_EQ(processNoticeLife().left(), before - 1);
 }
 
 } // namespace
