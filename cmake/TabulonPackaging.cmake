@@ -92,6 +92,41 @@ else()
     set(TABULON_PACKAGED_PROGRAM_DIR "${CPACK_PACKAGING_INSTALL_PREFIX}/${TABULON_PROGRAM_DIR}")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/postrm.in ${CMAKE_BINARY_DIR}/debian/postrm @ONLY)
+
+# What Debian's policy asks of every package: the copyright file, the changelog and a manual page,
+# the last two compressed as dpkg wants them (gzip -9n, no name or time inside).
+set(debian ${PROJECT_SOURCE_DIR}/cmake/debian)
+file(STRINGS ${debian}/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^tabulon \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "cmake/debian/changelog must begin with an entry for ${PROJECT_VERSION}, "
+                        "not '${changelog_head}'")
+endif()
+file(READ ${PROJECT_SOURCE_DIR}/assets/license.txt license_text)
+# A copyright file's licence text: every line indented, an empty one written " .".
+string(REGEX REPLACE "\n$" "" license_text "${license_text}")
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REPLACE "\n" "\n " TABULON_LICENSE_TEXT " ${license_text}")
+configure_file(${debian}/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+configure_file(${debian}/tabulon.1.in ${CMAKE_BINARY_DIR}/debian/tabulon.1 @ONLY)
+foreach(file changelog tabulon.1)
+    if(file STREQUAL changelog)
+        set(source ${debian}/changelog)
+    else()
+        set(source ${CMAKE_BINARY_DIR}/debian/${file})
+    endif()
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/${file}.gz
+                       COMMAND gzip -9n -c ${source} > ${CMAKE_BINARY_DIR}/debian/${file}.gz
+                       DEPENDS ${source} VERBATIM)
+endforeach()
+add_custom_target(tabulon_debian_docs ALL
+                  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz ${CMAKE_BINARY_DIR}/debian/tabulon.1.gz)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tabulon)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${doc_dir})
+install(FILES ${CMAKE_BINARY_DIR}/debian/tabulon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tabulon)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

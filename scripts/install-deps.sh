@@ -14,7 +14,7 @@ packages=(
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian devscripts
     dpkg-dev file
 )
 

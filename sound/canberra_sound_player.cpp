@@ -5,12 +5,20 @@
 #include <canberra.h>
 #include <cstdint>
 #include <new>
+#include <sys/stat.h>
 
 namespace tabulon {
 namespace {
 
 // Every cue shares one id, so cancelling it stops whichever cue is still playing.
 constexpr std::uint32_t kCueId = 1;
+
+// The library opens the file blocking and reads it to its end: a FIFO would hold the GUI thread
+// for ever and a device would never end, so only a regular file (or a link to one) is played.
+bool isRegularFile(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 // The desktop's event-sound library, which lets the sound server play each file out to its end.
 class CanberraSoundPlayer final : public SoundPlayer {
@@ -28,6 +36,9 @@ public:
                 return;
             }
             ca_context_cancel(m_context, kCueId);
+            if (!isRegularFile(file)) {
+                return;
+            }
             const int result =
                 ca_context_play(m_context, kCueId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
             if (result != CA_ERROR_STATE && result != CA_ERROR_DISCONNECTED) {

@@ -3,8 +3,10 @@
 #include "private_sound_server.h"
 #include "sound/lazy_sound_player.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace tabulon {
 namespace {
@@ -68,9 +70,14 @@ TEST_F(HeardSound, ANewCueCutsThePlayingOne) {
         << "correct.wav " << correct << " s, next.wav " << next << " s";
 }
 
+// A FIFO no one writes would block the player for ever, a device would feed it without end.
 TEST_F(HeardSound, AFileThatCannotBePlayedPlaysNothing) {
     test::TempFolder folder;
     const auto notSound = folder.write("notes.wav", "These are words, not sound.\n");
+    const auto fifo = folder.path() / "fifo.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto device = folder.path() / "zero.wav";
+    std::filesystem::create_symlink("/dev/zero", device);
     const std::string next = soundFile("next.wav");
     const double alone = m_server.recordPaplay(next).heardSeconds();
 
@@ -82,6 +89,9 @@ TEST_F(HeardSound, AFileThatCannotBePlayedPlaysNothing) {
                 m_player.play("/no/such/file.wav");
                 m_player.play(notSound.string());
                 m_player.play("");
+                m_player.play(fifo.string());
+                m_player.play(device.string());
+                m_player.play(folder.path().string());
                 marker.start(QStringLiteral("paplay"), {QString::fromStdString(next)});
             })
             .heardSeconds();

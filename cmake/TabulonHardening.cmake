@@ -1,0 +1,14 @@
+# Debian's hardening flags, as `dpkg-buildflags` gives them with
+# DEB_BUILD_MAINT_OPTIONS=hardening=+all (PIE is the compiler's default on Debian), plus the stack
+# clash protection of later Debian releases, for everything this project builds, so that `make`
+# and the package ship the same binaries. The
+# sanitizer and fuzz builds go without: _FORTIFY_SOURCE needs optimisation and the sanitizers
+# check memory better.
+option(TABULON_HARDENING "Build with Debian's hardening flags" ON)
+
+if(TABULON_HARDENING AND NOT TABULON_SANITIZE AND NOT TABULON_FUZZ)
+    add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
+                        -Werror=format-security)
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
