@@ -3,22 +3,19 @@
 #include "about/button_menu_memory.h"
 #include "about/hidden_picture.h"
 #include "platform/error_report.h"
+#include "ui/picture.h"
 #include "ui/qt_design.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QtMath>
 
 namespace tabulon {
 
@@ -26,19 +23,8 @@ namespace {
 
 constexpr int kClientWidth = 446;
 constexpr int kClientHeight = 374;
-constexpr int kMatrixIntervalMs = 50;
 constexpr int kEggIntervalMs = 5;
 const QColor kLime(0x00, 0xFF, 0x00);
-
-// A picture of our own, drawn afresh at the window's pixel ratio so that it stays sharp. Read
-// through Qt's image plugin, so that the SVG code is loaded only when a picture is shown.
-QPixmap renderPicture(const QString& resource, const QSize& size, qreal pixelRatio) {
-    QImageReader reader(resource);
-    reader.setScaledSize(size * pixelRatio);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
-}
 
 int screenDpi(const QScreen* screen, qreal pixelRatio) {
     const qreal logical = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
@@ -53,10 +39,11 @@ void setButtonTextColour(QPushButton* button, const QColor& colour) {
 
 } // namespace
 
-TAboutBox::TAboutBox(AboutBoxServices services, QWidget* parent)
-    : QDialog(parent), m_services(std::move(services)),
-      m_links(m_services.shell, m_services.messages, m_services.webHost, m_services.programFolder),
-      m_matrix(m_services.random), m_canvas(designFont(12)) {
+TAboutBox::TAboutBox(AboutParts parts, QIcon programIcon, QWidget* parent)
+    : QDialog(parent), m_links(std::move(parts.links)), m_menuMemory(parts.menuMemory),
+      m_messages(parts.messages), m_productName(std::move(parts.productName)),
+      m_versionText(std::move(parts.versionText)), m_programIcon(std::move(programIcon)),
+      m_canvas(*this, std::move(parts.matrix), designFont(12)) {
     createControls();
     createMenu();
     FormCreate();
@@ -165,10 +152,7 @@ void TAboutBox::createControls() {
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, Label5);
 
-    tmTimer = new QTimer(this);
-    tmTimer->setObjectName(QStringLiteral("tmTimer"));
-    tmTimer->setInterval(kMatrixIntervalMs);
-    connect(tmTimer, &QTimer::timeout, this, [this] { tmTimerTimer(); });
+    tmTimer = m_canvas.timer();
     TimerEgg = new QTimer(this);
     TimerEgg->setObjectName(QStringLiteral("TimerEgg"));
     TimerEgg->setInterval(kEggIntervalMs);
@@ -186,21 +170,19 @@ void TAboutBox::createMenu() {
     LicensePrivacyPolicy1 = PopupMenu1->addAction(QString());
     LicensePrivacyPolicy1->setObjectName(QStringLiteral("LicensePrivacyPolicy1"));
     connect(Credits1, &QAction::triggered, this,
-            [this] { guarded([this] { m_links.Credits1Click(); }); });
+            [this] { guarded([this] { m_links.openCredits(); }); });
     connect(Howtouninstall1, &QAction::triggered, this,
-            [this] { guarded([this] { m_links.Howtouninstall1Click(); }); });
+            [this] { guarded([this] { m_links.openUninstallHelp(); }); });
     connect(LicensePrivacyPolicy1, &QAction::triggered, this,
-            [this] { guarded([this] { m_links.LicensePrivacyPolicy1Click(); }); });
+            [this] { guarded([this] { m_links.openLicence(); }); });
 }
 
 void TAboutBox::FormCreate() {
-    m_pixelRatio = devicePixelRatioF();
-    m_canvas.resize(deviceSize(size()));
-    StartMatrix();
+    m_canvas.start();
 
-    const QString product = QString::fromStdString(m_services.productName);
+    const QString product = QString::fromStdString(m_productName);
     setWindowTitle(QStringLiteral("About ") + product);
-    Label2->setText(product + QLatin1Char(' ') + QString::fromStdString(m_services.versionText));
+    Label2->setText(product + QLatin1Char(' ') + QString::fromStdString(m_versionText));
     Label2->setAccessibleName(Label2->text());
 
     BitBtn1->setText(QStringLiteral("OK"));
@@ -228,45 +210,33 @@ void TAboutBox::HighDPIImageYukle() {
                                     QSize(344, 105), ratio));
     ImageEgg->setPixmap(
         renderPicture(QStringLiteral(":/pictures/cat.svg"), QSize(320, 214), ratio));
-    VirtualImage1->setPixmap(m_services.programIcon.pixmap(QSize(32, 32), ratio));
+    VirtualImage1->setPixmap(m_programIcon.pixmap(QSize(32, 32), ratio));
     BitBtn2->setIcon(
         QIcon(renderPicture(QStringLiteral(":/icons/arrow.svg"), QSize(16, 16), ratio)));
 }
 
 void TAboutBox::guarded(const std::function<void()>& action) {
-    runGuarded(m_services.messages, action);
+    runGuarded(m_messages, action);
 }
 
 void TAboutBox::ShowButtonMenu(QPushButton* button, QMenu* menu) {
-    if (!m_services.menuMemory.mayOpen(button, menu)) {
+    if (!m_menuMemory.mayOpen(button, menu)) {
         return;
     }
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
-    m_services.menuMemory.closed(button, menu);
+    m_menuMemory.closed(button, menu);
 }
 
 void TAboutBox::FormMouseDown(const QMouseEvent& event) {
-    if (event.button() == Qt::RightButton) {
-        return;
-    }
-    dragging = true;
-    const QPoint p = event.globalPosition().toPoint();
-    dx = p.x();
-    dy = p.y();
+    m_drag.press(event.button(), event.globalPosition().toPoint());
 }
 
 void TAboutBox::FormMouseMove(const QMouseEvent& event) {
-    if (!dragging) {
-        return;
-    }
-    const QPoint p = event.globalPosition().toPoint();
-    move(x() + p.x() - dx, y() + p.y() - dy);
-    dx = p.x();
-    dy = p.y();
+    m_drag.move(event.globalPosition().toPoint());
 }
 
 void TAboutBox::FormMouseUp() {
-    dragging = false;
+    m_drag.release();
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {
@@ -287,12 +257,12 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&
                 Label5->rect().contains(mouse->position().toPoint())) {
-                guarded([this] { m_links.Label5Click(); });
+                guarded([this] { m_links.openHomePage(); });
             }
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                guarded([this] { m_links.Label5Click(); });
+                guarded([this] { m_links.openHomePage(); });
                 return true;
             }
         } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -330,79 +300,31 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void TAboutBox::StartMatrix() {
-    const QSize outer = deviceSize(frameGeometry().size());
-    m_matrix.StartMatrix(m_canvas, outer.width(), outer.height());
-    showDrawn();
-    tmTimer->start(kMatrixIntervalMs);
-}
-
-void TAboutBox::tmTimerTimer() {
-    m_matrix.StepMatrix();
-    showDrawn();
-}
-
-void TAboutBox::showDrawn() {
-    const QRect drawn = m_canvas.takeDrawn();
-    if (drawn.isEmpty()) {
-        return;
-    }
-    const QRect area = logicalRect(drawn);
-    m_drawnUpdates += area;
-    update(area);
-}
-
 void TAboutBox::paintEvent(QPaintEvent* event) {
-    // A repaint the window system asks for loses the characters in its area, as it would on a
-    // window that keeps no picture; what the animation drew is shown as drawn.
-    for (const QRect& asked : event->region() - m_drawnUpdates) {
-        m_canvas.clear(deviceRect(asked));
-    }
-    m_drawnUpdates = QRegion();
-    QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        painter.drawImage(area, m_canvas.image(), deviceRect(area));
-    }
+    m_canvas.paint(*event);
 }
 
 void TAboutBox::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (m_canvas.image().size() != deviceSize(size())) {
-        m_canvas.resize(deviceSize(size()));
-    }
-    const QSize outer = deviceSize(frameGeometry().size());
-    m_matrix.InitMatrix(outer.width(), outer.height());
-    showDrawn();
+    m_canvas.resized();
 }
 
 void TAboutBox::hideEvent(QHideEvent* event) {
-    // A closed window costs nothing, even while its owner keeps it.
-    tmTimer->stop();
+    m_canvas.stop();
     TimerEgg->stop();
     QDialog::hideEvent(event);
 }
 
 bool TAboutBox::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    const QEvent::Type type = event->type();
-    if (!m_frameTaken && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-        frameGeometry().size() != size()) {
-        // The grid is made for the outer size.
-        m_frameTaken = true;
-        StartMatrix();
-    }
-    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != m_pixelRatio) {
+    if (m_canvas.windowEvent(*event)) {
         FormDpiChanged();
     }
     return handled;
 }
 
 void TAboutBox::FormDpiChanged() {
-    m_pixelRatio = devicePixelRatioF();
     HighDPIImageYukle();
-    m_canvas.resize(deviceSize(size()));
-    StartMatrix();
-    update();
 }
 
 void TAboutBox::Image1DblClick() {
@@ -421,8 +343,8 @@ void TAboutBox::Image1DblClick() {
 void TAboutBox::TimerEggTimer() {
     const QRect before = Panel1->geometry();
     ++m_slideTicks;
-    Panel1->move(slidPanelLeft(m_slideStart, m_slideTicks, m_pixelRatio), Panel1->y());
-    uncover(QRegion(before) - Panel1->geometry());
+    Panel1->move(slidPanelLeft(m_slideStart, m_slideTicks, m_canvas.pixelRatio()), Panel1->y());
+    m_canvas.uncover(QRegion(before) - Panel1->geometry());
     if (Panel1->x() > width()) {
         TimerEgg->stop();
     }
@@ -435,38 +357,11 @@ void TAboutBox::ImageEggDblClick() {
     const QRegion before = QRegion(PanelEgg->geometry()) + Panel1->geometry();
     PanelEgg->hide();
     Panel1->move(centredLeft(width(), Panel1->width()), Panel1->y());
-    uncover(before - Panel1->geometry());
-}
-
-void TAboutBox::uncover(const QRegion& area) {
-    // The animation draws under the controls too; what a control leaves shows black at first.
-    for (const QRect& part : area) {
-        m_canvas.clear(deviceRect(part));
-    }
-    update(area);
+    m_canvas.uncover(before - Panel1->geometry());
 }
 
 int TAboutBox::windowDpi() const {
     return screenDpi(screen(), devicePixelRatioF());
-}
-
-QSize TAboutBox::deviceSize(const QSize& logical) const {
-    return QSize(qCeil(logical.width() * m_pixelRatio), qCeil(logical.height() * m_pixelRatio));
-}
-
-QRect TAboutBox::deviceRect(const QRect& logical) const {
-    const QPoint topLeft(qFloor(logical.left() * m_pixelRatio),
-                         qFloor(logical.top() * m_pixelRatio));
-    const QPoint end(qCeil((logical.right() + 1) * m_pixelRatio),
-                     qCeil((logical.bottom() + 1) * m_pixelRatio));
-    return QRect(topLeft, end - QPoint(1, 1));
-}
-
-QRect TAboutBox::logicalRect(const QRect& device) const {
-    const QPoint topLeft(qFloor(device.left() / m_pixelRatio), qFloor(device.top() / m_pixelRatio));
-    const QPoint end(qCeil((device.right() + 1) / m_pixelRatio),
-                     qCeil((device.bottom() + 1) / m_pixelRatio));
-    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 } // namespace tabulon

@@ -18,20 +18,20 @@ std::string AboutLinks::homeAddress() const {
     return "https://" + m_webHost;
 }
 
-void AboutLinks::Label5Click() {
+void AboutLinks::openHomePage() {
     m_shell.open(homeAddress());
 }
 
-void AboutLinks::Credits1Click() {
+void AboutLinks::openCredits() {
     m_shell.open("https://" + m_webHost + "/blog/credits-and-acknowledgements/");
 }
 
-void AboutLinks::Howtouninstall1Click() {
+void AboutLinks::openUninstallHelp() {
     // This page is served over plain HTTP.
     m_shell.open("http://" + m_webHost + "/blog/how-to-uninstall-brellax-software/");
 }
 
-void AboutLinks::LicensePrivacyPolicy1Click() {
+void AboutLinks::openLicence() {
     std::string path = m_programFolder;
     if (path.empty() || path.back() != kPathSeparator) {
         path += kPathSeparator;

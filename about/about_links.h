@@ -18,11 +18,11 @@ public:
     const std::string& hostName() const { return m_webHost; }
     std::string homeAddress() const;
 
-    void Label5Click();
-    void Credits1Click();
-    void Howtouninstall1Click();
+    void openHomePage();
+    void openCredits();
+    void openUninstallHelp();
     // Shows "license.txt" in the user's text viewer, or says that it is missing.
-    void LicensePrivacyPolicy1Click();
+    void openLicence();
 
 private:
     ShellOpener& m_shell;

@@ -60,8 +60,7 @@ void setFontEmphasis(QWidget* widget, bool emphasised) {
 
 } // namespace
 
-TAppForm::TAppForm(AppSession& session, OptionsPickers* optionsPickers)
-    : m_session(session), m_optionsPickers(optionsPickers) {
+TAppForm::TAppForm(AppSession& session) : m_session(session) {
     setObjectName(QStringLiteral("AppForm"));
     createControls();
     createMenu();
@@ -403,31 +402,18 @@ void TAppForm::Help1Click() {
 }
 
 void TAppForm::Settings1Click() {
-    TForm4 options(m_session.optionsModel(), m_session.services().messages, m_optionsPickers, this);
+    TForm4 options(m_session.optionsModel(), m_session.services().messages, this);
     options.exec();
 }
 
 void TAppForm::SendFeedback1Click() {
-    PlatformServices& services = m_session.services();
-    const AppIdentity& identity = m_session.identity();
-    TFeedbackForm feedback(FeedbackFormServices{services.messages,
-                                                services.poster,
-                                                identity.AppProductName,
-                                                {identity.AppCaption, identity.AppVersionText},
-                                                services.webHost},
-                           this);
+    TFeedbackForm feedback([this](FeedbackView& view) { return m_session.feedbackModel(view); },
+                           m_session.services().messages, this);
     feedback.exec();
 }
 
 void TAppForm::About1Click() {
-    PlatformServices& services = m_session.services();
-    const AppIdentity& identity = m_session.identity();
-    TAboutBox about(AboutBoxServices{services.shell, services.messages, services.random,
-                                     m_session.aboutMenuMemory(), identity.AppProductName,
-                                     identity.AppVersionText, services.webHost,
-                                     services.programFolder,
-                                     QIcon(QStringLiteral(":/icons/tabulon.svg"))},
-                    this);
+    TAboutBox about(m_session.aboutParts(), QIcon(QStringLiteral(":/icons/tabulon.svg")), this);
     about.exec();
 }
 

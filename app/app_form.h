@@ -20,7 +20,6 @@ class QTimer;
 namespace tabulon {
 
 class AppSession;
-class OptionsPickers;
 class PracticeSession;
 
 // The main window: the menu, level and question screens of the practice loop in one window,
@@ -35,9 +34,8 @@ class TAppForm final : public QWidget,
     Q_OBJECT
 
 public:
-    // Over a started session. `optionsPickers` null means the platform's file and colour
-    // dialogs in the Options dialog.
-    explicit TAppForm(AppSession& session, OptionsPickers* optionsPickers = nullptr);
+    // Over a started session.
+    explicit TAppForm(AppSession& session);
     ~TAppForm() override;
 
     // Takes the caption, sizes the window and shows the Menu screen.
@@ -98,7 +96,6 @@ private:
     void guarded(const std::function<void()>& action);
 
     AppSession& m_session;
-    OptionsPickers* m_optionsPickers;
     PracticeSession* m_practice = nullptr;
     // The practice loop's controls, by role.
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};

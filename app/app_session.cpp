@@ -1,5 +1,6 @@
 #include "app_session.h"
 
+#include "feedback/feedback_model.h"
 #include "options/options_model.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
@@ -46,7 +47,32 @@ PracticeSession& AppSession::practice(PracticeView& view) {
 }
 
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {
-    return std::make_unique<OptionsModel>(*m_settings, m_services.sound, m_services.programFolder);
+    return std::make_unique<OptionsModel>(*m_settings, m_services.sound, m_services.pickers,
+                                          m_services.programFolder);
+}
+
+std::unique_ptr<FeedbackModel> AppSession::feedbackModel(FeedbackView& view) {
+    return std::make_unique<FeedbackModel>(
+        view, FeedbackServices{m_services.messages,
+                               m_services.beeper,
+                               m_services.busyCursor,
+                               m_services.tasks,
+                               m_services.poster,
+                               {m_identity.AppCaption, m_identity.AppVersionText},
+                               m_services.webHost,
+                               m_identity.AppProductName});
+}
+
+AboutParts AppSession::aboutParts() {
+    return AboutParts{
+        AboutLinks(m_services.shell, m_services.messages, m_services.webHost,
+                   m_services.programFolder),
+        MatrixModel(m_services.random),
+        m_aboutMenuMemory,
+        m_services.messages,
+        m_identity.AppProductName,
+        m_identity.AppVersionText,
+    };
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/about_parts.h"
 #include "about/button_menu_memory.h"
 #include "identity.h"
 #include "platform/steady_tick_count.h"
@@ -15,10 +16,16 @@
 
 namespace tabulon {
 
+class BackgroundTasks;
+class Beeper;
+class BusyCursor;
+class FeedbackModel;
+class FeedbackView;
 class FormPoster;
 class IniFile;
 class Messages;
 class OptionsModel;
+class Pickers;
 class PracticeSession;
 class PracticeView;
 class RandomSource;
@@ -45,6 +52,12 @@ struct PlatformServices {
     std::string webHost;
     // Posts forms to the maker's web service; shared with the update check's worker.
     std::shared_ptr<FormPoster> poster;
+    Beeper& beeper;
+    BusyCursor& busyCursor;
+    // Runs the feedback's attempts; outlives every window.
+    BackgroundTasks& tasks;
+    // The file and colour dialogs of the Options dialog.
+    Pickers& pickers;
 };
 
 // The program put together, without the toolkit: the identity values, the data folder, the
@@ -70,8 +83,11 @@ public:
     // The practice loop over the main window's screen; made on the first call.
     PracticeSession& practice(PracticeView& view);
 
-    // A fresh model for each opening of the Options dialog.
+    // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
+    // dialog's steps over that dialog, and what the About window works with.
     std::unique_ptr<OptionsModel> optionsModel();
+    std::unique_ptr<FeedbackModel> feedbackModel(FeedbackView& view);
+    AboutParts aboutParts();
 
     // The online help page of the product.
     std::string helpAddress() const;

@@ -7,7 +7,11 @@
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
 #include "platform/paths.h"
+#include "platform/qt_background_tasks.h"
+#include "platform/qt_beeper.h"
+#include "platform/qt_busy_cursor.h"
 #include "platform/qt_messages.h"
+#include "platform/qt_pickers.h"
 #include "platform/qt_shell_opener.h"
 #include "sound/lazy_sound_player.h"
 #include "ui/qt_design.h"
@@ -65,10 +69,15 @@ int main(int argc, char* argv[]) {
     }
     tabulon::LazySoundPlayer sound(programFolder);
     const auto poster = std::make_shared<tabulon::LazyFormPoster>(programFolder);
+    tabulon::QtBeeper beeper;
+    tabulon::QtBusyCursor busyCursor;
+    tabulon::QtBackgroundTasks tasks;
+    tabulon::QtPickers pickers;
 
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster});
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster, beeper, busyCursor,
+        tasks, pickers});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }

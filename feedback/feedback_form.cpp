@@ -2,11 +2,11 @@
 
 #include "feedback/choice_panel.h"
 #include "platform/error_report.h"
+#include "ui/picture.h"
 #include "ui/qt_design.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,15 +25,6 @@ constexpr int kClientHeight = 326;
 constexpr int kMemoMaxLength = 10000;
 constexpr int kEmailMaxLength = 100;
 constexpr int kPictureSize = 32;
-
-// A picture of our own, read through Qt's image plugin at the screen's pixel ratio.
-QPixmap renderPicture(const QString& resource, int size, qreal pixelRatio) {
-    QImageReader reader(resource);
-    reader.setScaledSize(QSize(size, size) * pixelRatio);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
-}
 
 PointerButton pointerButton(Qt::MouseButton button) {
     switch (button) {
@@ -57,12 +48,9 @@ QWidget* strip(QWidget* parent, const char* name, int height) {
 
 } // namespace
 
-TFeedbackForm::TFeedbackForm(FeedbackFormServices services, QWidget* parent)
-    : QDialog(parent), m_messages(services.messages),
-      m_model(*this, FeedbackServices{services.messages, m_beeper, m_cursor, m_tasks,
-                                      std::move(services.poster), std::move(services.sender),
-                                      std::move(services.webHost)}),
-      m_productName(std::move(services.productName)) {
+TFeedbackForm::TFeedbackForm(const FeedbackModelMaker& makeModel, Messages& messages,
+                             QWidget* parent)
+    : QDialog(parent), m_messages(messages), m_model(makeModel(*this)) {
     createControls();
     FormCreate();
 }
@@ -98,7 +86,8 @@ void TFeedbackForm::createControls() {
         image = new QLabel(panel);
         image->setObjectName(QString::fromLatin1(imageName));
         image->setAccessibleName(QString::fromLatin1(pictureName));
-        image->setPixmap(renderPicture(QString::fromLatin1(picture), kPictureSize, pixelRatio));
+        image->setPixmap(renderPicture(QString::fromLatin1(picture),
+                                       QSize(kPictureSize, kPictureSize), pixelRatio));
         image->setGeometry(6, (46 - kPictureSize) / 2, kPictureSize, kPictureSize);
         panel->installEventFilter(this);
         image->installEventFilter(this);
@@ -166,8 +155,7 @@ void TFeedbackForm::createControls() {
     // No default button: Enter in the memo starts a new line and does nothing elsewhere.
     BitBtn1->setAutoDefault(false);
     BitBtn1->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { guarded([this] { m_model.BitBtn1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { m_model->send(); }); });
     buttonRow->addStretch(1);
     buttonRow->addWidget(BitBtn1);
     layout->addWidget(Panel2);
@@ -180,7 +168,7 @@ void TFeedbackForm::createControls() {
 }
 
 void TFeedbackForm::FormCreate() {
-    setWindowTitle(QString::fromStdString(feedbackCaption(m_productName)));
+    setWindowTitle(QString::fromStdString(m_model->caption()));
     Label1->setText(QStringLiteral("We would really appreciate your feedback."));
     Label2->setText(QStringLiteral("What did you like or dislike?"));
     Label3->setText(QStringLiteral("Include my e-mail:"));
@@ -195,16 +183,15 @@ bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick) {
             const PointerButton button = pointerButton(static_cast<QMouseEvent*>(event)->button());
-            guarded([&] {
-                likePanel ? m_model.Image1MouseDown(button) : m_model.Image2MouseDown(button);
-            });
+            guarded(
+                [&] { likePanel ? m_model->pressLike(button) : m_model->pressDislike(button); });
             return true;
         }
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             guarded([&] {
-                likePanel ? m_model.Image1MouseDown(PointerButton::Left)
-                          : m_model.Image2MouseDown(PointerButton::Left);
+                likePanel ? m_model->pressLike(PointerButton::Left)
+                          : m_model->pressDislike(PointerButton::Left);
             });
             return true;
         }
@@ -220,13 +207,13 @@ bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFeedbackForm::reject() {
-    if (!m_model.isSending()) {
+    if (!m_model->isSending()) {
         QDialog::reject();
     }
 }
 
 void TFeedbackForm::closeEvent(QCloseEvent* event) {
-    if (m_model.isSending()) {
+    if (m_model->isSending()) {
         event->ignore();
         return;
     }

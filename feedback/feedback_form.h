@@ -1,12 +1,10 @@
 #pragma once
 
 #include "feedback/feedback_model.h"
-#include "platform/qt_background_tasks.h"
-#include "platform/qt_beeper.h"
-#include "platform/qt_busy_cursor.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,17 +16,10 @@ class QPushButton;
 namespace tabulon {
 
 class ChoicePanel;
-class FormPoster;
 class Messages;
 
-// What the Feedback dialog is given by whoever opens it.
-struct FeedbackFormServices {
-    Messages& messages;
-    std::shared_ptr<FormPoster> poster;
-    std::string productName;
-    FeedbackSender sender;
-    std::string webHost;
-};
+// Makes the dialog's steps over the dialog that shows them.
+using FeedbackModelMaker = std::function<std::unique_ptr<FeedbackModel>(FeedbackView&)>;
 
 // The Feedback dialog: an optional like or dislike mark, a free text and an optional e-mail
 // address, sent to the maker's feedback script. Created fresh for each opening and shown
@@ -37,10 +28,12 @@ class TFeedbackForm final : public QDialog, private FeedbackView {
     Q_OBJECT
 
 public:
-    explicit TFeedbackForm(FeedbackFormServices services, QWidget* parent = nullptr);
+    // `messages` reports what the steps throw.
+    TFeedbackForm(const FeedbackModelMaker& makeModel, Messages& messages,
+                  QWidget* parent = nullptr);
     ~TFeedbackForm() override;
 
-    const FeedbackModel& model() const { return m_model; }
+    const FeedbackModel& model() const { return *m_model; }
 
     QWidget* Panel3 = nullptr;
     ChoicePanel* Panel4 = nullptr;
@@ -80,11 +73,7 @@ private:
     void guarded(const std::function<void()>& action);
 
     Messages& m_messages;
-    QtBeeper m_beeper;
-    QtBusyCursor m_cursor;
-    QtBackgroundTasks m_tasks;
-    FeedbackModel m_model;
-    std::string m_productName;
+    std::unique_ptr<FeedbackModel> m_model;
     // Where the focus was when the dialog began to wait.
     QPointer<QWidget> m_focusBeforeWaiting;
 };

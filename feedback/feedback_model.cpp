@@ -23,11 +23,11 @@ FeedbackModel::~FeedbackModel() {
     }
 }
 
-void FeedbackModel::Image1MouseDown(PointerButton button) {
+void FeedbackModel::pressLike(PointerButton button) {
     press(FeedbackMark::Like, button);
 }
 
-void FeedbackModel::Image2MouseDown(PointerButton button) {
+void FeedbackModel::pressDislike(PointerButton button) {
     press(FeedbackMark::Dislike, button);
 }
 
@@ -36,7 +36,7 @@ void FeedbackModel::press(FeedbackMark panel, PointerButton button) {
     m_view.showMark(m_choice.mark());
 }
 
-void FeedbackModel::BitBtn1Click() {
+void FeedbackModel::send() {
     if (m_sending) {
         return;
     }
@@ -64,7 +64,11 @@ void FeedbackModel::BitBtn1Click() {
              lines = feedbackRequestLines(m_services.sender, message, email)] {
                 *answer = postFeedback(*poster, endpoint, lines);
             },
-            [this, answer] { finishSending(*answer); });
+            [this, answer, alive = std::weak_ptr<const bool>(m_alive)] {
+                if (!alive.expired()) {
+                    finishSending(*answer);
+                }
+            });
     } catch (...) {
         // No attempt could start: not delivered.
         finishSending({});

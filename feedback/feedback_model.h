@@ -42,6 +42,7 @@ struct FeedbackServices {
     FeedbackSender sender;
     // The maker's web site, host name only.
     std::string webHost;
+    std::string productName;
 };
 
 // The window caption: the product name and " feedback".
@@ -55,15 +56,16 @@ public:
     // Gone while the attempts still run: their answer is dropped, the cursor restored.
     ~FeedbackModel();
 
+    std::string caption() const { return feedbackCaption(m_services.productName); }
     const FeedbackChoice& choice() const { return m_choice; }
     // Presses on the "I like it!" and the "I dislike it!" panel or picture.
-    void Image1MouseDown(PointerButton button);
-    void Image2MouseDown(PointerButton button);
+    void pressLike(PointerButton button);
+    void pressDislike(PointerButton button);
 
-    // The "Send" step. An empty memo beeps and a malformed address is refused, both without
-    // posting; otherwise the attempts run in the background and the dialog waits for them,
-    // then says whether the feedback arrived, and closes when it did.
-    void BitBtn1Click();
+    // An empty memo beeps and a malformed address is refused, both without posting; otherwise
+    // the attempts run in the background and the dialog waits for them, then says whether the
+    // feedback arrived, and closes when it did.
+    void send();
     bool isSending() const { return m_sending; }
 
 private:
@@ -74,6 +76,9 @@ private:
     FeedbackServices m_services;
     FeedbackChoice m_choice;
     bool m_sending = false;
+    // The runner of the attempts outlives the dialog; an answer that comes back once the model
+    // is gone finds this expired and is dropped.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace tabulon

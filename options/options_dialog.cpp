@@ -5,8 +5,6 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,40 +29,11 @@ QString plainToolTip(const std::string& text) {
 
 } // namespace
 
-std::optional<std::string> QtOptionsPickers::pickFile(const std::string& fileName,
-                                                      const std::string& initialFolder) {
-    QFileDialog dialog(m_parent);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!initialFolder.empty()) {
-        dialog.setDirectory(QString::fromStdString(initialFolder));
-    }
-    if (!fileName.empty()) {
-        dialog.selectFile(QString::fromStdString(fileName));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst().toStdString();
-}
-
-std::optional<ColourValue> QtOptionsPickers::pickColour(ColourValue current) {
-    QColorDialog dialog(toQColor(current, m_parent->palette()), m_parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return fromQColor(dialog.selectedColor());
-}
-
-TForm4::TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, OptionsPickers* pickers,
-               QWidget* parent)
-    : QDialog(parent), m_model(std::move(model)), m_pickers(pickers), m_messages(messages) {
-    if (m_pickers == nullptr) {
-        m_ownPickers = std::make_unique<QtOptionsPickers>(this);
-        m_pickers = m_ownPickers.get();
-    }
+TForm4::TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, QWidget* parent)
+    : QDialog(parent), m_model(std::move(model)), m_messages(messages) {
     createControls();
     setFocusOrder();
-    m_model->FormCreate();
+    m_model->load();
     showModel();
 }
 
@@ -208,7 +177,7 @@ void TForm4::createControls() {
         connect(design.preview, &QToolButton::clicked, this,
                 [this, soundRow] { m_model->preview(soundRow); });
         connect(design.open, &QPushButton::clicked, this, [this, soundRow] {
-            runGuarded(m_messages, [&] { m_model->PickSoundFile(soundRow, *m_pickers); });
+            runGuarded(m_messages, [&] { m_model->PickSoundFile(soundRow); });
             showModel();
         });
     }
@@ -258,7 +227,9 @@ void TForm4::createControls() {
             design.panel->setGeometry(design.left, design.top, kSwatchSize, kSwatchSize);
             const Swatch which = design.which;
             connect(design.panel, &SwatchPanel::clicked, this, [this, which] {
-                runGuarded(m_messages, [&] { m_model->PickSwatchColour(which, *m_pickers); });
+                runGuarded(m_messages, [&] {
+                    m_model->PickSwatchColour(which, fromQColor(swatch(which)->colour()));
+                });
                 showModel();
             });
         }

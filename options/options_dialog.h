@@ -18,26 +18,13 @@ namespace tabulon {
 class Messages;
 class SwatchPanel;
 
-// The platform's file-open and colour dialogs.
-class QtOptionsPickers final : public OptionsPickers {
-public:
-    explicit QtOptionsPickers(QWidget* parent) : m_parent(parent) {}
-    std::optional<std::string> pickFile(const std::string& fileName,
-                                        const std::string& initialFolder) override;
-    std::optional<ColourValue> pickColour(ColourValue current) override;
-
-private:
-    QWidget* m_parent;
-};
-
 // The Options dialog: sound files, the sound switch and the six colours. Writes only on OK.
 class TForm4 final : public QDialog {
     Q_OBJECT
 
 public:
-    // Loads `model` into the controls. `pickers` null means the platform's own dialogs.
-    TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, OptionsPickers* pickers,
-           QWidget* parent);
+    // Loads `model` into the controls.
+    TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, QWidget* parent);
     ~TForm4() override;
 
     const OptionsModel& model() const { return *m_model; }
@@ -93,8 +80,6 @@ private:
     SwatchPanel* swatch(Swatch which) const;
 
     std::unique_ptr<OptionsModel> m_model;
-    std::unique_ptr<OptionsPickers> m_ownPickers;
-    OptionsPickers* m_pickers;
     Messages& m_messages;
 };
 

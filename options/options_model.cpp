@@ -42,10 +42,10 @@ void guarded(const auto& read) {
 
 } // namespace
 
-OptionsModel::OptionsModel(IniFile& settings, SoundPlayer& player, std::string programFolder,
-                           PathCase pathCase)
-    : m_settings(settings), m_player(player), m_programFolder(std::move(programFolder)),
-      m_pathCase(pathCase) {
+OptionsModel::OptionsModel(IniFile& settings, SoundPlayer& player, Pickers& pickers,
+                           std::string programFolder, PathCase pathCase)
+    : m_settings(settings), m_player(player), m_pickers(pickers),
+      m_programFolder(std::move(programFolder)), m_pathCase(pathCase) {
     for (std::size_t i = 0; i < kSwatchCount; ++i) {
         m_colours[i] = kSwatchKeys[i].fallback;
     }
@@ -55,7 +55,7 @@ Swatch OptionsModel::previewBackground() const {
     return static_cast<Swatch>(index(m_previewPair) + 1);
 }
 
-void OptionsModel::FormCreate() {
+void OptionsModel::load() {
     guarded([&] {
         m_playSounds = m_settings.ReadString(keys::kInterface, keys::kPlaySounds, "") != keys::kNo;
     });
@@ -88,15 +88,15 @@ void OptionsModel::preview(SoundRow row) {
     m_player.play(m_paths[index(row)]);
 }
 
-void OptionsModel::PickSoundFile(SoundRow row, OptionsPickers& pickers) {
+void OptionsModel::PickSoundFile(SoundRow row) {
     const std::string& current = m_paths[index(row)];
-    if (auto chosen = pickers.pickFile(current, folderOfPath(current))) {
+    if (auto chosen = m_pickers.pickFile(current, folderOfPath(current))) {
         setSoundPath(row, *chosen);
     }
 }
 
-void OptionsModel::PickSwatchColour(Swatch swatch, OptionsPickers& pickers) {
-    if (auto chosen = pickers.pickColour(m_colours[index(swatch)])) {
+void OptionsModel::PickSwatchColour(Swatch swatch, ColourValue shown) {
+    if (auto chosen = m_pickers.pickColour(shown)) {
         m_colours[index(swatch)] = *chosen;
         m_previewPair = static_cast<Swatch>(index(swatch) / 2 * 2);
     }

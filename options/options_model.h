@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/paths.h"
+#include "platform/pickers.h"
 #include "settings/colour_text.h"
 
 #include <array>
@@ -11,16 +12,6 @@ namespace tabulon {
 
 class IniFile;
 class SoundPlayer;
-
-// The file and colour pickers the Options dialog shows; tests answer them from a script.
-class OptionsPickers {
-public:
-    virtual ~OptionsPickers() = default;
-    // The chosen file's full path, or nothing when cancelled. `initialFolder` may be empty.
-    virtual std::optional<std::string> pickFile(const std::string& fileName,
-                                                const std::string& initialFolder) = 0;
-    virtual std::optional<ColourValue> pickColour(ColourValue current) = 0;
-};
 
 // The sound rows, top to bottom as the dialog shows them.
 enum class SoundRow { Wind, Correct, Wrong, Next };
@@ -42,12 +33,12 @@ inline constexpr std::size_t kSwatchCount = 6;
 // written back (all eleven keys, one write to disk) only when the learner confirms.
 class OptionsModel {
 public:
-    OptionsModel(IniFile& settings, SoundPlayer& player, std::string programFolder,
-                 PathCase pathCase = kPlatformPathCase);
+    OptionsModel(IniFile& settings, SoundPlayer& player, Pickers& pickers,
+                 std::string programFolder, PathCase pathCase = kPlatformPathCase);
 
     // Reads the eleven keys, each under its own guard: a value that can't be read leaves its
     // control as designed.
-    void FormCreate();
+    void load();
 
     bool playSounds() const { return m_playSounds; }
     void setPlaySounds(bool yes) { m_playSounds = yes; }
@@ -64,8 +55,10 @@ public:
     Swatch previewBackground() const;
 
     void preview(SoundRow row);
-    void PickSoundFile(SoundRow row, OptionsPickers& pickers);
-    void PickSwatchColour(Swatch swatch, OptionsPickers& pickers);
+    void PickSoundFile(SoundRow row);
+    // The colour dialog starts at `shown`, the swatch's colour as the window paints it (a system
+    // colour resolved to red, green and blue).
+    void PickSwatchColour(Swatch swatch, ColourValue shown);
     void Reset();
     // Writes the eleven keys in order and the file once. A value the file can't hold throws
     // before any key changes; a failed write to disk throws after every value is in memory, so
@@ -79,6 +72,7 @@ private:
 
     IniFile& m_settings;
     SoundPlayer& m_player;
+    Pickers& m_pickers;
     std::string m_programFolder;
     PathCase m_pathCase;
 

@@ -193,25 +193,15 @@ void TNewVer::Button1Click() {
 }
 
 void TNewVer::FormMouseDown(Qt::MouseButton button, const QPoint& globalPosition) {
-    if (button == Qt::RightButton) {
-        return;
-    }
-    dragging = true;
-    dx = globalPosition.x();
-    dy = globalPosition.y();
+    m_drag.press(button, globalPosition);
 }
 
 void TNewVer::FormMouseMove(const QPoint& globalPosition) {
-    if (!dragging) {
-        return;
-    }
-    move(pos() + QPoint(globalPosition.x() - dx, globalPosition.y() - dy));
-    dx = globalPosition.x();
-    dy = globalPosition.y();
+    m_drag.move(globalPosition);
 }
 
 void TNewVer::FormMouseUp() {
-    dragging = false;
+    m_drag.release();
 }
 
 bool TNewVer::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_drag.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -65,9 +67,7 @@ private:
     QPropertyAnimation* m_animation = nullptr;
     std::function<void()> m_afterAnimation;
 
-    bool dragging = false;
-    int dx = 0;
-    int dy = 0;
+    WindowDrag m_drag{*this};
 
     QFrame* Panel1 = nullptr;
     QLabel* Image1 = nullptr;

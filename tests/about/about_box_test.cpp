@@ -47,9 +47,10 @@ bool hasLitPixel(const QImage& image, const QRect& covered) {
 class AboutBoxTest : public ::testing::Test {
 protected:
     std::unique_ptr<TAboutBox> makeBox() {
-        return std::make_unique<TAboutBox>(AboutBoxServices{
-            shell, messages, random, menuMemory, "Tabulon", "3.3", "www.brellax.example",
-            folder.path().string(), QIcon(QStringLiteral(":/icons/arrow.svg"))});
+        return std::make_unique<TAboutBox>(
+            AboutParts{AboutLinks(shell, messages, "www.brellax.example", folder.path().string()),
+                       MatrixModel(random), menuMemory, messages, "Tabulon", "3.3"},
+            QIcon(QStringLiteral(":/icons/arrow.svg")));
     }
     std::unique_ptr<TAboutBox> shown() {
         auto box = makeBox();

@@ -105,9 +105,9 @@ TEST_F(AboutLinksTest, TheUninstallPageIsTheOnlyOneOpenedOverPlainHttp) {
     AboutLinks about = links(folder.path().string());
     EXPECT_EQ(about.hostName(), "www.brellax.example");
     EXPECT_EQ(about.homeAddress(), "https://www.brellax.example");
-    about.Label5Click();
-    about.Credits1Click();
-    about.Howtouninstall1Click();
+    about.openHomePage();
+    about.openCredits();
+    about.openUninstallHelp();
     EXPECT_EQ(shell.opened,
               (std::vector<std::string>{
                   "https://www.brellax.example",
@@ -118,7 +118,7 @@ TEST_F(AboutLinksTest, TheUninstallPageIsTheOnlyOneOpenedOverPlainHttp) {
 TEST_F(AboutLinksTest, TheLicenceOpensFromTheProgramFolderInTheTextViewer) {
     const std::filesystem::path licence = folder.write("license.txt", "terms\n");
     for (const std::string& programFolder : {folder.path().string(), folder.withSeparator()}) {
-        links(programFolder).LicensePrivacyPolicy1Click();
+        links(programFolder).openLicence();
     }
     EXPECT_EQ(shell.textFiles, (std::vector<std::string>{licence.string(), licence.string()}));
     EXPECT_TRUE(messages.titledBoxes.empty());
@@ -126,7 +126,7 @@ TEST_F(AboutLinksTest, TheLicenceOpensFromTheProgramFolderInTheTextViewer) {
     // A link to the file counts as the file.
     TempFolder linked;
     std::filesystem::create_symlink(licence, linked.path() / "license.txt");
-    links(linked.path().string()).LicensePrivacyPolicy1Click();
+    links(linked.path().string()).openLicence();
     EXPECT_EQ(shell.textFiles.back(), (linked.path() / "license.txt").string());
 }
 
@@ -137,7 +137,7 @@ TEST_F(AboutLinksTest, AMissingLicenceIsReportedAndNothingIsOpened) {
     std::filesystem::create_symlink(withBrokenLink.path() / "gone.txt",
                                     withBrokenLink.path() / "license.txt");
     for (const TempFolder* place : {&folder, &withFolder, &withBrokenLink}) {
-        links(place->path().string()).LicensePrivacyPolicy1Click();
+        links(place->path().string()).openLicence();
     }
     EXPECT_TRUE(shell.textFiles.empty());
     ASSERT_EQ(messages.titledBoxes.size(), 3u);

@@ -2,6 +2,7 @@
 #include "app/app_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
+#include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
 #ifdef TABULON_UPDATE_CHECK
 #include "tests/update/check_fakes.h"
@@ -56,11 +57,15 @@ protected:
     RecordingShell shell;
     RecordingSoundPlayer sound;
     SeededRandom random{3};
+    test::CountingBeeper beeper;
+    test::CountingCursor cursor;
+    test::HeldTasks tasks;
+    test::ScriptedPickers pickers;
     int seeds = 0;
-    AppSession session{PlatformServices{messages, shell, sound, random, [this] { ++seeds; },
-                                        "/proc/self/exe", programFolder.path().string(),
-                                        [this] { return appData.path().string(); },
-                                        "www.brellax.example", nullptr}};
+    AppSession session{
+        PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, "/proc/self/exe",
+                         programFolder.path().string(), [this] { return appData.path().string(); },
+                         "www.brellax.example", nullptr, beeper, cursor, tasks, pickers}};
 };
 
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {

@@ -2,6 +2,7 @@
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/obeying_permissions.h"
+#include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -25,13 +26,18 @@ protected:
     AppSession& started(const std::string& executable = "/proc/self/exe") {
         session.emplace(PlatformServices{
             messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", nullptr});
+            [this] { return appData.path().string(); }, "www.brellax.example", nullptr, beeper,
+            cursor, tasks, pickers});
         session->start();
         return *session;
     }
 
     TempFolder programFolder;
     TempFolder appData;
+    test::CountingBeeper beeper;
+    test::CountingCursor cursor;
+    test::HeldTasks tasks;
+    test::ScriptedPickers pickers;
     test::RecordingMessages messages;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;

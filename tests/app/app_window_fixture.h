@@ -3,6 +3,7 @@
 #include "app/app_form.h"
 #include "app/app_session.h"
 #include "tests/support/fakes.h"
+#include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -17,12 +18,13 @@ namespace tabulon::test {
 // A started main window over temporary folders, with recording services.
 class AppWindowFixture : public ::testing::Test {
 protected:
-    void start(OptionsPickers* pickers = nullptr) {
+    void start() {
         session = std::make_unique<AppSession>(PlatformServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", poster});
+            [this] { return appData.path().string(); }, "www.brellax.example", poster, beeper,
+            cursor, tasks, pickers});
         session->start();
-        form = std::make_unique<TAppForm>(*session, pickers);
+        form = std::make_unique<TAppForm>(*session);
         form->FormCreate();
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -72,6 +74,11 @@ protected:
     RecordingSoundPlayer sound;
     SeededRandom random{11};
     std::shared_ptr<ScriptedFormPoster> poster = std::make_shared<ScriptedFormPoster>();
+    CountingBeeper beeper;
+    CountingCursor cursor;
+    // The feedback's attempts wait until the test lets them run.
+    HeldTasks tasks;
+    ScriptedPickers pickers;
     std::unique_ptr<AppSession> session;
     std::unique_ptr<TAppForm> form;
 };

@@ -1,7 +1,6 @@
 #include "app/statistics_form.h"
 #include "app_window_fixture.h"
 #include "options/options_dialog.h"
-#include "tests/support/scripted_pickers.h"
 #include "ui/qt_design.h"
 #include "ui/theme.h"
 
@@ -145,8 +144,7 @@ TEST_F(CaptionFitTest, StatisticsAndOptions) {
     statistics.show();
     EXPECT_THAT(overflows(statistics), IsEmpty());
 
-    test::ScriptedPickers pickers;
-    TForm4 options(session->optionsModel(), messages, &pickers, form.get());
+    TForm4 options(session->optionsModel(), messages, form.get());
     options.show();
     EXPECT_THAT(overflows(options), IsEmpty());
 }

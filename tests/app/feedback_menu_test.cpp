@@ -19,12 +19,17 @@ TEST_F(FeedbackMenuTest, SendFeedbackOpensAFreshDialogThatPostsToTheMakersSite) 
     ASSERT_TRUE(form->SendFeedback1->isEnabled());
     *poster = ScriptedFormPoster({ScriptedFormPoster::answer("OK")});
     bool opened = false;
-    whenModal<TFeedbackForm>([&opened](TFeedbackForm& feedback) {
+    whenModal<TFeedbackForm>([this, &opened](TFeedbackForm& feedback) {
         opened = true;
         EXPECT_EQ(feedback.windowTitle(), QStringLiteral("Tabulon feedback"));
         EXPECT_TRUE(feedback.isModal());
         feedback.Memo1->setPlainText(QStringLiteral("Great"));
         feedback.BitBtn1->click();
+        // The attempts wait in the session's background runner, under the busy cursor.
+        ASSERT_TRUE(tasks.pending());
+        EXPECT_FALSE(feedback.isEnabled());
+        EXPECT_EQ(cursor.shown, 1);
+        tasks.finish();
     });
     form->SendFeedback1->trigger();
 
@@ -35,6 +40,7 @@ TEST_F(FeedbackMenuTest, SendFeedbackOpensAFreshDialogThatPostsToTheMakersSite) 
     EXPECT_EQ(poster->posts[0].lines[2], "version=" + session->identity().AppVersionText);
     ASSERT_EQ(messages.titledBoxes.size(), 1u);
     EXPECT_EQ(messages.titledBoxes[0].caption, "Success");
+    EXPECT_EQ(cursor.shown, 0);
     EXPECT_EQ(form->findChild<TFeedbackForm*>(), nullptr);
 }
 

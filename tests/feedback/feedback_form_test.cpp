@@ -1,5 +1,8 @@
 #include "feedback/choice_panel.h"
 #include "feedback/feedback_form.h"
+#include "platform/qt_background_tasks.h"
+#include "platform/qt_beeper.h"
+#include "platform/qt_busy_cursor.h"
 #include "tests/support/fakes.h"
 
 #include <QApplication>
@@ -20,12 +23,21 @@ namespace {
 using test::RecordingMessages;
 using test::ScriptedFormPoster;
 
+// The dialog over the platform's own beep, busy cursor and worker threads.
 class FeedbackFormTest : public ::testing::Test {
 protected:
+    FeedbackModelMaker over(std::shared_ptr<FormPoster> target,
+                            std::string webHost = "www.brellax.example") {
+        return [this, target = std::move(target), webHost](FeedbackView& view) {
+            return std::make_unique<FeedbackModel>(
+                view,
+                FeedbackServices{messages, beeper, cursor, tasks, target,
+                                 FeedbackSender{"BRELLAX - Tabulon", "3.3"}, webHost, "Tabulon"});
+        };
+    }
     std::unique_ptr<TFeedbackForm> shown(std::vector<ScriptedFormPoster::Reply> script = {}) {
         poster = std::make_shared<ScriptedFormPoster>(std::move(script));
-        auto form = std::make_unique<TFeedbackForm>(FeedbackFormServices{
-            messages, poster, "Tabulon", {"BRELLAX - Tabulon", "3.3"}, "www.brellax.example"});
+        auto form = std::make_unique<TFeedbackForm>(over(poster), messages);
         form->show();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -33,6 +45,9 @@ protected:
     }
 
     RecordingMessages messages;
+    QtBeeper beeper;
+    QtBusyCursor cursor;
+    QtBackgroundTasks tasks;
     std::shared_ptr<ScriptedFormPoster> poster;
 };
 
@@ -179,8 +194,7 @@ private:
 
 TEST_F(FeedbackFormTest, WhileSendingTheDialogTakesNoInputAndStaysOpen) {
     auto gated = std::make_shared<GatedPoster>();
-    TFeedbackForm form(FeedbackFormServices{
-        messages, gated, "Tabulon", {"BRELLAX - Tabulon", "3.3"}, "www.brellax.example"});
+    TFeedbackForm form(over(gated), messages);
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -226,8 +240,7 @@ TEST_F(FeedbackFormTest, AFailedSendKeepsEverythingAndGivesTheInputBack) {
 TEST_F(FeedbackFormTest, TheDialogMayGoWhileAnAttemptRuns) {
     auto gated = std::make_shared<GatedPoster>();
     {
-        TFeedbackForm form(
-            FeedbackFormServices{messages, gated, "Tabulon", {"BRELLAX - Tabulon", "3.3"}, "host"});
+        TFeedbackForm form(over(gated, "host"), messages);
         form.show();
         QTest::keyClicks(form.Memo1, QStringLiteral("Great"));
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);

@@ -10,6 +10,9 @@
 namespace tabulon {
 namespace {
 
+using test::CountingBeeper;
+using test::CountingCursor;
+using test::HeldTasks;
 using test::RecordingMessages;
 using test::ScriptedFormPoster;
 using Box = RecordingMessages::TitledBox;
@@ -30,39 +33,6 @@ public:
     std::vector<std::string> events;
 };
 
-class CountingBeeper final : public Beeper {
-public:
-    void beep() override { ++beeps; }
-    int beeps = 0;
-};
-
-class CountingCursor final : public BusyCursor {
-public:
-    void show() override { ++shown; }
-    void restore() override { --shown; }
-    int shown = 0;
-};
-
-// Holds the job until the test lets it run, as a worker thread would.
-class HeldTasks final : public BackgroundTasks {
-public:
-    void run(std::function<void()> work, std::function<void()> done) override {
-        m_work = std::move(work);
-        m_done = std::move(done);
-    }
-    bool pending() const { return static_cast<bool>(m_work); }
-    void finish() {
-        auto work = std::exchange(m_work, nullptr);
-        auto done = std::exchange(m_done, nullptr);
-        work();
-        done();
-    }
-
-private:
-    std::function<void()> m_work;
-    std::function<void()> m_done;
-};
-
 const Box kDelivered{MessageIcon::Information, "Success",
                      "Your feedback is received.\r\rThank you!"};
 const Box kNotDelivered{
@@ -75,12 +45,12 @@ protected:
     void useScript(std::vector<ScriptedFormPoster::Reply> script) {
         poster = std::make_shared<ScriptedFormPoster>(std::move(script));
         model = std::make_unique<FeedbackModel>(
-            view,
-            FeedbackServices{messages, beeper, cursor, tasks, poster,
-                             FeedbackSender{"BRELLAX - Tabulon", "3.3"}, "www.brellax.example"});
+            view, FeedbackServices{messages, beeper, cursor, tasks, poster,
+                                   FeedbackSender{"BRELLAX - Tabulon", "3.3"},
+                                   "www.brellax.example", "Tabulon"});
     }
     void send() {
-        model->BitBtn1Click();
+        model->send();
         if (tasks.pending()) {
             tasks.finish();
         }
@@ -97,11 +67,11 @@ protected:
 
 TEST_F(FeedbackModelTest, EachPressIsDrawnFromTheState) {
     useScript({});
-    model->Image1MouseDown(PointerButton::Left);
-    model->Image2MouseDown(PointerButton::Left);
-    model->Image2MouseDown(PointerButton::Right);
-    model->Image1MouseDown(PointerButton::Middle);
-    model->Image2MouseDown(PointerButton::Left);
+    model->pressLike(PointerButton::Left);
+    model->pressDislike(PointerButton::Left);
+    model->pressDislike(PointerButton::Right);
+    model->pressLike(PointerButton::Middle);
+    model->pressDislike(PointerButton::Left);
     EXPECT_EQ(view.shownMarks,
               (std::vector{FeedbackMark::Like, FeedbackMark::Dislike, FeedbackMark::Dislike,
                            FeedbackMark::Dislike, FeedbackMark::None}));
@@ -110,7 +80,7 @@ TEST_F(FeedbackModelTest, EachPressIsDrawnFromTheState) {
 
 TEST_F(FeedbackModelTest, ABlankMemoBeepsAndSendsNothingEvenWithAMark) {
     useScript({});
-    model->Image1MouseDown(PointerButton::Left);
+    model->pressLike(PointerButton::Left);
     for (const char* memo : {"", "   ", " \n\n \t\n "}) {
         view.memo = memo;
         view.email = "not an address";
@@ -135,10 +105,10 @@ TEST_F(FeedbackModelTest, AMalformedAddressIsRefusedWithoutPosting) {
 
 TEST_F(FeedbackModelTest, DeliveredFeedbackThanksAndCloses) {
     useScript({ScriptedFormPoster::answer("OK\r\n")});
-    model->Image1MouseDown(PointerButton::Left);
+    model->pressLike(PointerButton::Left);
     view.memo = "  Great\n";
     view.email = "  me@example.com  ";
-    model->BitBtn1Click();
+    model->send();
     // The dialog waits under the busy cursor while the attempts run.
     ASSERT_TRUE(tasks.pending());
     EXPECT_TRUE(model->isSending());
@@ -160,7 +130,7 @@ TEST_F(FeedbackModelTest, DeliveredFeedbackThanksAndCloses) {
 
 TEST_F(FeedbackModelTest, ASecureAnswerThatIsNotOkFailsWithoutAPlainAttempt) {
     useScript({ScriptedFormPoster::answer("<html>Internal Server Error</html>")});
-    model->Image2MouseDown(PointerButton::Left);
+    model->pressDislike(PointerButton::Left);
     view.memo = "Too slow";
     send();
     EXPECT_EQ(poster->posts.size(), 1u);
@@ -198,8 +168,8 @@ TEST_F(FeedbackModelTest, TwoFailedAttemptsLeaveTheDialogAsItWasAndItCanSendAgai
 TEST_F(FeedbackModelTest, SendIsIgnoredWhileTheAttemptsRun) {
     useScript({ScriptedFormPoster::answer("OK")});
     view.memo = "Fine";
-    model->BitBtn1Click();
-    model->BitBtn1Click();
+    model->send();
+    model->send();
     tasks.finish();
     EXPECT_EQ(poster->posts.size(), 1u);
     EXPECT_EQ(messages.titledBoxes, std::vector{kDelivered});
@@ -214,14 +184,31 @@ TEST_F(FeedbackModelTest, NoWorkerMeansNotDelivered) {
         }
     } failing;
     poster = std::make_shared<ScriptedFormPoster>();
-    FeedbackModel broken(
-        view, FeedbackServices{
-                  messages, beeper, cursor, failing, poster, {"BRELLAX - Tabulon", "3.3"}, "host"});
+    FeedbackModel broken(view, FeedbackServices{messages,
+                                                beeper,
+                                                cursor,
+                                                failing,
+                                                poster,
+                                                {"BRELLAX - Tabulon", "3.3"},
+                                                "host",
+                                                "Tabulon"});
     view.memo = "Fine";
-    broken.BitBtn1Click();
+    broken.send();
     EXPECT_EQ(messages.titledBoxes, std::vector{kNotDelivered});
     EXPECT_EQ(cursor.shown, 0);
     EXPECT_FALSE(broken.isSending());
+}
+
+TEST_F(FeedbackModelTest, AnAnswerThatComesBackAfterTheDialogIsGoneIsDropped) {
+    useScript({ScriptedFormPoster::answer("OK")});
+    view.memo = "Fine";
+    model->send();
+    model.reset();
+    EXPECT_EQ(cursor.shown, 0);
+    tasks.finish();
+    EXPECT_EQ(poster->posts.size(), 1u);
+    EXPECT_TRUE(messages.titledBoxes.empty());
+    EXPECT_EQ(view.events, std::vector<std::string>{"waiting"});
 }
 
 TEST(FeedbackCaptionTest, ProductNameAndFeedback) {

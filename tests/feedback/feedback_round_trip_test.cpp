@@ -73,9 +73,9 @@ protected:
         return modelFor("127.0.0.1:" + std::to_string(server.port()), poster);
     }
     FeedbackModel modelFor(const std::string& webHost, std::shared_ptr<FormPoster> client) {
-        return FeedbackModel(view,
-                             FeedbackServices{messages, beeper, cursor, tasks, std::move(client),
-                                              FeedbackSender{"BRELLAX - Tabulon", "3.3"}, webHost});
+        return FeedbackModel(
+            view, FeedbackServices{messages, beeper, cursor, tasks, std::move(client),
+                                   FeedbackSender{"BRELLAX - Tabulon", "3.3"}, webHost, "Tabulon"});
     }
 
     test::TempFolder folder;
@@ -93,10 +93,10 @@ TEST_F(FeedbackRoundTripTest, APlainServerGetsTheFieldsAfterTheSecureAttemptFail
     FormServer server;
     server.answer(200, "OK\r\n");
     FeedbackModel model = modelFor(server);
-    model.Image1MouseDown(PointerButton::Left);
+    model.pressLike(PointerButton::Left);
     view.memo = "Great";
     view.email = "   ";
-    model.BitBtn1Click();
+    model.send();
 
     ASSERT_EQ(server.requests().size(), 1u);
     const FormServer::Request request = server.requests().front();
@@ -117,7 +117,7 @@ TEST_F(FeedbackRoundTripTest, ASecureServerGetsTheAddressAndOneRequest) {
     FeedbackModel model = modelFor(server);
     view.memo = "Line one\nline two & more = 100% +1";
     view.email = " me+tabulon@example.com ";
-    model.BitBtn1Click();
+    model.send();
 
     ASSERT_EQ(server.requests().size(), 1u);
     const FormServer::Request request = server.requests().front();
@@ -137,7 +137,7 @@ TEST_F(FeedbackRoundTripTest, AnErrorPageOverTheSecureClientIsNotDelivered) {
     server.answer(500, "Internal Server Error");
     FeedbackModel model = modelFor(server);
     view.memo = "Fine";
-    model.BitBtn1Click();
+    model.send();
 
     EXPECT_EQ(server.requests().size(), 1u);
     ASSERT_EQ(messages.titledBoxes.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(FeedbackRoundTripTest, AServerThatFailsTheCertificateCheckGetsNothingOver
         FeedbackModel model = modelFor(c.webHost, recording);
         view.memo = "Fine";
         view.email = "me@example.com";
-        model.BitBtn1Click();
+        model.send();
 
         EXPECT_EQ(recording->addresses,
                   std::vector<std::string>{"https://" + c.webHost + "/php/feedback.php"});

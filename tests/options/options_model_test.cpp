@@ -19,8 +19,8 @@ protected:
     OptionsModel& open(const std::string& interfaceLines, PathCase pathCase = PathCase::Sensitive) {
         folder.write("settings.ini", "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n");
         settings.emplace(settingsPath());
-        model.emplace(*settings, player, "/Opt/Drill", pathCase);
-        model->FormCreate();
+        model.emplace(*settings, player, pickers, "/Opt/Drill", pathCase);
+        model->load();
         return *model;
     }
     std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
@@ -96,7 +96,8 @@ TEST_F(OptionsModelTest, ColoursAreWrittenByNameOrAsHex) {
          {Row{colourFromRgb(255, 165, 0), "clOrange"}, Row{colourFromRgb(1, 2, 3), "$00030201"}}) {
         auto& options = open("");
         pickers.nextColour = row.picked;
-        options.PickSwatchColour(Swatch::WrongBackground, pickers);
+        options.PickSwatchColour(Swatch::WrongBackground,
+                                 options.swatchColour(Swatch::WrongBackground));
         EXPECT_EQ(options.previewForeground(), Swatch::WrongForeground);
         options.Accept();
         EXPECT_EQ(IniFile(settingsPath()).ReadString("Interface", "Wrong Background Color", ""),
@@ -115,8 +116,9 @@ TEST_F(OptionsModelTest, AnUnreadableColourShowsTheDesignColourAndOkWritesItsNam
 
 TEST_F(OptionsModelTest, CancelledPickersChangeNothing) {
     auto& options = open("Sound5=/snd/a.wav\r\nCorrect Foreground Color=clAqua\r\n");
-    options.PickSoundFile(SoundRow::Correct, pickers);
-    options.PickSwatchColour(Swatch::CorrectForeground, pickers);
+    options.PickSoundFile(SoundRow::Correct);
+    options.PickSwatchColour(Swatch::CorrectForeground,
+                             options.swatchColour(Swatch::CorrectForeground));
     EXPECT_EQ(options.soundPath(SoundRow::Correct), "/snd/a.wav");
     EXPECT_EQ(options.swatchColour(Swatch::CorrectForeground), 0x00FFFF00u);
     EXPECT_EQ(pickers.colourRequests, std::vector<ColourValue>{0x00FFFF00u});
@@ -132,7 +134,7 @@ TEST_F(OptionsModelTest, TheFilePickerStartsInTheFolderOfTheCurrentPath) {
         auto& options = open(std::string("Sound6=") + row.stored + "\r\n");
         pickers.fileRequests.clear();
         pickers.nextFile = "/New/B.wav";
-        options.PickSoundFile(SoundRow::Next, pickers);
+        options.PickSoundFile(SoundRow::Next);
         ASSERT_EQ(pickers.fileRequests.size(), 1u);
         EXPECT_EQ(pickers.fileRequests[0],
                   std::make_pair(std::string(row.stored), std::string(row.folder)));
@@ -144,7 +146,7 @@ TEST_F(OptionsModelTest, TheFilePickerStartsInTheFolderOfTheCurrentPath) {
 TEST_F(OptionsModelTest, PreviewPlaysThePathShownWhateverTheSwitch) {
     auto& options = open("Play Sounds=No\r\nSound4=/s/old.wav\r\n");
     pickers.nextFile = "/s/new.wav";
-    options.PickSoundFile(SoundRow::Wrong, pickers);
+    options.PickSoundFile(SoundRow::Wrong);
     options.preview(SoundRow::Wrong);
     options.preview(SoundRow::Wind);
     EXPECT_EQ(player.played, (std::vector<std::string>{"/s/new.wav", ""}));
@@ -156,7 +158,7 @@ TEST_F(OptionsModelTest, AValueTheFileRefusesChangesNothingInMemory) {
     options.setPlaySounds(false);
     options.Reset();
     pickers.nextFile = "/s/two\nlines.wav";
-    options.PickSoundFile(SoundRow::Next, pickers);
+    options.PickSoundFile(SoundRow::Next);
 
     EXPECT_THROW(options.Accept(), std::invalid_argument);
     EXPECT_EQ(settings->serialize(), "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"

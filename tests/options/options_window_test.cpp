@@ -3,7 +3,6 @@
 #include "settings/ini_file.h"
 #include "tests/app/app_window_fixture.h"
 #include "tests/support/modal.h"
-#include "tests/support/scripted_pickers.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,19 +11,18 @@
 namespace tabulon {
 namespace {
 
-using test::ScriptedPickers;
 using test::whenModal;
 
 class OptionsWindowTest : public test::AppWindowFixture {
 protected:
     std::string settingsOnDisk() const { return programFolder.read("settings.ini"); }
-    ScriptedPickers pickers;
 };
 
 TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
-    start(&pickers);
-    TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
-                  messages, &pickers, form.get());
+    start();
+    TForm4 dialog(
+        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
+        messages, form.get());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Options");
     EXPECT_EQ(dialog.size(), QSize(313, 227));
@@ -61,9 +59,10 @@ TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
 }
 
 TEST_F(OptionsWindowTest, NoDisablesExactlyTheTwelveSoundControls) {
-    start(&pickers);
-    TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
-                  messages, &pickers, form.get());
+    start();
+    TForm4 dialog(
+        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
+        messages, form.get());
     dialog.show();
     QTest::mouseClick(dialog.RadioButton4, Qt::LeftButton);
     const QList<QWidget*> soundControls{
@@ -81,11 +80,12 @@ TEST_F(OptionsWindowTest, NoDisablesExactlyTheTwelveSoundControls) {
 }
 
 TEST_F(OptionsWindowTest, EscapeAndTheCloseButtonWriteNothing) {
-    start(&pickers);
+    start();
     const auto before = settingsOnDisk();
     for (bool escape : {true, false}) {
-        TForm4 dialog(std::make_unique<OptionsModel>(session->SettingsFile(), sound, "/opt/drill"),
-                      messages, &pickers, form.get());
+        TForm4 dialog(
+            std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
+            messages, form.get());
         dialog.show();
         QTest::mouseClick(dialog.Button9, Qt::LeftButton);
         if (escape) {
@@ -99,7 +99,7 @@ TEST_F(OptionsWindowTest, EscapeAndTheCloseButtonWriteNothing) {
 }
 
 TEST_F(OptionsWindowTest, AConfirmedColourReachesTheNextResult) {
-    start(&pickers);
+    start();
     pickers.nextColour = 0x0000FFFF; // yellow
     whenModal<TForm4>([](TForm4& dialog) {
         EXPECT_EQ(dialog.Panel5->colour(), QColor(Qt::green));

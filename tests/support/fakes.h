@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/background_tasks.h"
+#include "platform/beeper.h"
+#include "platform/busy_cursor.h"
 #include "platform/form_poster.h"
 #include "platform/messages.h"
 #include "platform/random_source.h"
@@ -12,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabulon::test {
@@ -166,6 +170,39 @@ public:
 
 private:
     std::deque<Reply> m_script;
+};
+
+class CountingBeeper final : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class CountingCursor final : public BusyCursor {
+public:
+    void show() override { ++shown; }
+    void restore() override { --shown; }
+    int shown = 0;
+};
+
+// Holds the job until the test lets it run, as a worker thread would.
+class HeldTasks final : public BackgroundTasks {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        m_work = std::move(work);
+        m_done = std::move(done);
+    }
+    bool pending() const { return static_cast<bool>(m_work); }
+    void finish() {
+        auto work = std::exchange(m_work, nullptr);
+        auto done = std::exchange(m_done, nullptr);
+        work();
+        done();
+    }
+
+private:
+    std::function<void()> m_work;
+    std::function<void()> m_done;
 };
 
 } // namespace tabulon::test

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "options/options_model.h"
+#include "platform/pickers.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,22 +10,22 @@
 
 namespace tabulon::test {
 
-// Answers the Options dialog's pickers from a script and records what they were opened with.
-class ScriptedPickers final : public OptionsPickers {
+// Answers the file and colour pickers from a script and records what they were opened with.
+class ScriptedPickers final : public Pickers {
 public:
     std::optional<std::string> pickFile(const std::string& fileName,
                                         const std::string& initialFolder) override {
         fileRequests.emplace_back(fileName, initialFolder);
         return nextFile;
     }
-    std::optional<ColourValue> pickColour(ColourValue current) override {
+    std::optional<std::uint32_t> pickColour(std::uint32_t current) override {
         colourRequests.push_back(current);
         return nextColour;
     }
     std::optional<std::string> nextFile;
-    std::optional<ColourValue> nextColour;
+    std::optional<std::uint32_t> nextColour;
     std::vector<std::pair<std::string, std::string>> fileRequests;
-    std::vector<ColourValue> colourRequests;
+    std::vector<std::uint32_t> colourRequests;
 };
 
 } // namespace tabulon::test
