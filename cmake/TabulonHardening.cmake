@@ -6,7 +6,9 @@
 # check memory better.
 option(TABULON_HARDENING "Build with Debian's hardening flags" ON)
 
+set(TABULON_HARDENED OFF)
 if(TABULON_HARDENING AND NOT TABULON_SANITIZE AND NOT TABULON_FUZZ)
+    set(TABULON_HARDENED ON)
     add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
                         -Werror=format-security)
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)

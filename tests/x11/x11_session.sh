@@ -69,7 +69,7 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" \
         2>"$WORK/xvfb.log" &
     XVFB_PID=$!
-    wait_for "the X server" 20 display_ready
+    wait_for "the X server" 60 display_ready
     export DISPLAY=":$(head -n 1 "$WORK/display")"
     export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
     export XDG_RUNTIME_DIR="$WORK/runtime"
@@ -77,7 +77,7 @@ start_display() {
     chmod 700 "$XDG_RUNTIME_DIR"
     openbox >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    wait_for "the window manager" 20 manager_ready
+    wait_for "the window manager" 60 manager_ready
 }
 
 # Copies the program with its sounds and audio module into a new folder and prints the folder.
