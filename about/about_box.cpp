@@ -21,8 +21,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr int kClientWidth = 446;
-constexpr int kClientHeight = 374;
 constexpr int kEggIntervalMs = 5;
 const QColor kLime(0x00, 0xFF, 0x00);
 
@@ -44,18 +42,18 @@ TAboutBox::TAboutBox(AboutParts parts, QIcon programIcon, QWidget* parent)
       m_messages(parts.messages), m_productName(std::move(parts.productName)),
       m_versionText(std::move(parts.versionText)), m_programIcon(std::move(programIcon)),
       m_canvas(*this, std::move(parts.matrix), designFont(12)) {
-    createControls();
+    setUpControls();
     createMenu();
     FormCreate();
 }
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::createControls() {
-    setObjectName(QStringLiteral("AboutBox"));
+void TAboutBox::setUpControls() {
+    setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The design font has pixel heights, which a form file can't give.
     setFont(designFont(11));
     // The animation paints every pixel of the background itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,94 +61,29 @@ void TAboutBox::createControls() {
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, Qt::white);
-
-    PanelEgg = new QWidget(this);
-    PanelEgg->setObjectName(QStringLiteral("PanelEgg"));
-    PanelEgg->setAccessibleName(QStringLiteral("Hidden picture"));
     PanelEgg->setPalette(black);
-    PanelEgg->setAutoFillBackground(true);
-    PanelEgg->resize(324, 220);
     PanelEgg->hide();
-    ImageEgg = new QLabel(PanelEgg);
-    ImageEgg->setObjectName(QStringLiteral("ImageEgg"));
-    ImageEgg->setAccessibleName(QStringLiteral("Photograph of a grey cat"));
-    ImageEgg->setGeometry(2, 0, 320, 220);
-    ImageEgg->setScaledContents(true);
-
-    // Created after PanelEgg, so it lies above it and covers it.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("Information"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setPalette(black);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setGeometry(48, 42, 350, 291);
-
-    Image2 = new QLabel(Panel1);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAccessibleName(QStringLiteral("BRELLAX logo"));
-    Image2->setGeometry(3, 1, 344, 105);
-    Image2->setScaledContents(true);
-
-    Bevel1 = new QFrame(Panel1);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setAccessibleName(QStringLiteral("Program icon frame"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(9, 122, 34, 34);
-    Bevel1->setAttribute(Qt::WA_NoMousePropagation);
-
-    VirtualImage1 = new QLabel(Panel1);
-    VirtualImage1->setObjectName(QStringLiteral("VirtualImage1"));
-    VirtualImage1->setAccessibleName(QStringLiteral("Program icon"));
-    VirtualImage1->setGeometry(10, 123, 32, 32);
-    VirtualImage1->setScaledContents(true);
-
-    Label2 = new QLabel(Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(49, 122, 290, 40);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setFont(designFont(16));
     setTextColour(Label2, Qt::white);
-
-    BitBtn1 = new QPushButton(Panel1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(49, 226, 122, 33);
-    BitBtn2 = new QPushButton(Panel1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(177, 226, 122, 33);
-    // The arrow sits at the right of the caption.
-    BitBtn2->setLayoutDirection(Qt::RightToLeft);
-    BitBtn2->setIconSize(QSize(16, 16));
     for (QPushButton* button : {BitBtn1, BitBtn2}) {
         button->setFont(designFont(16));
         setButtonTextColour(button, Qt::white);
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::close);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ShowButtonMenu(BitBtn2, PopupMenu1); });
-
-    Label5 = new QLabel(Panel1);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setTextFormat(Qt::PlainText);
-    Label5->setGeometry(1, 274, 348, 16);
-    Label5->setAlignment(Qt::AlignCenter);
     QFont linkFont = designFont(13);
     linkFont.setUnderline(true);
     Label5->setFont(linkFont);
     setTextColour(Label5, kLime);
-    Label5->setCursor(Qt::PointingHandCursor);
-    // Reachable from the keyboard too: Tab to it, then Enter or Space.
-    Label5->setFocusPolicy(Qt::TabFocus);
-    Label5->setAttribute(Qt::WA_NoMousePropagation);
+    for (QWidget* control : std::initializer_list<QWidget*>{Bevel1, Label5}) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::close);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { ShowButtonMenu(BitBtn2, PopupMenu1); });
 
-    for (QWidget* control : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image2),
-                             static_cast<QWidget*>(VirtualImage1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(ImageEgg), static_cast<QWidget*>(Label5)}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Panel1, Image2, VirtualImage1, Label2, ImageEgg, Label5}) {
         control->installEventFilter(this);
     }
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, Label5);
 
     tmTimer = m_canvas.timer();
     TimerEgg = new QTimer(this);
@@ -185,10 +118,6 @@ void TAboutBox::FormCreate() {
     Label2->setText(product + QLatin1Char(' ') + QString::fromStdString(m_versionText));
     Label2->setAccessibleName(Label2->text());
 
-    BitBtn1->setText(QStringLiteral("OK"));
-    BitBtn1->setAccessibleName(QStringLiteral("OK"));
-    BitBtn2->setText(QStringLiteral("Info"));
-    BitBtn2->setAccessibleName(QStringLiteral("Info"));
     Credits1->setText(QStringLiteral("Acknowledgements..."));
     Howtouninstall1->setText(QStringLiteral("How to uninstall..."));
     LicensePrivacyPolicy1->setText(QStringLiteral("License..."));

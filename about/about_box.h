@@ -3,6 +3,7 @@
 #include "about/about_parts.h"
 #include "about/matrix_canvas.h"
 #include "ui/window_drag.h"
+#include "ui_about_box.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -10,19 +11,17 @@
 #include <string>
 
 class QAction;
-class QFrame;
-class QLabel;
 class QMenu;
 class QMouseEvent;
-class QPushButton;
 class QTimer;
 
 namespace tabulon {
 
 // The About window: name and version under the maker's logo, links, the licence, falling
 // characters on its black background and a picture hidden under the information panel.
-// Created fresh for each opening and shown modally; the caller owns it.
-class TAboutBox final : public QDialog {
+// Created fresh for each opening and shown modally; the caller owns it. Its controls, their
+// places, tab order and accessible names are in about_box.ui.
+class TAboutBox final : public QDialog, public Ui::TAboutBox {
     Q_OBJECT
 
 public:
@@ -33,16 +32,6 @@ public:
     // The window's pixels beneath its controls, in device pixels.
     const QImage& canvas() const { return m_canvas.image(); }
 
-    QWidget* PanelEgg = nullptr;
-    QLabel* ImageEgg = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* VirtualImage1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QLabel* Label5 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Credits1 = nullptr;
     QAction* Howtouninstall1 = nullptr;
@@ -61,7 +50,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void createControls();
+    void setUpControls();
     void createMenu();
     void FormCreate();
     void HighDPIImageYukle();

@@ -1,31 +1,19 @@
 #pragma once
 
 #include "practice/practice_view.h"
+#include "ui_statistics_form.h"
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace tabulon {
 
-// The Statistics window at the end of a practice set.
-class TForm2 final : public QDialog {
+// The Statistics window at the end of a practice set. Its controls, their places and accessible
+// names are in statistics_form.ui.
+class TForm2 final : public QDialog, public Ui::TForm2 {
     Q_OBJECT
 
 public:
     TForm2(const StatisticsReport& report, QWidget* parent);
-
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
 };
 
 } // namespace tabulon

@@ -5,9 +5,7 @@
 
 namespace tabulon {
 
-ChoicePanel::ChoicePanel(const QString& caption, QWidget* parent)
-    : QFrame(parent), m_caption(caption) {
-    setAccessibleName(caption);
+ChoicePanel::ChoicePanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);
@@ -26,6 +24,11 @@ void ChoicePanel::setChosen(bool chosen) {
     setPalette(colours);
     setFrameStyle(QFrame::Panel | (chosen ? QFrame::Sunken : QFrame::Raised));
     setAccessibleDescription(chosen ? QStringLiteral("chosen") : QStringLiteral("not chosen"));
+    update();
+}
+
+void ChoicePanel::setCaption(const QString& caption) {
+    m_caption = caption;
     update();
 }
 

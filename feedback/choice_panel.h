@@ -10,12 +10,14 @@ namespace tabulon {
 // its colours from the program.
 class ChoicePanel final : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
 
 public:
-    ChoicePanel(const QString& caption, QWidget* parent);
+    explicit ChoicePanel(QWidget* parent);
 
     void setChosen(bool chosen);
     bool isChosen() const { return m_chosen; }
+    void setCaption(const QString& caption);
     const QString& caption() const { return m_caption; }
 
 protected:

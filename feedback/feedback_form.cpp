@@ -5,7 +5,6 @@
 #include "ui/picture.h"
 #include "ui/qt_design.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,10 +19,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr int kClientWidth = 525;
-constexpr int kClientHeight = 326;
 constexpr int kMemoMaxLength = 10000;
-constexpr int kEmailMaxLength = 100;
 constexpr int kPictureSize = 32;
 
 PointerButton pointerButton(Qt::MouseButton button) {
@@ -39,140 +35,52 @@ PointerButton pointerButton(Qt::MouseButton button) {
     }
 }
 
-QWidget* strip(QWidget* parent, const char* name, int height) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFixedHeight(height);
-    return panel;
-}
-
 } // namespace
 
 TFeedbackForm::TFeedbackForm(const FeedbackModelMaker& makeModel, Messages& messages,
                              QWidget* parent)
     : QDialog(parent), m_messages(messages), m_model(makeModel(*this)) {
-    createControls();
+    setUpControls();
     FormCreate();
 }
 
 TFeedbackForm::~TFeedbackForm() = default;
 
-void TFeedbackForm::createControls() {
-    setObjectName(QStringLiteral("FeedbackForm"));
+void TFeedbackForm::setUpControls() {
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(designFont(11));
     centreOnScreen(*this);
-    const qreal pixelRatio = devicePixelRatioF();
+    // The design font has pixel heights, which a form file can't give.
+    setFont(designFont(11));
+    const struct {
+        QWidget* control;
+        int pixelHeight;
+        bool bold;
+    } fonts[] = {{Panel4, 16, false}, {Panel5, 16, false}, {Label1, 16, false},
+                 {Label2, 13, true},  {Memo1, 13, false},  {Label3, 13, false},
+                 {Edit1, 13, false},  {BitBtn1, 16, false}};
+    for (const auto& [control, pixelHeight, bold] : fonts) {
+        control->setFont(designFont(pixelHeight, bold));
+    }
+    const QSize pictureSize(kPictureSize, kPictureSize);
+    Image1->setPixmap(
+        renderPicture(QStringLiteral(":/pictures/smile.svg"), pictureSize, devicePixelRatioF()));
+    Image2->setPixmap(
+        renderPicture(QStringLiteral(":/pictures/sad.svg"), pictureSize, devicePixelRatioF()));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    Panel3 = strip(this, "Panel3", 46);
-    auto* choices = new QHBoxLayout(Panel3);
-    choices->setContentsMargins(0, 0, 0, 0);
-    choices->setSpacing(0);
-    const auto makeChoice = [this, pixelRatio](const char* name, const char* caption,
-                                               const char* imageName, const char* picture,
-                                               const char* pictureName, QLabel*& image) {
-        auto* panel = new ChoicePanel(QString::fromLatin1(caption), Panel3);
-        panel->setObjectName(QString::fromLatin1(name));
-        panel->setFont(designFont(16));
-        // Reachable from the keyboard too: Tab to it, then Space.
-        panel->setFocusPolicy(Qt::TabFocus);
-        image = new QLabel(panel);
-        image->setObjectName(QString::fromLatin1(imageName));
-        image->setAccessibleName(QString::fromLatin1(pictureName));
-        image->setPixmap(renderPicture(QString::fromLatin1(picture),
-                                       QSize(kPictureSize, kPictureSize), pixelRatio));
-        image->setGeometry(6, (46 - kPictureSize) / 2, kPictureSize, kPictureSize);
-        panel->installEventFilter(this);
-        image->installEventFilter(this);
-        return panel;
-    };
-    Panel4 = makeChoice("Panel4", "I like it!", "Image1", ":/pictures/smile.svg", "Smiling face",
-                        Image1);
-    Panel5 =
-        makeChoice("Panel5", "I dislike it!", "Image2", ":/pictures/sad.svg", "Sad face", Image2);
-    Panel5->setFixedWidth(256);
-    choices->addWidget(Panel4, 1);
-    choices->addWidget(Panel5);
-    layout->addWidget(Panel3);
-
-    const auto makeLabel = [this](const char* name, int fontHeight, bool bold) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(designFont(fontHeight, bold));
-        return label;
-    };
-    Label1 = makeLabel("Label1", 16, false);
-    Label2 = makeLabel("Label2", 13, true);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Feedback"));
-    Memo1->setFont(designFont(13));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
-    Memo1->installEventFilter(this);
+    for (QObject* watched :
+         std::initializer_list<QObject*>{Panel4, Image1, Panel5, Image2, Memo1, BitBtn1}) {
+        watched->installEventFilter(this);
+    }
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { limitMemoLength(); });
-    Label2->setBuddy(Memo1);
-    layout->addWidget(Memo1, 1);
-
-    Panel1 = strip(this, "Panel1", 30);
-    auto* emailRow = new QHBoxLayout(Panel1);
-    emailRow->setContentsMargins(4, 2, 4, 2);
-    Label3 = new QLabel(Panel1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setFont(designFont(13));
-    Label3->setAlignment(Qt::AlignCenter);
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("E-mail"));
-    Edit1->setFont(designFont(13));
-    Edit1->setMaxLength(kEmailMaxLength);
-    Label3->setBuddy(Edit1);
-    emailRow->addWidget(Label3);
-    emailRow->addWidget(Edit1, 1);
-    layout->addWidget(Panel1);
-
-    Panel2 = strip(this, "Panel2", 39);
-    auto* buttonRow = new QHBoxLayout(Panel2);
-    buttonRow->setContentsMargins(0, 3, 3, 3);
-    BitBtn1 = new QPushButton(Panel2);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(designFont(16));
-    BitBtn1->setFixedSize(172, 33);
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/icons/envelope.svg")));
-    BitBtn1->setIconSize(QSize(24, 24));
-    // No default button: Enter in the memo starts a new line and does nothing elsewhere.
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { m_model->send(); }); });
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(BitBtn1);
-    layout->addWidget(Panel2);
-
-    setTabOrder(Panel4, Panel5);
-    setTabOrder(Panel5, Memo1);
-    setTabOrder(Memo1, Edit1);
-    setTabOrder(Edit1, BitBtn1);
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFeedbackForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_model->caption()));
-    Label1->setText(QStringLiteral("We would really appreciate your feedback."));
-    Label2->setText(QStringLiteral("What did you like or dislike?"));
-    Label3->setText(QStringLiteral("Include my e-mail:"));
-    BitBtn1->setText(QStringLiteral("Send"));
 }
 
 bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feedback/feedback_model.h"
+#include "ui_feedback_form.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -8,14 +9,8 @@
 #include <memory>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace tabulon {
 
-class ChoicePanel;
 class Messages;
 
 // Makes the dialog's steps over the dialog that shows them.
@@ -23,8 +18,9 @@ using FeedbackModelMaker = std::function<std::unique_ptr<FeedbackModel>(Feedback
 
 // The Feedback dialog: an optional like or dislike mark, a free text and an optional e-mail
 // address, sent to the maker's feedback script. Created fresh for each opening and shown
-// modally; the caller owns it.
-class TFeedbackForm final : public QDialog, private FeedbackView {
+// modally; the caller owns it. Its controls, their layout, tab order, buddies and accessible
+// names are in feedback_form.ui.
+class TFeedbackForm final : public QDialog, public Ui::TFeedbackForm, private FeedbackView {
     Q_OBJECT
 
 public:
@@ -34,20 +30,6 @@ public:
     ~TFeedbackForm() override;
 
     const FeedbackModel& model() const { return *m_model; }
-
-    QWidget* Panel3 = nullptr;
-    ChoicePanel* Panel4 = nullptr;
-    QLabel* Image1 = nullptr;
-    ChoicePanel* Panel5 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
 
 public slots:
     // Refused while the feedback is on its way.
@@ -67,7 +49,7 @@ private:
     void setWaiting(bool waiting) override;
     void closeForm() override;
 
-    void createControls();
+    void setUpControls();
     void FormCreate();
     void limitMemoLength();
     void guarded(const std::function<void()>& action);

@@ -5,7 +5,6 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +16,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr int kSwatchSize = 17;
-// A short question in the chosen pair, drawn like the practice screens' shadowed text.
-const char* const kPreviewSample = "7 + 5";
-
 QString plainToolTip(const std::string& text) {
     return text.empty()
                ? QString()
@@ -31,8 +26,8 @@ QString plainToolTip(const std::string& text) {
 
 TForm4::TForm4(std::unique_ptr<OptionsModel> model, Messages& messages, QWidget* parent)
     : QDialog(parent), m_model(std::move(model)), m_messages(messages) {
-    createControls();
-    setFocusOrder();
+    setUpControls();
+    connectControls();
     m_model->load();
     showModel();
 }
@@ -58,213 +53,55 @@ SwatchPanel* TForm4::swatch(Swatch which) const {
     return panels[static_cast<std::size_t>(which)];
 }
 
-void TForm4::createControls() {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Options"));
+void TForm4::setUpControls() {
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(313, 227);
     centreOnScreen(*this);
+    // The design font has a pixel height, which a form file can't give.
     setFont(designFont(11));
-
-    const auto makeLabel = [this](const char* name, const char* text, int left, int top) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->move(left, top);
+    for (QLabel* label : {Label11, Label5, Label9, Label8, Label10, Label12, Label13, Label14}) {
         label->adjustSize();
-        return label;
-    };
-    Label11 = makeLabel("Label11", "Play sounds:", 8, 8);
+    }
+    QPalette silver = palette();
+    silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    silver.setColor(QPalette::Text, Qt::black);
+    for (QLineEdit* path : {Edit4, Edit8, Edit7, Edit9}) {
+        path->setPalette(silver);
+    }
+}
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(120, 7, 185, 17);
-    RadioButton3 = new QRadioButton(QStringLiteral("Yes"), Panel2);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setGeometry(0, 0, 49, 17);
-    RadioButton4 = new QRadioButton(QStringLiteral("No"), Panel2);
-    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
-    RadioButton4->setGeometry(48, 0, 49, 17);
-    RadioButton3->setAccessibleName(QStringLiteral("Play sounds: Yes"));
-    RadioButton4->setAccessibleName(QStringLiteral("Play sounds: No"));
+void TForm4::connectControls() {
     for (QRadioButton* radio : {RadioButton3, RadioButton4}) {
         connect(radio, &QRadioButton::toggled, this, [this] {
             m_model->setPlaySounds(RadioButton3->isChecked());
             SoundControlsEnabled();
         });
     }
-
-    struct RowDesign {
-        QLabel*& caption;
-        QToolButton*& preview;
-        QLineEdit*& path;
-        QPushButton*& open;
-        const char* names[4];
-        const char* text;
-        const char* accessible;
-        int top;
-        SoundRow soundRow;
-    };
-    RowDesign rows[] = {
-        {Label5,
-         SpeedButton1,
-         Edit4,
-         Button3,
-         {"Label5", "SpeedButton1", "Edit4", "Button3"},
-         "Wind:",
-         "Wind",
-         29,
-         SoundRow::Wind},
-        {Label9,
-         SpeedButton2,
-         Edit8,
-         Button7,
-         {"Label9", "SpeedButton2", "Edit8", "Button7"},
-         "Correct:",
-         "Correct",
-         57,
-         SoundRow::Correct},
-        {Label8,
-         SpeedButton3,
-         Edit7,
-         Button6,
-         {"Label8", "SpeedButton3", "Edit7", "Button6"},
-         "Wrong:",
-         "Wrong",
-         85,
-         SoundRow::Wrong},
-        {Label10,
-         SpeedButton4,
-         Edit9,
-         Button8,
-         {"Label10", "SpeedButton4", "Edit9", "Button8"},
-         "Next:",
-         "Next",
-         113,
-         SoundRow::Next},
-    };
-    const QIcon soundIcon(QStringLiteral(":/icons/sound-icon.svg"));
-    QPalette silver = palette();
-    silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    silver.setColor(QPalette::Text, Qt::black);
-    for (auto& design : rows) {
-        const QString accessible = QString::fromLatin1(design.accessible);
-        design.caption = makeLabel(design.names[0], design.text, 8, design.top + 4);
-
-        design.preview = new QToolButton(this);
-        design.preview->setObjectName(QString::fromLatin1(design.names[1]));
-        design.preview->setAccessibleName(QStringLiteral("Play ") + accessible +
-                                          QStringLiteral(" sound"));
-        design.preview->setGeometry(95, design.top, 23, 23);
-        design.preview->setIcon(soundIcon);
-        design.preview->setFocusPolicy(Qt::StrongFocus);
-
-        design.path = new QLineEdit(this);
-        design.path->setObjectName(QString::fromLatin1(design.names[2]));
-        design.path->setAccessibleName(accessible + QStringLiteral(" sound file"));
-        design.path->setGeometry(120, design.top + 1, 121, 21);
-        design.path->setReadOnly(true);
-        design.path->setPalette(silver);
-
-        design.open = new QPushButton(QStringLiteral("Open..."), this);
-        design.open->setObjectName(QString::fromLatin1(design.names[3]));
-        design.open->setAccessibleName(QStringLiteral("Open ") + accessible +
-                                       QStringLiteral(" sound"));
-        design.open->setGeometry(244, design.top + 2, 60, 20);
-        design.open->setAutoDefault(false);
-
-        const SoundRow soundRow = design.soundRow;
-        connect(design.preview, &QToolButton::clicked, this,
+    for (auto soundRow : {SoundRow::Wind, SoundRow::Correct, SoundRow::Wrong, SoundRow::Next}) {
+        const RowControls controls = row(soundRow);
+        connect(controls.preview, &QToolButton::clicked, this,
                 [this, soundRow] { m_model->preview(soundRow); });
-        connect(design.open, &QPushButton::clicked, this, [this, soundRow] {
+        connect(controls.open, &QPushButton::clicked, this, [this, soundRow] {
             runGuarded(m_messages, [&] { m_model->PickSoundFile(soundRow); });
             showModel();
         });
     }
-
-    Label12 = makeLabel("Label12", "Colors:", 8, 145);
-
-    // The preview pair sits behind the swatches' row; the shadow is made first, so it is below.
-    QFont previewFont = font();
-    previewFont.setBold(true);
-    Label14 = new QLabel(QString::fromLatin1(kPreviewSample), this);
-    Label13 = new QLabel(QString::fromLatin1(kPreviewSample), this);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setAccessibleName(QStringLiteral("Colour preview"));
-    for (QLabel* preview : {Label13, Label14}) {
-        preview->setFont(previewFont);
-        preview->setTextFormat(Qt::PlainText);
-        preview->adjustSize();
-    }
-
-    struct SwatchDesign {
-        SwatchPanel*& panel;
-        const char* name;
-        const char* accessible;
-        int left;
-        int top;
-        Swatch which;
-    };
-    SwatchDesign swatches[] = {
-        {Panel3, "Panel3", "Question colour", 119, 147, Swatch::TextForeground},
-        {Panel4, "Panel4", "Question shadow colour", 126, 154, Swatch::TextBackground},
-        {Panel5, "Panel5", "Correct colour", 183, 147, Swatch::CorrectForeground},
-        {Panel6, "Panel6", "Correct shadow colour", 190, 154, Swatch::CorrectBackground},
-        {Panel7, "Panel7", "Wrong colour", 247, 147, Swatch::WrongForeground},
-        {Panel8, "Panel8", "Wrong shadow colour", 254, 154, Swatch::WrongBackground},
-    };
-    // Backgrounds first, so that each foreground swatch lies on top of its pair.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (auto& design : swatches) {
-            const bool isBackground = static_cast<int>(design.which) % 2 == 1;
-            if (isBackground != (pass == 0)) {
-                continue;
-            }
-            design.panel = new SwatchPanel(this);
-            design.panel->setObjectName(QString::fromLatin1(design.name));
-            design.panel->setAccessibleName(QString::fromLatin1(design.accessible));
-            design.panel->setGeometry(design.left, design.top, kSwatchSize, kSwatchSize);
-            const Swatch which = design.which;
-            connect(design.panel, &SwatchPanel::clicked, this, [this, which] {
-                runGuarded(m_messages, [&] {
-                    m_model->PickSwatchColour(which, fromQColor(swatch(which)->colour()));
-                });
-                showModel();
+    for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
+        const auto which = static_cast<Swatch>(i);
+        connect(swatch(which), &SwatchPanel::clicked, this, [this, which] {
+            runGuarded(m_messages, [&] {
+                m_model->PickSwatchColour(which, fromQColor(swatch(which)->colour()));
             });
-        }
+            showModel();
+        });
     }
-
-    const auto makeButton = [this](const char* name, const char* text, int left) {
-        auto* control = new QPushButton(QString::fromLatin1(text), this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->setGeometry(left, 194, 75, 25);
-        control->setAutoDefault(false);
-        return control;
-    };
-    Button9 = makeButton("Button9", "Reset", 8);
-    BitBtn1 = makeButton("BitBtn1", "OK", 150);
-    BitBtn2 = makeButton("BitBtn2", "Cancel", 230);
-    QFont bold = BitBtn1->font();
-    bold.setBold(true);
-    BitBtn1->setFont(bold);
-    BitBtn1->setDefault(true);
     connect(Button9, &QPushButton::clicked, this, [this] {
         m_model->Reset();
         showModel();
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm4::setFocusOrder() {
-    QWidget* order[] = {RadioButton3, RadioButton4, Edit4,   Button3,      Edit8,
-                        Button7,      Edit7,        Button6, Edit9,        Button8,
-                        Button9,      BitBtn1,      BitBtn2, SpeedButton1, SpeedButton2,
-                        SpeedButton3, SpeedButton4};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
 }
 
 void TForm4::SoundControlsEnabled() {

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "options_model.h"
+#include "ui_options_dialog.h"
 
 #include <QDialog>
 #include <array>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QWidget;
-
 namespace tabulon {
 
 class Messages;
-class SwatchPanel;
 
 // The Options dialog: sound files, the sound switch and the six colours. Writes only on OK.
-class TForm4 final : public QDialog {
+// Its controls, their places, tab order and accessible names are in options_dialog.ui.
+class TForm4 final : public QDialog, public Ui::TForm4 {
     Q_OBJECT
 
 public:
@@ -29,39 +23,6 @@ public:
 
     const OptionsModel& model() const { return *m_model; }
 
-    QLabel* Label11 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label10 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QLabel* Label12 = nullptr;
-    SwatchPanel* Panel3 = nullptr;
-    SwatchPanel* Panel4 = nullptr;
-    SwatchPanel* Panel5 = nullptr;
-    SwatchPanel* Panel6 = nullptr;
-    SwatchPanel* Panel7 = nullptr;
-    SwatchPanel* Panel8 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label13 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-
 private:
     struct RowControls {
         QLabel* caption;
@@ -70,8 +31,8 @@ private:
         QPushButton* open;
     };
 
-    void createControls();
-    void setFocusOrder();
+    void setUpControls();
+    void connectControls();
     void SoundControlsEnabled();
     void BitBtn1Click();
     // Shows the model's state in the controls.

@@ -71,6 +71,24 @@ TEST_F(FeedbackFormTest, OpensWithItsCaptionsEmptyAndNothingChosen) {
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
 }
 
+TEST_F(FeedbackFormTest, TabVisitsTheControlsInOrderAndTheCaptionsNameTheirBoxes) {
+    auto form = shown();
+    std::vector<QWidget*> chain;
+    for (QWidget* w = form->Panel4; chain.size() < 5; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            chain.push_back(w);
+        }
+    }
+    EXPECT_EQ(chain, (std::vector<QWidget*>{form->Panel4, form->Panel5, form->Memo1, form->Edit1,
+                                            form->BitBtn1}));
+    EXPECT_EQ(form->Label2->buddy(), form->Memo1);
+    EXPECT_EQ(form->Label3->buddy(), form->Edit1);
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             form->Panel4, form->Image1, form->Panel5, form->Image2, form->Memo1, form->Edit1}) {
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(FeedbackFormTest, PanelsAndPicturesToggleWithTheLeftButtonOnly) {
     auto form = shown();
     const auto chosen = [&form] {
