@@ -166,18 +166,18 @@ void TAppForm::createControls() {
         connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };
     for (std::int16_t n = 1; n <= kOperationCount; ++n) {
-        onClick(button(operationButton(n)), [this, n] { m_practice->OperationButtonClick(n); });
+        onClick(button(operationButton(n)), [this, n] { m_practice->chooseOperation(n); });
     }
     for (std::int16_t n = 1; n <= kLevelCount; ++n) {
-        onClick(button(levelButton(n)), [this, n] { m_practice->LevelButtonClick(n); });
+        onClick(button(levelButton(n)), [this, n] { m_practice->chooseLevel(n); });
     }
     for (int n = 1; n <= kAnswerCount; ++n) {
         QPushButton* answer = button(answerButton(n));
         onClick(answer,
-                [this, answer] { m_practice->AnswerButtonClick(answer->text().toStdString()); });
+                [this, answer] { m_practice->answer(answer->text().toStdString()); });
     }
-    onClick(Button12, [this] { m_practice->Button12Click(); });
-    onClick(Button13, [this] { m_practice->Button13Click(); });
+    onClick(Button12, [this] { m_practice->next(); });
+    onClick(Button13, [this] { m_practice->backToMenu(); });
     onClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
