@@ -1,28 +1,25 @@
 #pragma once
 
 #include "background_tasks.h"
+#include "thread_tasks.h"
 
 #include <QObject>
-#include <memory>
 
 namespace tabulon {
 
-// Each job on a thread of its own; its `done` is queued to the GUI thread. A job still running
-// when the runner goes keeps what it captured alive and its `done` is dropped.
+// Jobs on threads of their own (ThreadTasks), each `done` queued to the GUI thread.
 class QtBackgroundTasks final : public BackgroundTasks {
 public:
     QtBackgroundTasks();
-    ~QtBackgroundTasks() override;
-    QtBackgroundTasks(const QtBackgroundTasks&) = delete;
-    QtBackgroundTasks& operator=(const QtBackgroundTasks&) = delete;
 
     void run(std::function<void()> work, std::function<void()> done) override;
 
 private:
-    struct Channel;
-    // Lives on the GUI thread; queued calls to it are discarded once it is deleted.
+    // Lives on the GUI thread; calls queued to it are discarded once it is deleted.
     QObject m_receiver;
-    std::shared_ptr<Channel> m_channel;
+    // Declared after the receiver, so that it goes first: it waits for every job while the
+    // receiver can still take their `done`.
+    ThreadTasks m_threads;
 };
 
 } // namespace tabulon
