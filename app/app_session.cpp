@@ -18,7 +18,9 @@ namespace tabulon {
 
 AppSession::AppSession(PlatformServices services) : m_services(std::move(services)) {}
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    m_services.tasks.reset();
+}
 
 void AppSession::start() {
     TEXEVersionData versionData;
@@ -32,6 +34,10 @@ void AppSession::start() {
     // A file that can't be written is reported; the program goes on with it in memory.
     runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
     m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+}
+
+MainWindowServices AppSession::mainWindowServices() {
+    return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
 
 PracticeSession& AppSession::practice(PracticeView& view) {
@@ -50,14 +56,27 @@ std::unique_ptr<OptionsModel> AppSession::optionsModel() {
 }
 
 #ifdef TABULON_UPDATE_CHECK
+CheckerTimer& AppSession::updateChecker(CheckerTimerView& view) {
+    if (!m_checkerTimer) {
+        m_checkerTimer = std::make_unique<CheckerTimer>(
+            m_checkState, [this] { startUpdateCheck(); }, view);
+    }
+    return *m_checkerTimer;
+}
+
 void AppSession::startUpdateCheck() {
-    if (!m_checkServices) {
+    if (!m_checkServices || !m_services.tasks) {
         throw std::logic_error("The update check has no services");
     }
-    TChecker::Start(m_checkState,
+    TChecker::Start(*m_services.tasks, m_checkState,
                     CheckInputs{m_identity.AppCaption, m_identity.AppVersionText,
                                 CheckAddress(m_services.webHost)},
                     *m_checkServices);
+}
+
+NoticeServices AppSession::updateNotice() {
+    return {m_identity.AppProductName, homePageAddress(m_services.webHost), m_services.shell,
+            m_noticeLife};
 }
 #endif
 

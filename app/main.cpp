@@ -7,6 +7,7 @@
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
 #include "platform/paths.h"
+#include "platform/qt_background_tasks.h"
 #include "platform/qt_messages.h"
 #include "platform/qt_shell_opener.h"
 #include "sound/lazy_sound_player.h"
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
 
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster});
+        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster,
+        std::make_unique<tabulon::QtBackgroundTasks>()});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
@@ -91,7 +93,7 @@ int main(int argc, char* argv[]) {
 #ifdef TABULON_UPDATE_CHECK
     // A worker still waiting on the network must not run on while the libraries it uses are
     // torn down: end the process at once, as the check allows. Every setting is already saved.
-    if (const auto& state = *session.updateCheckState();
+    if (const auto& state = session.updateCheckState();
         state.CheckStarted && !tabulon::checkFinished(state)) {
         std::quick_exit(exitCode);
     }

@@ -20,7 +20,7 @@ protected:
     void start(OptionsPickers* pickers = nullptr) {
         session = std::make_unique<AppSession>(PlatformServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", poster});
+            [this] { return appData.path().string(); }, "www.brellax.example", poster, nullptr});
         session->start();
         form = std::make_unique<TAppForm>(*session, pickers);
         form->FormCreate();
