@@ -19,7 +19,9 @@ namespace tabulon {
 AppSession::AppSession(PlatformServices services) : m_services(std::move(services)) {}
 
 AppSession::~AppSession() {
-    m_services.tasks.reset();
+    if (m_services.tasks) {
+        m_services.tasks->wait();
+    }
 }
 
 void AppSession::start() {

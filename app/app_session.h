@@ -2,8 +2,8 @@
 
 #include "about/button_menu_memory.h"
 #include "identity.h"
-#include "platform/background_tasks.h"
 #include "platform/steady_tick_count.h"
+#include "platform/thread_tasks.h"
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/check.h"
@@ -48,9 +48,9 @@ struct PlatformServices {
     std::string webHost;
     // Posts forms to the maker's web service; shared with the update check's worker.
     std::shared_ptr<FormPoster> poster;
-    // Where work away from the GUI thread runs. The session owns it and, when it ends, waits
-    // for every job before anything the jobs use goes.
-    std::unique_ptr<BackgroundTasks> tasks;
+    // Where work away from the GUI thread runs. The session owns it and, at its end, waits for
+    // every job before anything the jobs borrow goes.
+    std::unique_ptr<ThreadTasks> tasks;
 };
 
 // What the main window itself uses.

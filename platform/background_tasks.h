@@ -5,16 +5,13 @@
 namespace tabulon {
 
 // Runs jobs away from the GUI thread, so that the windows stay painted, and hands back to the
-// GUI thread when each is over. The runner owns its jobs: destroying it waits until the work of
-// every job it started has returned, so a job lives no longer than its runner and may use
-// whatever the runner's owner keeps alive until then.
+// GUI thread when each is over.
 class BackgroundTasks {
 public:
     virtual ~BackgroundTasks() = default;
     // `work` runs on another thread and must not throw; `done`, when given, runs afterwards on
-    // the GUI thread, unless the runner was destroyed meanwhile, in which case it is dropped: a
-    // `done` must not use anything that can go before the runner. Throws when no thread can be
-    // started.
+    // the GUI thread, unless the runner was destroyed meanwhile, in which case it is dropped.
+    // Throws when no thread can be started.
     virtual void run(std::function<void()> work, std::function<void()> done) = 0;
 };
 

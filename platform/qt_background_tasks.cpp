@@ -1,16 +1,16 @@
 #include "qt_background_tasks.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace tabulon {
 
 QtBackgroundTasks::QtBackgroundTasks()
-    : m_threads([this](std::function<void()> done) {
-          QMetaObject::invokeMethod(&m_receiver, std::move(done), Qt::QueuedConnection);
+    : ThreadTasks([](std::function<void()> done) {
+          // A job left running by its window may end after the application.
+          if (QCoreApplication* app = QCoreApplication::instance()) {
+              QMetaObject::invokeMethod(app, std::move(done), Qt::QueuedConnection);
+          }
       }) {}
-
-void QtBackgroundTasks::run(std::function<void()> work, std::function<void()> done) {
-    m_threads.run(std::move(work), std::move(done));
-}
 
 } // namespace tabulon

@@ -5,37 +5,42 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <memory>
 #include <thread>
 
 namespace tabulon {
 
-// Each job on a thread of its own, owned here and joined: the destructor waits for every job's
-// work to return. run() and the destructor belong to one thread, the one `done` is handed to.
-class ThreadTasks final : public BackgroundTasks {
+// Each job on a thread of its own, owned here. Whoever lends a job something keeps it alive until
+// wait() has returned: the session waits at its end for the jobs that borrow its state. A runner
+// destroyed earlier (a window that goes while its job still runs) drops the `done` of its jobs
+// and lets them finish on their own with what they captured. run(), wait() and the destructor
+// belong to the thread that each `done` is handed back to.
+class ThreadTasks : public BackgroundTasks {
 public:
     // Takes a job's `done` to the thread that is to run it; called on the job's thread.
     using HandBack = std::function<void(std::function<void()> done)>;
 
     explicit ThreadTasks(HandBack handBack);
-    // Hands back no more `done` and waits for every job that still runs.
     ~ThreadTasks() override;
     ThreadTasks(const ThreadTasks&) = delete;
     ThreadTasks& operator=(const ThreadTasks&) = delete;
 
     void run(std::function<void()> work, std::function<void()> done) override;
 
+    // Returns once the work of every job started so far has returned.
+    void wait();
+
 private:
+    struct Shared;
     struct Job {
-        std::atomic<bool> over = false;
+        std::shared_ptr<std::atomic<bool>> over;
         std::thread thread;
     };
 
     // Joins the threads of the jobs that are over, so that a long run doesn't gather them.
     void reapFinished();
 
-    HandBack m_handBack;
-    std::atomic<bool> m_closing = false;
-    // A list, so that a running job's flag keeps its address while others come and go.
+    std::shared_ptr<Shared> m_shared;
     std::list<Job> m_jobs;
 };
 

@@ -21,14 +21,13 @@ TEST(QtBackgroundTasks, TheWorkRunsAwayFromTheGuiThreadAndItsDoneBackOnIt) {
     EXPECT_EQ(doneThread, QApplication::instance()->thread());
 }
 
-TEST(QtBackgroundTasks, ADoneNotYetDeliveredWhenTheRunnerGoesIsDropped) {
+TEST(QtBackgroundTasks, ADoneQueuedWhenTheRunnerGoesIsDropped) {
     auto tasks = std::make_unique<QtBackgroundTasks>();
-    std::atomic<bool> worked = false;
     bool done = false;
-    tasks->run([&worked] { worked = true; }, [&done] { done = true; });
-    // The GUI thread serves no event meanwhile: the done is at most queued.
+    tasks->run([] {}, [&done] { done = true; });
+    // The work is over and its done queued; the GUI thread has served no event meanwhile.
+    tasks->wait();
     tasks.reset();
-    EXPECT_TRUE(worked) << "the runner waited for the work";
     QApplication::processEvents();
     EXPECT_FALSE(done);
 }

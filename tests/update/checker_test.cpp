@@ -6,7 +6,6 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
-#include <optional>
 #include <thread>
 
 namespace tabulon {
@@ -32,23 +31,20 @@ struct WorkerRig {
     std::shared_ptr<test::RecordingMessages> messages = std::make_shared<test::RecordingMessages>();
     std::shared_ptr<ScriptedFormPoster> poster;
     CheckServices services;
-    // Last, so that it waits for the worker before anything the worker borrows goes.
-    std::optional<ThreadTasks> tasks;
+    ThreadTasks tasks{[](std::function<void()> done) { done(); }};
 
     explicit WorkerRig(const std::string& answer)
         : poster(std::make_shared<ScriptedFormPoster>(
               std::vector<ScriptedFormPoster::Reply>{ScriptedFormPoster::answer(answer)})),
           services{registry, std::make_shared<test::FakeSystemIdentity>(),
-                   std::make_shared<test::FixedToday>("02/01/2026"), poster, messages} {
-        tasks.emplace([](std::function<void()> done) { done(); });
-    }
+                   std::make_shared<test::FixedToday>("02/01/2026"), poster, messages} {}
+    // The worker borrows the state and the services.
+    ~WorkerRig() { tasks.wait(); }
 
     void start() {
-        TChecker::Start(*tasks, state, {"BRELLAX - Tabulon", "3.3", "h/php/check2.php", 10000},
+        TChecker::Start(tasks, state, {"BRELLAX - Tabulon", "3.3", "h/php/check2.php", 10000},
                         services);
     }
-    // Waits until the worker has returned.
-    void join() { tasks.reset(); }
 };
 
 const std::string kNewVersion =
@@ -82,7 +78,7 @@ TEST(TChecker, AFailureToCountTheRunEndsTheWorkerWithoutFinishing) {
     WorkerRig rig(kNewVersion);
     rig.registry->unwritable.insert("HowMany");
     rig.start();
-    rig.join();
+    rig.tasks.wait();
     EXPECT_FALSE(checkFinished(rig.state));
     EXPECT_TRUE(rig.poster->posts.empty());
 }

@@ -66,7 +66,6 @@ struct CheckRun {
     // The event loop ran while the worker still waited on the network.
     bool servedWhileWaiting = false;
     bool finished = false;
-    // Last, so that it waits for the worker before anything the worker borrows goes.
     QtBackgroundTasks tasks;
 
     explicit CheckRun(const std::string& webHost, std::int32_t timeoutMs = kTimeoutMs,
@@ -90,6 +89,9 @@ struct CheckRun {
         finished = QTest::qWaitFor([this] { return checkFinished(state); }, kCheckBoundMs);
         elapsedMs = clock.elapsed();
     }
+
+    // The worker borrows the state and the services.
+    ~CheckRun() { tasks.wait(); }
 
     void closeImportantBox() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
