@@ -1,12 +1,6 @@
 #include "app_form.h"
 
 #include "about/about_box.h"
-
-#ifdef TABULON_UPDATE_CHECK
-#include "update/new_version_form.h"
-#include "update/update_notice.h"
-#endif
-#include "app_session.h"
 #include "feedback/feedback_form.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
@@ -18,6 +12,10 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 
+#ifdef TABULON_UPDATE_CHECK
+#include "update_check_part.h"
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -28,7 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 namespace tabulon {
 
@@ -60,7 +57,8 @@ void setFontEmphasis(QWidget* widget, bool emphasised) {
 
 } // namespace
 
-TAppForm::TAppForm(AppSession& session) : m_session(session) {
+TAppForm::TAppForm(AppSession& session)
+    : m_session(session), m_services(session.mainWindowServices()) {
     setObjectName(QStringLiteral("AppForm"));
     createControls();
     createMenu();
@@ -165,18 +163,17 @@ void TAppForm::createControls() {
         connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };
     for (std::int16_t n = 1; n <= kOperationCount; ++n) {
-        onClick(button(operationButton(n)), [this, n] { m_practice->OperationButtonClick(n); });
+        onClick(button(operationButton(n)), [this, n] { m_practice->chooseOperation(n); });
     }
     for (std::int16_t n = 1; n <= kLevelCount; ++n) {
-        onClick(button(levelButton(n)), [this, n] { m_practice->LevelButtonClick(n); });
+        onClick(button(levelButton(n)), [this, n] { m_practice->chooseLevel(n); });
     }
     for (int n = 1; n <= kAnswerCount; ++n) {
         QPushButton* answer = button(answerButton(n));
-        onClick(answer,
-                [this, answer] { m_practice->AnswerButtonClick(answer->text().toStdString()); });
+        onClick(answer, [this, answer] { m_practice->answer(answer->text().toStdString()); });
     }
-    onClick(Button12, [this] { m_practice->Button12Click(); });
-    onClick(Button13, [this] { m_practice->Button13Click(); });
+    onClick(Button12, [this] { Button12Click(); });
+    onClick(Button13, [this] { Button13Click(); });
     onClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
@@ -227,15 +224,13 @@ void TAppForm::setFocusOrder() {
 }
 
 void TAppForm::guarded(const std::function<void()>& action) {
-    runGuarded(m_session.services().messages, action);
+    runGuarded(m_services.messages, action);
 }
 
 void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
     m_practice = &m_session.practice(*this);
-#ifdef TABULON_UPDATE_CHECK
-    startCheckerTimer();
-#endif
+    addUpdateCheck();
 
     // The starting size is the outer size, frame included.
     centreOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
@@ -253,8 +248,8 @@ void TAppForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
-        if (const auto& seedRandom = m_session.services().seedRandom) {
-            seedRandom();
+        if (m_services.seedRandom) {
+            m_services.seedRandom();
         }
     }
 }
@@ -392,23 +387,31 @@ void TAppForm::showStatistics(const StatisticsReport& report) {
     statistics.exec();
 }
 
+void TAppForm::Button12Click() {
+    m_practice->next();
+}
+
+void TAppForm::Button13Click() {
+    m_practice->backToMenu();
+}
+
 void TAppForm::BitBtn1Click() {
     loadMenuIcons();
     PopupMenu1->popup(QCursor::pos());
 }
 
 void TAppForm::Help1Click() {
-    m_session.services().shell.open(m_session.helpAddress());
+    m_services.shell.open(m_services.helpAddress);
 }
 
 void TAppForm::Settings1Click() {
-    TForm4 options(m_session.optionsModel(), m_session.services().messages, this);
+    TForm4 options(m_session.optionsModel(), m_services.messages, this);
     options.exec();
 }
 
 void TAppForm::SendFeedback1Click() {
     TFeedbackForm feedback([this](FeedbackView& view) { return m_session.feedbackModel(view); },
-                           m_session.services().messages, this);
+                           m_services.messages, this);
     feedback.exec();
 }
 
@@ -421,42 +424,12 @@ void TAppForm::Exit1Click() {
     QCoreApplication::quit();
 }
 
+void TAppForm::addUpdateCheck() {
 #ifdef TABULON_UPDATE_CHECK
-void TAppForm::startCheckerTimer() {
-    if (!m_session.updateCheckEnabled()) {
-        return;
+    if (m_session.updateCheckEnabled()) {
+        new UpdateCheckPart(*this, *UpdateNotifications1, m_session);
     }
-    m_checker = std::make_unique<CheckerTimer>(
-        m_session.updateCheckState(), [this] { m_session.startUpdateCheck(); }, *this);
-    TimerChecker = new QTimer(this);
-    TimerChecker->setObjectName(QStringLiteral("TimerChecker"));
-    TimerChecker->setInterval(1000);
-    connect(TimerChecker, &QTimer::timeout, this,
-            [this] { guarded([this] { m_checker->TimerCheckerTimer(); }); });
-    connect(UpdateNotifications1, &QAction::triggered, this,
-            [this] { guarded([this] { m_checker->UpdateNotifications1Click(); }); });
-    TimerChecker->start();
-}
-
-void TAppForm::stopCheckerTimer() {
-    TimerChecker->stop();
-}
-
-void TAppForm::enableUpdateNotifications() {
-    UpdateNotifications1->setEnabled(true);
-}
-
-void TAppForm::setUpdateNotificationsChecked(bool checked) {
-    UpdateNotifications1->setChecked(checked);
-}
-
-void TAppForm::createUpdateNotice(const std::string& serverVersion,
-                                  const std::string& downloadUrl) {
-    // Lives as long as the main window; closing it only hides it.
-    new TNewVer(m_session.identity().AppProductName, serverVersion, downloadUrl,
-                homePageAddress(m_session.services().webHost), m_session.services().shell,
-                processNoticeLife(), this);
-}
 #endif
+}
 
 } // namespace tabulon

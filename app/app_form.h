@@ -1,21 +1,17 @@
 #pragma once
 
+#include "app_session.h"
 #include "practice/practice_view.h"
-
-#ifdef TABULON_UPDATE_CHECK
-#include "update/checker_timer.h"
-#endif
 
 #include <QWidget>
 #include <array>
-#include <memory>
+#include <functional>
 #include <string>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace tabulon {
 
@@ -24,13 +20,7 @@ class PracticeSession;
 
 // The main window: the menu, level and question screens of the practice loop in one window,
 // laid out in proportion to its size, and the "M&ore" menu.
-class TAppForm final : public QWidget,
-                       public PracticeView
-#ifdef TABULON_UPDATE_CHECK
-    ,
-                       public CheckerTimerView
-#endif
-{
+class TAppForm final : public QWidget, public PracticeView {
     Q_OBJECT
 
 public:
@@ -49,6 +39,8 @@ signals:
     void firstFramePainted();
 
 public:
+    void Button12Click();
+    void Button13Click();
     void BitBtn1Click();
     void Help1Click();
     void Settings1Click();
@@ -78,15 +70,8 @@ private:
     void layOut() override;
     void showStatistics(const StatisticsReport& report) override;
 
-#ifdef TABULON_UPDATE_CHECK
-    // CheckerTimerView
-    void stopCheckerTimer() override;
-    void enableUpdateNotifications() override;
-    void setUpdateNotificationsChecked(bool checked) override;
-    void createUpdateNotice(const std::string& serverVersion,
-                            const std::string& downloadUrl) override;
-    void startCheckerTimer();
-#endif
+    // The update check's part of the window, when this build and run have the check.
+    void addUpdateCheck();
 
     void createControls();
     void createMenu();
@@ -96,14 +81,12 @@ private:
     void guarded(const std::function<void()>& action);
 
     AppSession& m_session;
+    MainWindowServices m_services;
     PracticeSession* m_practice = nullptr;
     // The practice loop's controls, by role.
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
     bool m_shownBefore = false;
     bool m_paintedBefore = false;
-#ifdef TABULON_UPDATE_CHECK
-    std::unique_ptr<CheckerTimer> m_checker;
-#endif
     bool m_menuIconsLoaded = false;
     bool m_nextIsDefault = false;
 
@@ -128,8 +111,6 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    // Drives the update check; made only when this build and run have one.
-    QTimer* TimerChecker = nullptr;
     QAction* UpdateNotifications1 = nullptr;
     QAction* Help1 = nullptr;
     QAction* Settings1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "feedback/feedback_model.h"
 #include "options/options_model.h"
+#include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
 #include "settings/data_folder.h"
@@ -19,7 +20,9 @@ namespace tabulon {
 
 AppSession::AppSession(PlatformServices services) : m_services(std::move(services)) {}
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    m_services.tasks.wait();
+}
 
 void AppSession::start() {
     TEXEVersionData versionData;
@@ -33,6 +36,10 @@ void AppSession::start() {
     // A file that can't be written is reported; the program goes on with it in memory.
     runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
     m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+}
+
+MainWindowServices AppSession::mainWindowServices() {
+    return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
 
 PracticeSession& AppSession::practice(PracticeView& view) {
@@ -76,14 +83,27 @@ AboutParts AppSession::aboutParts() {
 }
 
 #ifdef TABULON_UPDATE_CHECK
+CheckerTimer& AppSession::updateChecker(CheckerTimerView& view) {
+    if (!m_checkerTimer) {
+        m_checkerTimer = std::make_unique<CheckerTimer>(
+            m_checkState, [this] { startUpdateCheck(); }, view);
+    }
+    return *m_checkerTimer;
+}
+
 void AppSession::startUpdateCheck() {
     if (!m_checkServices) {
         throw std::logic_error("The update check has no services");
     }
-    TChecker::Start(m_checkState,
+    TChecker::Start(m_services.tasks, m_checkState,
                     CheckInputs{m_identity.AppCaption, m_identity.AppVersionText,
                                 CheckAddress(m_services.webHost)},
                     *m_checkServices);
+}
+
+NoticeServices AppSession::updateNotice() {
+    return {m_identity.AppProductName, homePageAddress(m_services.webHost), m_services.shell,
+            m_noticeLife};
 }
 #endif
 

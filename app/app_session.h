@@ -7,6 +7,8 @@
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/check.h"
+#include "update/checker_timer.h"
+#include "update/update_notice.h"
 #endif
 
 #include <functional>
@@ -54,18 +56,31 @@ struct PlatformServices {
     std::shared_ptr<FormPoster> poster;
     Beeper& beeper;
     BusyCursor& busyCursor;
-    // Runs the feedback's attempts; outlives every window.
-    BackgroundTasks& tasks;
     // The file and colour dialogs of the Options dialog.
     Pickers& pickers;
+    // Where work away from the GUI thread runs. The session owns it and, at its end, waits for
+    // every job before anything the jobs borrow goes.
+    BackgroundTasks& tasks;
+};
+
+// What the main window itself uses.
+struct MainWindowServices {
+    Messages& messages;
+    ShellOpener& shell;
+    // Seeds the random source; called when the main window is first shown.
+    std::function<void()> seedRandom;
+    // The online help page of the product.
+    std::string helpAddress;
 };
 
 // The program put together, without the toolkit: the identity values, the data folder, the
-// settings file, the sound cues and the practice loop, made once and kept for the whole run.
-// Windows take what they need from here; none of them builds logic or opens files itself.
+// settings file, the sound cues, the practice loop and the update check, made once and kept for
+// the whole run. Windows take what they need from here; none of them builds logic or opens
+// files itself.
 class AppSession {
 public:
     explicit AppSession(PlatformServices services);
+    // Waits for the background work first: it uses what the session holds.
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
@@ -79,6 +94,9 @@ public:
     const std::string& DataFolder() const { return m_dataFolder; }
     IniFile& SettingsFile() { return *m_settings; }
     PlatformServices& services() { return m_services; }
+
+    // What the main window uses of the outside world, once the session has started.
+    MainWindowServices mainWindowServices();
 
     // The practice loop over the main window's screen; made on the first call.
     PracticeSession& practice(PracticeView& view);
@@ -104,14 +122,21 @@ public:
     bool updateCheckEnabled() const {
         return m_checkServices.has_value();
     }
-    // Starts the worker (TChecker) once; its results appear in updateCheckState().
-    void startUpdateCheck();
-    const std::shared_ptr<CheckState>& updateCheckState() const {
+    // The main window's side of the check over `view`, made on the first call: its first tick
+    // starts the worker (TChecker) on the background tasks, once in the run.
+    CheckerTimer& updateChecker(CheckerTimerView& view);
+    // What the update notices of the run are made with; all of them share one life.
+    NoticeServices updateNotice();
+    const CheckState& updateCheckState() const {
         return m_checkState;
     }
 #endif
 
 private:
+#ifdef TABULON_UPDATE_CHECK
+    void startUpdateCheck();
+#endif
+
     PlatformServices m_services;
     AppIdentity m_identity;
     std::string m_dataFolder;
@@ -122,7 +147,10 @@ private:
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK
     std::optional<CheckServices> m_checkServices;
-    std::shared_ptr<CheckState> m_checkState = std::make_shared<CheckState>();
+    // Shared by the worker and the GUI thread as CheckState says.
+    CheckState m_checkState;
+    std::unique_ptr<CheckerTimer> m_checkerTimer;
+    NoticeLife m_noticeLife;
 #endif
 };
 

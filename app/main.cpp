@@ -71,13 +71,14 @@ int main(int argc, char* argv[]) {
     const auto poster = std::make_shared<tabulon::LazyFormPoster>(programFolder);
     tabulon::QtBeeper beeper;
     tabulon::QtBusyCursor busyCursor;
-    tabulon::QtBackgroundTasks tasks;
     tabulon::QtPickers pickers;
+    // Declared before the session, which waits for its jobs at its end.
+    tabulon::QtBackgroundTasks tasks;
 
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
         programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster, beeper, busyCursor,
-        tasks, pickers});
+        pickers, tasks});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
@@ -100,7 +101,7 @@ int main(int argc, char* argv[]) {
 #ifdef TABULON_UPDATE_CHECK
     // A worker still waiting on the network must not run on while the libraries it uses are
     // torn down: end the process at once, as the check allows. Every setting is already saved.
-    if (const auto& state = *session.updateCheckState();
+    if (const auto& state = session.updateCheckState();
         state.CheckStarted && !tabulon::checkFinished(state)) {
         std::quick_exit(exitCode);
     }

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QThread>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace tabulon {
 
@@ -59,6 +59,25 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 
 } // namespace
 
+// What the waits of other threads share with the GUI thread, which may outlive this object.
+struct QtMessages::Waits {
+    std::mutex mutex;
+    std::condition_variable changed;
+    // The application's event loop has ended.
+    bool ended = false;
+};
+
+QtMessages::QtMessages(QString applicationTitle)
+    : m_title(std::move(applicationTitle)), m_waits(std::make_shared<Waits>()) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &m_context, [waits = m_waits] {
+            const std::lock_guard lock(waits->mutex);
+            waits->ended = true;
+            waits->changed.notify_all();
+        });
+    }
+}
+
 void QtMessages::error(const std::string& text) {
     show(QMessageBox::Critical, m_title, text);
 }
@@ -93,24 +112,28 @@ void QtMessages::warningAndWait(const std::string& caption, const std::string& t
         return;
     }
     // Shared with the queued call, which may outlive this frame if the program ends first.
-    struct Closed {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool closed = false;
-    };
-    auto closed = std::make_shared<Closed>();
+    const std::shared_ptr<Waits> waits = m_waits;
+    auto closed = std::make_shared<bool>(false);
+    {
+        // A box queued now would never be shown.
+        const std::lock_guard lock(waits->mutex);
+        if (waits->ended) {
+            return;
+        }
+    }
     QMetaObject::invokeMethod(
         app,
-        [caption, text, closed] {
-            QObject::connect(showNonModalWarning(caption, text), &QObject::destroyed, [closed] {
-                const std::lock_guard lock(closed->mutex);
-                closed->closed = true;
-                closed->changed.notify_all();
-            });
+        [caption, text, waits, closed] {
+            QObject::connect(showNonModalWarning(caption, text), &QObject::destroyed,
+                             [waits, closed] {
+                                 const std::lock_guard lock(waits->mutex);
+                                 *closed = true;
+                                 waits->changed.notify_all();
+                             });
         },
         Qt::QueuedConnection);
-    std::unique_lock lock(closed->mutex);
-    closed->changed.wait(lock, [&closed] { return closed->closed; });
+    std::unique_lock lock(waits->mutex);
+    waits->changed.wait(lock, [&waits, &closed] { return *closed || waits->ended; });
 }
 
 } // namespace tabulon

@@ -127,7 +127,7 @@ void PracticeSession::Wrong() {
     m_view.processPendingMessages();
 }
 
-void PracticeSession::AnswerButtonClick(const std::string& caption) {
+void PracticeSession::answer(const std::string& caption) {
     if (caption == m_question.RightAnswer) {
         Correct();
     } else {
@@ -135,7 +135,7 @@ void PracticeSession::AnswerButtonClick(const std::string& caption) {
     }
 }
 
-void PracticeSession::OperationButtonClick(std::int16_t operation) {
+void PracticeSession::chooseOperation(std::int16_t operation) {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile); });
     m_chosenOperation = operation;
@@ -147,13 +147,13 @@ void PracticeSession::OperationButtonClick(std::int16_t operation) {
     cue.rethrow();
 }
 
-void PracticeSession::LevelButtonClick(std::int16_t level) {
+void PracticeSession::chooseLevel(std::int16_t level) {
     m_chosenLevel = level;
     HizayaGir();
     SoruGoster();
 }
 
-void PracticeSession::Button12Click() {
+void PracticeSession::next() {
     if (m_questionMissed) {
         ++m_wrongCount;
     } else {
@@ -168,10 +168,10 @@ void PracticeSession::Button12Click() {
     m_view.showStatistics({std::to_string(kQuestionsPerSet), std::to_string(m_rightCount),
                            std::to_string(m_wrongCount),
                            successRateText(m_rightCount, m_wrongCount)});
-    Button13Click();
+    backToMenu();
 }
 
-void PracticeSession::Button13Click() {
+void PracticeSession::backToMenu() {
     m_questionNo = 0;
     m_wrongCount = 0;
     m_rightCount = 0;

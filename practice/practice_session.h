@@ -27,11 +27,18 @@ public:
     // The Menu screen of a new run: counters 0, idle labels, the operation buttons and "M&ore".
     void start();
 
-    void OperationButtonClick(std::int16_t operation);  // Button1Click .. Button4Click
-    void LevelButtonClick(std::int16_t level);          // Button5Click .. Button7Click
-    void AnswerButtonClick(const std::string& caption); // Button8Click .. Button11Click
-    void Button12Click();                               // "&Next >>>"
-    void Button13Click();                               // "<<< &Menu"
+    // An operation button (Button1 to Button4): plays the cue, keeps the operation and shows
+    // the Level screen.
+    void chooseOperation(std::int16_t operation);
+    // A level button (Button5 to Button7): keeps the level and asks the first question.
+    void chooseLevel(std::int16_t level);
+    // An answer button (Button8 to Button11), by its caption: right or wrong.
+    void answer(const std::string& caption);
+    // "&Next >>>": counts the question (wrong once missed) and asks the next one; after the
+    // tenth, shows the statistics and goes back to the Menu screen.
+    void next();
+    // "<<< &Menu": drops the set without a report and shows the Menu screen.
+    void backToMenu();
 
     // Resets the screens to their idle look: question labels empty in their colours, result
     // hidden, every practice control hidden but "<<< &Menu".

@@ -1,6 +1,7 @@
 #include "data_folder.h"
 
 #include "ini_file.h"
+#include "platform/durable_file.h"
 #include "platform/folder_writable.h"
 #include "platform/paths.h"
 #include "settings_keys.h"

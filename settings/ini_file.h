@@ -21,11 +21,6 @@ public:
 // Whether opening the file at `path` for reading is refused for want of permission.
 bool isReadRefused(const std::string& path);
 
-// Removes the temporary files that UpdateFile() leaves beside `path` when its process is killed
-// before it renames them: only names exactly as it makes them, and only those of a process that
-// no longer runs.
-void removeStaleTemporaries(const std::string& path);
-
 // An ini file held wholly in memory over a UTF-8 text file. Section and key names compare
 // without regard to A-Z letter case; values are plain text. Writes change memory only until
 // UpdateFile() replaces the file on disk.
@@ -53,9 +48,8 @@ public:
     // Throws as checkStorable() does, and then changes nothing.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Replaces the file on disk atomically and durably with the contents of memory; a symbolic
-    // link is written through to its target. Throws std::runtime_error when the file is
-    // read-only or can't be written.
+    // Replaces the file on disk with the contents of memory, as replaceFileDurably() does.
+    // Throws std::runtime_error when the file is read-only or can't be written.
     void UpdateFile() const;
 
     // The bytes UpdateFile() writes.

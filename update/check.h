@@ -13,8 +13,8 @@ class RegistryStoreOpener;
 class SystemIdentity;
 class TodayDateText;
 
-// The outside world of the check. Shared, so that a worker still waiting on the network when
-// the program ends keeps what it uses alive.
+// The outside world of the check, kept by its owner for the whole run; the worker borrows it.
+// The poster is shared with the feedback.
 struct CheckServices {
     std::shared_ptr<RegistryStoreOpener> registry;
     std::shared_ptr<SystemIdentity> system;

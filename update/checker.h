@@ -2,28 +2,29 @@
 
 #include "check.h"
 
-#include <memory>
-
 namespace tabulon {
 
-// The update check's worker thread. It frees itself when the check is over; nobody waits for
-// it, and the program may end while it still waits on the network.
+class BackgroundTasks;
+
+// The update check's worker: one whole check, run once per run as a job of the background
+// tasks. It borrows the state and the services; whoever owns the tasks keeps both alive until
+// the tasks have waited for the job.
 class TChecker {
 public:
-    // Creates the worker and starts it running. Throws when no thread can be started.
-    static void Start(std::shared_ptr<CheckState> state, CheckInputs inputs,
-                      CheckServices services);
+    // Starts the worker as a job of `tasks`. Throws when no thread can be started.
+    static void Start(BackgroundTasks& tasks, CheckState& state, CheckInputs inputs,
+                      const CheckServices& services);
 
     // The thread's body: clears CheckFinished and runs the check. A check that ends early by
     // an error simply ends: CheckFinished stays unset.
     void Execute();
 
 private:
-    TChecker(std::shared_ptr<CheckState> state, CheckInputs inputs, CheckServices services);
+    TChecker(CheckState& state, CheckInputs inputs, const CheckServices& services);
 
-    std::shared_ptr<CheckState> m_state;
+    CheckState& m_state;
     CheckInputs m_inputs;
-    CheckServices m_services;
+    const CheckServices& m_services;
 };
 
 } // namespace tabulon

@@ -3,7 +3,6 @@
 #include "check_state.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace tabulon {
@@ -29,21 +28,21 @@ public:
 class CheckerTimer {
 public:
     // `startCheck` starts the worker (TChecker) over the same state.
-    CheckerTimer(std::shared_ptr<CheckState> state, std::function<void()> startCheck,
-                 CheckerTimerView& view);
+    CheckerTimer(CheckState& state, std::function<void()> startCheck, CheckerTimerView& view);
 
-    // The first tick starts the check; later ticks wait for it to finish, and the first that
-    // sees it finished stops the timer, enables the item (unchecked when "ShowUpdate" was 0)
-    // and creates the notice when an update is available.
-    void TimerCheckerTimer();
+    // One tick of TimerChecker. The first starts the check; later ticks wait for it to finish,
+    // and the first that sees it finished stops the timer, enables the item (unchecked when
+    // "ShowUpdate" was 0) and creates the notice when an update is available.
+    void tick();
 
-    // Toggles the item and writes "ShowUpdate" (1 checked, 0 unchecked). The check mark changes
-    // first: a failed write throws and leaves it changed. Does nothing before the check has
-    // finished, while the item is still disabled.
-    void UpdateNotifications1Click();
+    // Switches notifications off or on for later runs: toggles the item and writes
+    // "ShowUpdate" (1 checked, 0 unchecked). The check mark changes first: a failed write throws
+    // and leaves it changed. Does nothing before the check has finished, while the item is
+    // still disabled.
+    void toggleNotifications();
 
 private:
-    std::shared_ptr<CheckState> m_state;
+    CheckState& m_state;
     std::function<void()> m_startCheck;
     CheckerTimerView& m_view;
     bool m_finishSeen = false;

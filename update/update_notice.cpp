@@ -20,9 +20,4 @@ std::string noticeLinkText(const std::string& productName, const std::string& se
            clippedForDisplay(serverVersion, kNoticeVersionBytes);
 }
 
-NoticeLife& processNoticeLife() {
-    static NoticeLife life;
-    return life;
-}
-
 } // namespace tabulon

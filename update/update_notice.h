@@ -6,6 +6,8 @@
 
 namespace tabulon {
 
+class ShellOpener;
+
 // The maker's home page: "http://" host "/".
 std::string homePageAddress(const std::string& webHost);
 
@@ -20,7 +22,8 @@ inline constexpr std::size_t kNoticeVersionBytes = 64;
 // "Click to download <product> <version>".
 std::string noticeLinkText(const std::string& productName, const std::string& serverVersion);
 
-// The notice's life in ticks of its 1 s timer, starting at 11 and never reset.
+// The notice's life in ticks of its 1 s timer, starting at 11 and never reset. One per run: the
+// session keeps it and hands it to every notice.
 class NoticeLife {
 public:
     // Takes one tick off and tells whether that tick reached 0; later ticks go on below 0.
@@ -31,7 +34,13 @@ private:
     std::int64_t m_left = 11;
 };
 
-// The one life of the run, shared by every notice the program makes.
-NoticeLife& processNoticeLife();
+// What every update notice of the run is made with.
+struct NoticeServices {
+    std::string productName;
+    // Opened in place of a download address that is not a web address.
+    std::string homeAddress;
+    ShellOpener& shell;
+    NoticeLife& life;
+};
 
 } // namespace tabulon

@@ -7,6 +7,7 @@
 #ifdef TABULON_UPDATE_CHECK
 #include "tests/update/check_fakes.h"
 #include "update/check.h"
+#include "update/new_version_form.h"
 #endif
 
 #include <QAction>
@@ -65,7 +66,7 @@ protected:
     AppSession session{
         PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, "/proc/self/exe",
                          programFolder.path().string(), [this] { return appData.path().string(); },
-                         "www.brellax.example", nullptr, beeper, cursor, tasks, pickers}};
+                         "www.brellax.example", nullptr, beeper, cursor, pickers, tasks}};
 };
 
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {
@@ -121,6 +122,37 @@ TEST_F(AppFormTest, TheUpdateCheckTimerTicksEverySecondFromTheWindowsCreation) {
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
+}
+
+TEST_F(AppFormTest, AFinishedCheckEnablesTheItemAndShowsTheNoticeWithTheSessionsLife) {
+    const auto registry = std::make_shared<test::MemoryRegistry>();
+    session.enableUpdateCheck(CheckServices{
+        registry, std::make_shared<test::FakeSystemIdentity>(),
+        std::make_shared<test::FixedToday>("1/2/2025"),
+        std::make_shared<test::ScriptedFormPoster>(std::vector{test::ScriptedFormPoster::answer(
+            "<version>3.4</version>\n<url>https://x/</url>\n\n<result>1</result>")}),
+        std::make_shared<RecordingMessages>()});
+    auto form = started();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tasks.pending(); }, 10000))
+        << "the timer's first tick starts the check";
+    tasks.finish();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&form] { return form->UpdateNotifications1->isEnabled(); }, 10000));
+    EXPECT_TRUE(form->UpdateNotifications1->isChecked());
+    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("TimerChecker"))->isActive());
+
+    auto* notice = form->findChild<TNewVer*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              "Click to download Tabulon 3.4");
+    NoticeLife& life = session.updateNotice().life;
+    const std::int64_t before = life.left();
+    notice->TimerCloseTimer();
+    EXPECT_EQ(life.left(), before - 1) << "the notice counts down the session's one life";
+
+    form->UpdateNotifications1->trigger();
+    EXPECT_FALSE(form->UpdateNotifications1->isChecked());
+    EXPECT_EQ(registry->value("ShowUpdate"), "0");
 }
 #endif
 

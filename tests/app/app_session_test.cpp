@@ -27,7 +27,7 @@ protected:
         session.emplace(PlatformServices{
             messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
             [this] { return appData.path().string(); }, "www.brellax.example", nullptr, beeper,
-            cursor, tasks, pickers});
+            cursor, pickers, tasks});
         session->start();
         return *session;
     }
@@ -132,6 +132,20 @@ TEST_F(AppSessionTest, AReadOnlySettingsFileIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(app.SettingsFile().ReadString("Interface", "Play Sounds", ""), "Yes")
         << "the settled value is kept in memory for the run";
 }
+
+#ifdef TABULON_UPDATE_CHECK
+TEST_F(AppSessionTest, EveryNoticeOfARunSharesOneLifeAndANewRunStartsAfresh) {
+    AppSession& app = started();
+    const NoticeServices notice = app.updateNotice();
+    EXPECT_EQ(notice.productName, "Tabulon");
+    EXPECT_EQ(notice.homeAddress, "http://www.brellax.example/");
+    EXPECT_EQ(&app.updateNotice().life, &notice.life);
+    notice.life.tick();
+    EXPECT_EQ(app.updateNotice().life.left(), 10);
+
+    EXPECT_EQ(started().updateNotice().life.left(), 11);
+}
+#endif
 
 } // namespace
 } // namespace tabulon

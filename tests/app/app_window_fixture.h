@@ -22,7 +22,7 @@ protected:
         session = std::make_unique<AppSession>(PlatformServices{
             messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
             [this] { return appData.path().string(); }, "www.brellax.example", poster, beeper,
-            cursor, tasks, pickers});
+            cursor, pickers, tasks});
         session->start();
         form = std::make_unique<TAppForm>(*session);
         form->FormCreate();

@@ -178,6 +178,7 @@ TEST_F(FeedbackModelTest, SendIsIgnoredWhileTheAttemptsRun) {
 TEST_F(FeedbackModelTest, NoWorkerMeansNotDelivered) {
     class FailingTasks final : public BackgroundTasks {
     public:
+        void wait() override {}
         void run(std::function<void()>, std::function<void()>) override {
             throw std::system_error(
                 std::make_error_code(std::errc::resource_unavailable_try_again));

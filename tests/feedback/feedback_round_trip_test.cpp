@@ -17,6 +17,7 @@ using test::RecordingMessages;
 
 class InlineTasks final : public BackgroundTasks {
 public:
+    void wait() override {}
     void run(std::function<void()> work, std::function<void()> done) override {
         work();
         done();

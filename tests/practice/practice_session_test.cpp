@@ -82,11 +82,11 @@ protected:
         }
         return {};
     }
-    void answerRight() { session.AnswerButtonClick(session.question().RightAnswer); }
-    void answerWrong() { session.AnswerButtonClick(wrongAnswer()); }
+    void answerRight() { session.answer(session.question().RightAnswer); }
+    void answerWrong() { session.answer(wrongAnswer()); }
     void startSet(std::int16_t operation = 1, std::int16_t level = 1) {
-        session.OperationButtonClick(operation);
-        session.LevelButtonClick(level);
+        session.chooseOperation(operation);
+        session.chooseLevel(level);
     }
 
     TempFolder folder;
@@ -107,11 +107,11 @@ TEST_F(PracticeSessionTest, StartsOnTheMenuScreenWithEmptyQuestionAndHiddenResul
 }
 
 TEST_F(PracticeSessionTest, OperationLeadsToLevelScreenThenToAQuestion) {
-    session.OperationButtonClick(3);
+    session.chooseOperation(3);
     EXPECT_EQ(view.shown, kLevelScreen);
     EXPECT_EQ(view.layoutPasses, 1);
 
-    session.LevelButtonClick(2);
+    session.chooseLevel(2);
     EXPECT_EQ(view.shown, kQuestionScreen);
     EXPECT_EQ(view.questionText, session.question().QuestionText);
     EXPECT_NE(view.questionText.find(" x "), std::string::npos);
@@ -183,7 +183,7 @@ TEST_P(AnswerClicks, JudgeEveryClickAndCountTheQuestionOnce) {
     EXPECT_EQ(count("Correct"), script.lifetimeCorrect);
     EXPECT_EQ(count("Wrong"), script.lifetimeWrong);
 
-    session.Button12Click();
+    session.next();
     EXPECT_EQ(session.QuestionNo(), 1);
     EXPECT_EQ(session.RightCount(), script.countsRight ? 1 : 0);
     EXPECT_EQ(session.WrongCount(), script.countsRight ? 0 : 1);
@@ -200,7 +200,7 @@ TEST_F(PracticeSessionTest, TenRightAnswersReportAFullScore) {
     startSet(4, 3);
     for (int i = 0; i < 10; ++i) {
         answerRight();
-        session.Button12Click();
+        session.next();
     }
     ASSERT_EQ(view.reports.size(), 1u);
     const auto& report = view.reports[0];
@@ -217,7 +217,7 @@ TEST_F(PracticeSessionTest, SevenRightAndThreeMissedReportSeventyPerCent) {
             answerWrong();
         }
         answerRight();
-        session.Button12Click();
+        session.next();
     }
     ASSERT_EQ(view.reports.size(), 1u);
     EXPECT_EQ(view.reports[0].right, "7");
@@ -231,7 +231,7 @@ TEST_F(PracticeSessionTest, AfterTheStatisticsTheMenuScreenReturnsWithCountersCl
     startSet();
     for (int i = 0; i < 10; ++i) {
         answerRight();
-        session.Button12Click();
+        session.next();
     }
     EXPECT_EQ(view.shown, kMenuScreen);
     EXPECT_EQ(view.questionText, "");
@@ -246,20 +246,20 @@ TEST_F(PracticeSessionTest, MenuDropsTheSetAndTheNextSetStandsAlone) {
     for (int i = 0; i < 4; ++i) {
         answerWrong();
         answerRight();
-        session.Button12Click();
+        session.next();
     }
-    session.Button13Click();
+    session.backToMenu();
     EXPECT_EQ(view.shown, kMenuScreen);
     EXPECT_TRUE(view.reports.empty());
 
     startSet();
     for (int i = 0; i < 9; ++i) {
         answerRight();
-        session.Button12Click();
+        session.next();
     }
     EXPECT_TRUE(view.reports.empty()) << "the set must not end early";
     answerRight();
-    session.Button12Click();
+    session.next();
     ASSERT_EQ(view.reports.size(), 1u);
     EXPECT_EQ(view.reports[0].right, "10");
     EXPECT_EQ(view.reports[0].wrong, "0");
@@ -271,7 +271,7 @@ TEST_F(PracticeSessionTest, ColoursAreReadAgainAtEveryUse) {
     settings.WriteString("Interface", "Text Foreground Color", "#0000FF");
     answerRight();
     EXPECT_EQ(view.resultColours.first, 0x0000FFFFu);
-    session.Button12Click();
+    session.next();
     EXPECT_EQ(view.questionColours.first, 0x00FF0000u);
 }
 
@@ -290,9 +290,9 @@ TEST_F(PracticeSessionTest, AFailedCueWriteIsReportedAfterTheScreenIsReady) {
     std::filesystem::permissions(settingsFile, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
 
-    EXPECT_THROW(session.OperationButtonClick(2), std::runtime_error);
+    EXPECT_THROW(session.chooseOperation(2), std::runtime_error);
     EXPECT_EQ(view.shown, kLevelScreen);
-    EXPECT_THROW(session.LevelButtonClick(1), std::runtime_error);
+    EXPECT_THROW(session.chooseLevel(1), std::runtime_error);
     EXPECT_EQ(view.shown, kQuestionScreen);
     EXPECT_FALSE(view.questionText.empty());
     EXPECT_TRUE(player.played.empty()) << "a cue whose path could not be written is not played";

@@ -5,9 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tabulon {
 namespace {
@@ -202,68 +199,6 @@ TEST(IniFile, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"settings.ini"});
 }
 
-TEST(IniFile, FailedWriteLeavesNoTemporaryFileBehind) {
-    TempFolder folder;
-    IniFile ini(settingsPath(folder));
-    ini.WriteString("Interface", "Play Sounds", "Yes");
-    // A folder that is not empty can't be replaced by the finished file.
-    folder.write("settings.ini/keep", "x");
-
-    EXPECT_THROW(ini.UpdateFile(), std::runtime_error);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"settings.ini"});
-    EXPECT_EQ(folder.read("settings.ini/keep"), "x");
-}
-
-TEST(IniFile, MissingFolderIsAWriteError) {
-    TempFolder folder;
-    const std::string path = (folder.path() / "gone" / "settings.ini").string();
-    const IniFile ini(path);
-    EXPECT_THAT([&] { ini.UpdateFile(); },
-                ThrowsMessage<std::runtime_error>(
-                    StrEq("Cannot create file \"" + path + "\". No such file or directory")));
-}
-
-TEST(IniFile, ReplacingKeepsTheFilesPermissions) {
-    TempFolder folder;
-    IniFile ini = loadBytes(folder, "[A]\r\nk=1\r\n");
-    ::chmod(settingsPath(folder).c_str(), 0640);
-    ini.WriteString("A", "k", "2");
-    ini.UpdateFile();
-
-    struct stat info {};
-    ASSERT_EQ(::stat(settingsPath(folder).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST(IniFile, ANewFileGetsTheUsualModeOfANewFile) {
-    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
-        SCOPED_TRACE(mask);
-        TempFolder folder;
-        IniFile ini(settingsPath(folder));
-        ini.WriteString("A", "k", "1");
-        const mode_t previous = ::umask(mask);
-        ini.UpdateFile();
-        ::umask(previous);
-
-        struct stat info {};
-        ASSERT_EQ(::stat(settingsPath(folder).c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
-    }
-}
-
-TEST(IniFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
-    TempFolder folder;
-    folder.write("dotfiles/settings.ini", "[A]\r\nk=1\r\n");
-    std::filesystem::create_symlink("dotfiles/settings.ini", folder.path() / "settings.ini");
-    IniFile ini(settingsPath(folder));
-    ini.WriteString("A", "k", "2");
-    ini.UpdateFile();
-
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "settings.ini"));
-    EXPECT_EQ(folder.read("dotfiles/settings.ini"), kBom + "[A]\r\nk=2\r\n\r\n");
-    EXPECT_EQ(namesIn(folder.path() / "dotfiles"), std::vector<std::string>{"settings.ini"});
-}
-
 TEST(IniFile, ReadsAFileUpToTheLargestSizeAndNoMore) {
     TempFolder folder;
     const std::string head = "[Interface]\r\nSound1=";
@@ -285,50 +220,6 @@ TEST(IniFile, ReadsTwentyMebibytesWithManyRepeatedSections) {
     const IniFile ini("settings.ini", bytes);
     const std::string last = "Section" + std::to_string(sections - 1);
     expectLookups(ini, {{"Section0", "Key", "Section0"}, {last, "Key", last}});
-}
-
-// A process that has ended, reaped, so that its id names no process.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST(IniFile, OnlyTemporariesNamedAsItsOwnWhoseWriterEndedAreRemoved) {
-    TempFolder folder;
-    const std::string ended = std::to_string(endedProcess());
-    const std::string running = std::to_string(::getpid());
-    const std::pair<std::string, bool> cases[] = {
-        {"settings.ini.tmp" + ended + "-0", true},
-        {"settings.ini.tmp" + ended + "-17", true},
-        {"settings.ini.tmp" + running + "-3", false},
-        // Another account's process, which can't be signalled, runs all the same.
-        {"settings.ini.tmp1-0", false},
-        {"settings.ini.tmp" + ended, false},
-        {"settings.ini.tmp" + ended + "-", false},
-        {"settings.ini.tmp" + ended + "-01", false},
-        {"settings.ini.tmp0" + ended + "-1", false},
-        {"settings.ini.tmp" + ended + "-1.bak", false},
-        {"settings.ini.tmp+" + ended + "-1", false},
-        {"settings.ini.tmp-" + ended + "-1", false},
-        {"settings.ini.tmp0-1", false},
-        {"settings.ini.tmp99999999999999999999-1", false},
-        {"settings.ini.tmp", false},
-        {"other.ini.tmp" + ended + "-1", false},
-        {"settings.ini.bak-20240131-235959", false},
-    };
-    for (const auto& [name, _] : cases) {
-        folder.write(name, "x");
-    }
-
-    removeStaleTemporaries(settingsPath(folder));
-
-    for (const auto& [name, removed] : cases) {
-        EXPECT_EQ(std::filesystem::exists(folder.path() / name), !removed) << name;
-    }
 }
 
 } // namespace

@@ -192,12 +192,16 @@ public:
         m_work = std::move(work);
         m_done = std::move(done);
     }
+    // A held job has not started, so there is nothing to wait for.
+    void wait() override {}
     bool pending() const { return static_cast<bool>(m_work); }
     void finish() {
         auto work = std::exchange(m_work, nullptr);
         auto done = std::exchange(m_done, nullptr);
         work();
-        done();
+        if (done) {
+            done();
+        }
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "check_fakes.h"
+#include "platform/thread_tasks.h"
 #include "tests/support/fakes.h"
 #include "update/checker.h"
 
@@ -25,58 +26,60 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 struct WorkerRig {
-    std::shared_ptr<CheckState> state = std::make_shared<CheckState>();
+    CheckState state;
     std::shared_ptr<test::MemoryRegistry> registry = std::make_shared<test::MemoryRegistry>();
     std::shared_ptr<test::RecordingMessages> messages = std::make_shared<test::RecordingMessages>();
     std::shared_ptr<ScriptedFormPoster> poster;
+    CheckServices services;
+    ThreadTasks tasks{[](std::function<void()> done) { done(); }};
 
     explicit WorkerRig(const std::string& answer)
         : poster(std::make_shared<ScriptedFormPoster>(
-              std::vector<ScriptedFormPoster::Reply>{ScriptedFormPoster::answer(answer)})) {}
+              std::vector<ScriptedFormPoster::Reply>{ScriptedFormPoster::answer(answer)})),
+          services{registry, std::make_shared<test::FakeSystemIdentity>(),
+                   std::make_shared<test::FixedToday>("02/01/2026"), poster, messages} {}
+    // The worker borrows the state and the services.
+    ~WorkerRig() { tasks.wait(); }
 
     void start() {
-        TChecker::Start(state, {"BRELLAX - Tabulon", "3.3", "h/php/check2.php", 10000},
-                        {registry, std::make_shared<test::FakeSystemIdentity>(),
-                         std::make_shared<test::FixedToday>("02/01/2026"), poster, messages});
+        TChecker::Start(tasks, state, {"BRELLAX - Tabulon", "3.3", "h/php/check2.php", 10000},
+                        services);
     }
-    // The worker has ended and let go of everything it shared.
-    bool workerGone() const { return state.use_count() == 1 && poster.use_count() == 1; }
 };
 
 const std::string kNewVersion =
     "<version>3.4</version>\n<url>https://x/</url>\n\n<result>1</result>";
 
-TEST(TChecker, RunsTheCheckOnItsOwnThreadAndLetsGoWhenDone) {
+TEST(TChecker, RunsTheCheckAsABackgroundJob) {
     WorkerRig rig(kNewVersion);
     rig.start();
-    ASSERT_TRUE(eventually([&rig] { return checkFinished(*rig.state); }));
-    EXPECT_TRUE(rig.state->UpdateAvailable);
-    EXPECT_EQ(rig.state->ServerVersion, "3.4");
-    EXPECT_TRUE(eventually([&rig] { return rig.workerGone(); }));
+    ASSERT_TRUE(eventually([&rig] { return checkFinished(rig.state); }));
+    EXPECT_TRUE(rig.state.UpdateAvailable);
+    EXPECT_EQ(rig.state.ServerVersion, "3.4");
+    EXPECT_EQ(rig.poster->posts.size(), 1u);
 }
 
 TEST(TChecker, TheCheckFinishesOnlyAfterTheImportantBoxWasClosed) {
     WorkerRig rig(kNewVersion + "\n<size>1</size>\n<important>Read this</important>");
-    std::promise<void> shown;
+    std::promise<std::thread::id> shown;
     std::promise<void> closed;
     rig.messages->whileShown = [&shown, closedSoon = closed.get_future().share()] {
-        shown.set_value();
+        shown.set_value(std::this_thread::get_id());
         closedSoon.wait();
     };
     rig.start();
-    shown.get_future().wait();
-    EXPECT_FALSE(checkFinished(*rig.state));
+    EXPECT_NE(shown.get_future().get(), std::this_thread::get_id()) << "the box waits elsewhere";
+    EXPECT_FALSE(checkFinished(rig.state));
     closed.set_value();
-    EXPECT_TRUE(eventually([&rig] { return checkFinished(*rig.state); }));
-    EXPECT_TRUE(eventually([&rig] { return rig.workerGone(); }));
+    EXPECT_TRUE(eventually([&rig] { return checkFinished(rig.state); }));
 }
 
 TEST(TChecker, AFailureToCountTheRunEndsTheWorkerWithoutFinishing) {
     WorkerRig rig(kNewVersion);
     rig.registry->unwritable.insert("HowMany");
     rig.start();
-    ASSERT_TRUE(eventually([&rig] { return rig.workerGone(); }));
-    EXPECT_FALSE(checkFinished(*rig.state));
+    rig.tasks.wait();
+    EXPECT_FALSE(checkFinished(rig.state));
     EXPECT_TRUE(rig.poster->posts.empty());
 }
 

@@ -23,7 +23,7 @@ public:
 };
 
 struct TimerRig {
-    std::shared_ptr<CheckState> state = std::make_shared<CheckState>();
+    CheckState state;
     test::MemoryRegistry registry;
     RecordingTimerView view;
     int starts = 0;
@@ -31,22 +31,22 @@ struct TimerRig {
 
     // What the worker leaves behind when it finishes.
     void finish(std::int32_t showUpdate, bool available) {
-        state->ShowUpdateValue = showUpdate;
-        state->UpdateAvailable = available;
-        state->ServerVersion = "3.4";
-        state->DownloadURL = "https://x/";
-        state->UpdateStore = registry.open();
-        state->CheckFinished.store(true);
+        state.ShowUpdateValue = showUpdate;
+        state.UpdateAvailable = available;
+        state.ServerVersion = "3.4";
+        state.DownloadURL = "https://x/";
+        state.UpdateStore = registry.open();
+        state.CheckFinished.store(true);
     }
 };
 
 TEST(CheckerTimer, TheFirstTickStartsTheCheckAndLaterOnesWaitForIt) {
     TimerRig rig;
-    rig.timer.TimerCheckerTimer();
-    EXPECT_TRUE(rig.state->CheckStarted);
+    rig.timer.tick();
+    EXPECT_TRUE(rig.state.CheckStarted);
     EXPECT_EQ(rig.starts, 1);
-    rig.timer.TimerCheckerTimer();
-    rig.timer.TimerCheckerTimer();
+    rig.timer.tick();
+    rig.timer.tick();
     EXPECT_EQ(rig.starts, 1);
     EXPECT_FALSE(rig.view.timerStopped);
     EXPECT_FALSE(rig.view.itemEnabled);
@@ -67,10 +67,10 @@ TEST(CheckerTimer, TheFirstTickAfterTheCheckFinishedActsOnceOnItsResult) {
     };
     for (const auto& c : cases) {
         TimerRig rig;
-        rig.timer.TimerCheckerTimer();
+        rig.timer.tick();
         rig.finish(c.showUpdate, c.available);
-        rig.timer.TimerCheckerTimer();
-        rig.timer.TimerCheckerTimer();
+        rig.timer.tick();
+        rig.timer.tick();
         EXPECT_TRUE(rig.view.timerStopped);
         EXPECT_TRUE(rig.view.itemEnabled);
         EXPECT_EQ(rig.view.itemChecked, c.checked) << "ShowUpdate " << c.showUpdate;
@@ -83,29 +83,29 @@ TEST(CheckerTimer, TheFirstTickAfterTheCheckFinishedActsOnceOnItsResult) {
 
 TEST(CheckerTimer, TheMenuItemTogglesShowUpdateOnlyOnceTheCheckHasFinished) {
     TimerRig rig;
-    rig.timer.TimerCheckerTimer();
-    rig.timer.UpdateNotifications1Click();
+    rig.timer.tick();
+    rig.timer.toggleNotifications();
     EXPECT_TRUE(rig.view.itemChecked);
 
     rig.finish(1, false);
-    rig.timer.TimerCheckerTimer();
-    rig.timer.UpdateNotifications1Click();
+    rig.timer.tick();
+    rig.timer.toggleNotifications();
     EXPECT_FALSE(rig.view.itemChecked);
     EXPECT_EQ(rig.registry.value("ShowUpdate"), "0");
-    rig.timer.UpdateNotifications1Click();
+    rig.timer.toggleNotifications();
     EXPECT_TRUE(rig.view.itemChecked);
     EXPECT_EQ(rig.registry.value("ShowUpdate"), "1");
 }
 
 TEST(CheckerTimer, AMenuThatTogglesTheItemItselfStillStoresWhatTheItemShows) {
     TimerRig rig;
-    rig.timer.TimerCheckerTimer();
+    rig.timer.tick();
     rig.finish(0, false);
-    rig.timer.TimerCheckerTimer();
+    rig.timer.tick();
     for (const char* stored : {"1", "0", "1"}) {
         // Qt flips a checkable item before it reports the click.
         rig.view.itemChecked = !rig.view.itemChecked;
-        rig.timer.UpdateNotifications1Click();
+        rig.timer.toggleNotifications();
         EXPECT_EQ(rig.registry.value("ShowUpdate"), stored);
         EXPECT_EQ(rig.view.itemChecked, std::string(stored) == "1");
     }
@@ -113,12 +113,12 @@ TEST(CheckerTimer, AMenuThatTogglesTheItemItselfStillStoresWhatTheItemShows) {
 
 TEST(CheckerTimer, AFailedWriteLeavesTheCheckMarkChangedAndTheValueAsItWas) {
     TimerRig rig;
-    rig.timer.TimerCheckerTimer();
+    rig.timer.tick();
     rig.finish(1, false);
-    rig.timer.TimerCheckerTimer();
+    rig.timer.tick();
     rig.registry.values["ShowUpdate"] = "1";
     rig.registry.unwritable.insert("ShowUpdate");
-    EXPECT_THROW(rig.timer.UpdateNotifications1Click(), std::runtime_error);
+    EXPECT_THROW(rig.timer.toggleNotifications(), std::runtime_error);
     EXPECT_FALSE(rig.view.itemChecked);
     EXPECT_EQ(rig.registry.value("ShowUpdate"), "1");
 }

@@ -4,6 +4,7 @@
 #include "check_fakes.h"
 #include "net/curl_form_poster.h"
 #include "platform/display_text.h"
+#include "platform/qt_background_tasks.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
 #include "tests/net/test_servers.h"
@@ -57,24 +58,26 @@ struct ShownBox {
 // One check as the program runs it, its worker awaited by a GUI thread that keeps serving
 // events, and the "IMPORTANT" box closed as a user would close it.
 struct CheckRun {
-    std::shared_ptr<CheckState> state = std::make_shared<CheckState>();
+    CheckState state;
     std::shared_ptr<test::MemoryRegistry> registry = std::make_shared<test::MemoryRegistry>();
+    CheckServices services;
     std::vector<ShownBox> boxes;
     qint64 elapsedMs = 0;
     // The event loop ran while the worker still waited on the network.
     bool servedWhileWaiting = false;
     bool finished = false;
+    QtBackgroundTasks tasks;
 
     explicit CheckRun(const std::string& webHost, std::int32_t timeoutMs = kTimeoutMs,
                       CurlFormPoster::Options client = {}) {
         CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), timeoutMs};
-        CheckServices services{registry, std::make_shared<test::FakeSystemIdentity>(),
-                               std::make_shared<test::FixedToday>("02.01.2026"),
-                               std::make_shared<CurlFormPoster>(std::move(client)),
-                               std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
+        services = {registry, std::make_shared<test::FakeSystemIdentity>(),
+                    std::make_shared<test::FixedToday>("02.01.2026"),
+                    std::make_shared<CurlFormPoster>(std::move(client)),
+                    std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
         QTimer gui;
         QObject::connect(&gui, &QTimer::timeout, [this] {
-            if (!checkFinished(*state)) {
+            if (!checkFinished(state)) {
                 servedWhileWaiting = true;
             }
             closeImportantBox();
@@ -82,10 +85,13 @@ struct CheckRun {
         gui.start(10);
         QElapsedTimer clock;
         clock.start();
-        TChecker::Start(state, std::move(inputs), std::move(services));
-        finished = QTest::qWaitFor([this] { return checkFinished(*state); }, kCheckBoundMs);
+        TChecker::Start(tasks, state, std::move(inputs), services);
+        finished = QTest::qWaitFor([this] { return checkFinished(state); }, kCheckBoundMs);
         elapsedMs = clock.elapsed();
     }
+
+    // The worker borrows the state and the services.
+    ~CheckRun() { tasks.wait(); }
 
     void closeImportantBox() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -125,8 +131,8 @@ struct NoticeRun {
 // Each attempt failed and nothing of the service's was kept or shown.
 void expectFailedQuietly(const CheckRun& run) {
     ASSERT_TRUE(run.finished) << "the check did not end within " << kCheckBoundMs << " ms";
-    EXPECT_TRUE(run.state->CheckFailed);
-    EXPECT_FALSE(run.state->UpdateAvailable);
+    EXPECT_TRUE(run.state.CheckFailed);
+    EXPECT_FALSE(run.state.UpdateAvailable);
     EXPECT_EQ(run.registry->value("CurrentVersion"), "(missing)");
     EXPECT_TRUE(run.boxes.empty());
 }
@@ -145,10 +151,9 @@ TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) 
     expectEndedAfter(run, 2 * kTimedOutMs);
     EXPECT_EQ(server.accepted(), 2);
     EXPECT_TRUE(run.servedWhileWaiting);
-    EXPECT_NE(run.state->CheckErrorText.find("HTTPS Response:"), std::string::npos);
-    EXPECT_NE(run.state->CheckErrorText.find("HTTP Response:\rNo answer in time"),
-              std::string::npos)
-        << run.state->CheckErrorText;
+    EXPECT_NE(run.state.CheckErrorText.find("HTTPS Response:"), std::string::npos);
+    EXPECT_NE(run.state.CheckErrorText.find("HTTP Response:\rNo answer in time"), std::string::npos)
+        << run.state.CheckErrorText;
 }
 
 TEST(HostileService, AnAnswerDrippedTooSlowlyEndsAtTwiceTheTimeOut) {
@@ -172,9 +177,8 @@ TEST(HostileService, AnAnswerDrippedTooSlowlyEndsAtTwiceTheTimeOut) {
     // The secure attempt's handshake is never answered; the plain answer is cut at the total.
     expectEndedAfter(run, 3 * kTimedOutMs);
     EXPECT_TRUE(run.servedWhileWaiting);
-    EXPECT_NE(run.state->CheckErrorText.find("HTTP Response:\rNo answer in time"),
-              std::string::npos)
-        << run.state->CheckErrorText;
+    EXPECT_NE(run.state.CheckErrorText.find("HTTP Response:\rNo answer in time"), std::string::npos)
+        << run.state.CheckErrorText;
 }
 
 TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
@@ -197,11 +201,11 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
         SCOPED_TRACE(c.what);
         const CheckRun run(c.webHost, kTimeoutMs, c.client);
         expectFailedQuietly(run);
-        EXPECT_TRUE(run.state->DownloadURL.empty());
-        EXPECT_TRUE(run.state->CheckErrorText.starts_with("HTTPS Response:\r"))
-            << run.state->CheckErrorText;
-        EXPECT_EQ(run.state->CheckErrorText.find("HTTP Response:"), std::string::npos)
-            << run.state->CheckErrorText;
+        EXPECT_TRUE(run.state.DownloadURL.empty());
+        EXPECT_TRUE(run.state.CheckErrorText.starts_with("HTTPS Response:\r"))
+            << run.state.CheckErrorText;
+        EXPECT_EQ(run.state.CheckErrorText.find("HTTP Response:"), std::string::npos)
+            << run.state.CheckErrorText;
     }
     EXPECT_TRUE(server.requests().empty());
 }
@@ -213,8 +217,8 @@ TEST(HostileService, AnAnswerOverOneMebibyteIsRefused) {
                            std::string(CurlFormPoster::kMaxAnswerBytes, 'x'));
     const CheckRun run("127.0.0.1:" + std::to_string(server.port()));
     expectFailedQuietly(run);
-    EXPECT_NE(run.state->CheckErrorText.find("larger than 1 MiB"), std::string::npos)
-        << run.state->CheckErrorText;
+    EXPECT_NE(run.state.CheckErrorText.find("larger than 1 MiB"), std::string::npos)
+        << run.state.CheckErrorText;
 }
 
 TEST(HostileService, ARedirectToAnotherSchemeIsNeverFollowed) {
@@ -263,13 +267,13 @@ TEST(HostileService, MarkupControlCharactersAndBrokenUtf8AreShownAsTheyCame) {
         const std::string host = "127.0.0.1:" + std::to_string(server.port());
         const CheckRun run(host);
         ASSERT_TRUE(run.finished);
-        EXPECT_EQ(run.state->ServerVersion, c.version);
-        EXPECT_EQ(run.state->DownloadURL, c.url);
+        EXPECT_EQ(run.state.ServerVersion, c.version);
+        EXPECT_EQ(run.state.DownloadURL, c.url);
         ASSERT_EQ(run.boxes.size(), 1u);
         EXPECT_EQ(run.boxes[0].format, Qt::PlainText);
         EXPECT_EQ(run.boxes[0].text, QString::fromStdString(c.important));
 
-        const NoticeRun notice(*run.state, host);
+        const NoticeRun notice(run.state, host);
         ASSERT_TRUE(notice.shown);
         EXPECT_EQ(notice.titleFormat, Qt::PlainText);
         EXPECT_EQ(notice.linkFormat, Qt::PlainText);
@@ -288,12 +292,12 @@ TEST(HostileService, FieldsJustUnderTheSizeLimitAreShownClippedWithoutFreezing) 
     const std::string host = "127.0.0.1:" + std::to_string(server.port());
     const CheckRun run(host);
     ASSERT_TRUE(run.finished) << "after " << run.elapsedMs << " ms";
-    EXPECT_EQ(run.state->ServerVersion, version) << "what the service sent is kept whole";
+    EXPECT_EQ(run.state.ServerVersion, version) << "what the service sent is kept whole";
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].text,
               QString::fromStdString(important.substr(0, kMessageDisplayBytes) + "\u2026"));
 
-    const NoticeRun notice(*run.state, host);
+    const NoticeRun notice(run.state, host);
     ASSERT_TRUE(notice.shown);
     EXPECT_EQ(notice.linkText,
               QString::fromStdString("Click to download Tabulon " +
@@ -323,9 +327,9 @@ TEST(HostileService, OnlyAWebAddressIsEverOpened) {
         const std::string host = "127.0.0.1:" + std::to_string(server.port());
         const CheckRun run(host);
         ASSERT_TRUE(run.finished);
-        EXPECT_TRUE(run.state->UpdateAvailable);
+        EXPECT_TRUE(run.state.UpdateAvailable);
 
-        const NoticeRun notice(*run.state, host);
+        const NoticeRun notice(run.state, host);
         ASSERT_TRUE(notice.shown);
         const std::string expected = c.opened ? c.sent : homePageAddress(host);
         EXPECT_EQ(notice.shell.opened, std::vector<std::string>{expected});

@@ -45,13 +45,5 @@ TEST(UpdateNotice, TheLifeCountdownReachesZeroOnTheEleventhTickAndGoesOnBelow) {
     EXPECT_EQ(life.left(), -1);
 }
 
-TEST(UpdateNotice, TheRunHasOneLifeForEveryNotice) {
-    NoticeLife& life = processNoticeLife();
-    EXPECT_EQ(&life, &processNoticeLife());
-    const std::int64_t before = life.left();
-    life.tick();
-    EXPECT_EQ(processNoticeLife().left(), before - 1);
-}
-
 } // namespace
 } // namespace tabulon

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,36 @@ TEST(WarningAndWait, TheGuiThreadItselfWaitsWithoutBlockingItsEvents) {
     closer.start(10);
     messages.warningAndWait("IMPORTANT", "Read this");
     EXPECT_TRUE(seenOpen);
+}
+
+TEST(WarningAndWait, AnotherThreadStopsWaitingOnceTheProgramHasEnded) {
+    QtMessages messages(QStringLiteral("Tabulon"));
+    std::atomic<bool> returned = false;
+    std::thread worker([&] {
+        messages.warningAndWait("IMPORTANT", "Never answered");
+        returned = true;
+    });
+    QPointer<QMessageBox> box;
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return (box = shownBox("IMPORTANT")) != nullptr; }));
+    EXPECT_FALSE(returned);
+
+    // The event loop ends with the box still open (quit() would close it first).
+    QTimer::singleShot(0, QApplication::instance(), [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&returned] { return returned.load(); }));
+    worker.join();
+    ASSERT_FALSE(box.isNull());
+    box->close();
+
+    // Nobody could answer a box now: a later wait ends at once and shows none.
+    returned = false;
+    std::thread late([&] {
+        messages.warningAndWait("IMPORTANT", "Too late");
+        returned = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&returned] { return returned.load(); }));
+    late.join();
+    EXPECT_EQ(shownBox("IMPORTANT"), nullptr);
 }
 
 } // namespace
