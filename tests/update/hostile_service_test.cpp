@@ -1,8 +1,9 @@
 // The update check against a service that misbehaves in every way it can: the real check on its
-// real worker, the real libcurl poster and real loopback servers, then the real notice and
-// "IMPORTANT" box with what the check kept.
+// real worker, the program's poster and its helper, and real loopback servers, then the real notice
+// and "IMPORTANT" box with what the check kept.
 #include "check_fakes.h"
-#include "net/curl_form_poster.h"
+#include "net/helper_form_poster.h"
+#include "net/post_request.h"
 #include "platform/display_text.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
@@ -66,11 +67,12 @@ struct CheckRun {
     bool finished = false;
 
     explicit CheckRun(const std::string& webHost, std::int32_t timeoutMs = kTimeoutMs,
-                      CurlFormPoster::Options client = {}) {
+                      std::string caFile = {}) {
         CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), timeoutMs};
         CheckServices services{registry, std::make_shared<test::FakeSystemIdentity>(),
                                std::make_shared<test::FixedToday>("02.01.2026"),
-                               std::make_shared<CurlFormPoster>(std::move(client)),
+                               std::make_shared<HelperFormPoster>(HelperFormPoster::Options{
+                                   TABULON_POST_HELPER, std::move(caFile)}),
                                std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
         QTimer gui;
         QObject::connect(&gui, &QTimer::timeout, [this] {
@@ -185,7 +187,7 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
     const struct {
         const char* what;
         std::string webHost;
-        CurlFormPoster::Options client;
+        std::string caFile;
     } cases[] = {
         {"an authority the system doesn't know", "127.0.0.1:" + port, {}},
         {"a certificate for another name",
@@ -194,7 +196,7 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CheckRun run(c.webHost, kTimeoutMs, c.client);
+        const CheckRun run(c.webHost, kTimeoutMs, c.caFile);
         expectFailedQuietly(run);
         EXPECT_TRUE(run.state->DownloadURL.empty());
         EXPECT_TRUE(run.state->CheckErrorText.starts_with("HTTPS Response:\r"))
@@ -208,8 +210,8 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
 TEST(HostileService, AnAnswerOverOneMebibyteIsRefused) {
     test::FormServer server;
     // A valid answer first: only the size can make the check refuse it.
-    server.answer(200, answer("9.9", "https://127.0.0.1/", "Big") +
-                           std::string(CurlFormPoster::kMaxAnswerBytes, 'x'));
+    server.answer(200,
+                  answer("9.9", "https://127.0.0.1/", "Big") + std::string(kMaxAnswerBytes, 'x'));
     const CheckRun run("127.0.0.1:" + std::to_string(server.port()));
     expectFailedQuietly(run);
     EXPECT_NE(run.state->CheckErrorText.find("larger than 1 MiB"), std::string::npos)
