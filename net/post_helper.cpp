@@ -5,6 +5,7 @@
 #include "curl_form_poster.h"
 #include "post_request.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -31,8 +32,8 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-int end(PostOutcome outcome, std::string_view message) {
-    writeAll(STDERR_FILENO, message);
+int end(PostOutcome outcome, const char* message) {
+    std::fprintf(stderr, "%s", message);
     return static_cast<int>(outcome);
 }
 
@@ -41,18 +42,17 @@ std::optional<std::string> readInput() {
     std::string input;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        // One byte more than may still come tells a request that is too large.
+        const std::size_t room = tabulon::kMaxRequestBytes - input.size() + 1;
+        const ssize_t got = ::read(STDIN_FILENO, buffer, std::min(sizeof buffer, room));
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got < 0) {
+        if (got < 0 || static_cast<std::size_t>(got) == room) {
             return std::nullopt;
         }
         if (got == 0) {
             return input;
-        }
-        if (static_cast<std::size_t>(got) > tabulon::kMaxRequestBytes - input.size()) {
-            return std::nullopt;
         }
         input.append(buffer, static_cast<std::size_t>(got));
     }

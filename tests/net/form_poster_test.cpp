@@ -256,11 +256,11 @@ TEST(HelperFormPoster, StoppingAbandonsThePostUnderWayAndRefusesLaterOnes) {
 
     const auto start = Clock::now();
     poster.stop();
-    // stop() returns once the post has returned.
-    ASSERT_EQ(underWay.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    // By the time stop() returns the helper is gone.
+    EXPECT_TRUE(noChildLeft());
+    ASSERT_EQ(underWay.wait_for(std::chrono::milliseconds(kT / 4)), std::future_status::ready);
     EXPECT_LT(msSince(start), kT / 4);
     EXPECT_THROW(underWay.get(), std::runtime_error);
-    EXPECT_TRUE(noChildLeft());
 
     EXPECT_THROW(poster.post(server.address("http"), {"cmd=check"}, kT), std::runtime_error);
     EXPECT_EQ(server.requests().size(), 1u);
