@@ -1,4 +1,5 @@
 // The poster the program uses, through its helper executable, against real loopback servers.
+#include "helper_start.h"
 #include "net/helper_form_poster.h"
 #include "net/post_request.h"
 #include "test_servers.h"
@@ -147,6 +148,7 @@ TEST_F(FormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
         {"secure answer dripped", drippingSecure.address("https"), &drippingSecure, 2 * kT,
          "No answer in time"},
     };
+    const std::int64_t startMs = test::helperStartMs();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto start = Clock::now();
@@ -154,7 +156,7 @@ TEST_F(FormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
                     HasSubstr(c.message));
         const auto elapsedMs = msSince(start);
         EXPECT_GE(elapsedMs, c.boundMs - 20);
-        EXPECT_LT(elapsedMs, c.boundMs + 2 * kT / 3);
+        EXPECT_LT(elapsedMs, c.boundMs + startMs + 2 * kT / 3);
         if (c.server != nullptr) {
             EXPECT_EQ(c.server->requests().size(), 1u);
         }

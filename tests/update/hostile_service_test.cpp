@@ -7,6 +7,7 @@
 #include "platform/display_text.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
+#include "tests/net/helper_start.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -133,10 +134,11 @@ void expectFailedQuietly(const CheckRun& run) {
     EXPECT_TRUE(run.boxes.empty());
 }
 
-// The check took what its attempts' bounds add up to, and not the next bound up.
+// The check took what its two attempts' bounds add up to, and not the next bound up.
 void expectEndedAfter(const CheckRun& run, int boundMs) {
+    static const std::int64_t startMs = test::helperStartMs();
     EXPECT_GE(run.elapsedMs, boundMs - 20);
-    EXPECT_LT(run.elapsedMs, boundMs + kTimedOutMs / 2);
+    EXPECT_LT(run.elapsedMs, boundMs + 2 * startMs + kTimedOutMs / 2);
 }
 
 TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) {
