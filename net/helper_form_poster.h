@@ -25,8 +25,9 @@ public:
     };
 
     // What the helper may take beyond the client's own bound of twice the time-out: starting,
-    // loading its libraries and the trusted certificates.
-    static constexpr std::chrono::milliseconds kStartMargin{500};
+    // loading its libraries and the trusted certificates. Tens of milliseconds as a rule, but a
+    // sanitizer build on a busy machine took over 0.8 s; only a stuck helper ever reaches it.
+    static constexpr std::chrono::milliseconds kStartMargin{2000};
 
     explicit HelperFormPoster(Options options);
     // Stops first.

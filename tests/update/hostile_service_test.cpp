@@ -37,6 +37,9 @@ constexpr std::int32_t kTimeoutMs = 300;
 // The time-out where a case is timed: long enough that a margin for a busy machine can't
 // mistake one bound for the next.
 constexpr std::int32_t kTimedOutMs = 800;
+// Where a TLS handshake must end for the case to mean anything: each post's helper sets up TLS
+// afresh, which a sanitizer build on a busy machine was seen to take a second over.
+constexpr std::int32_t kHandshakeTimeoutMs = 5000;
 // How long a test waits for any check at all before it calls it frozen.
 constexpr int kCheckBoundMs = 6 * kTimedOutMs + 2000;
 
@@ -199,7 +202,7 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CheckRun run(c.webHost, kTimeoutMs, c.caFile);
+        const CheckRun run(c.webHost, kHandshakeTimeoutMs, c.caFile);
         expectFailedQuietly(run);
         EXPECT_TRUE(run.state->DownloadURL.empty());
         EXPECT_TRUE(run.state->CheckErrorText.starts_with("HTTPS Response:\r"))
