@@ -2,7 +2,7 @@
 // message loop.
 #include "app_form.h"
 #include "app_session.h"
-#include "net/lazy_form_poster.h"
+#include "net/helper_form_poster.h"
 #include "platform/clock_random_source.h"
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
@@ -68,7 +68,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tabulon::LazySoundPlayer sound(programFolder);
-    const auto poster = std::make_shared<tabulon::LazyFormPoster>(programFolder);
+    const auto poster = std::make_shared<tabulon::HelperFormPoster>(
+        tabulon::HelperFormPoster::Options{tabulon::postHelperIn(programFolder), {}});
     tabulon::QtBeeper beeper;
     tabulon::QtBusyCursor busyCursor;
     tabulon::QtPickers pickers;
@@ -98,13 +99,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&form, &tabulon::TAppForm::firstFramePainted, &form,
                      [&form] { form.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg"))); });
     const int exitCode = QApplication::exec();
-#ifdef TABULON_UPDATE_CHECK
-    // A worker still waiting on the network must not run on while the libraries it uses are
-    // torn down: end the process at once, as the check allows. Every setting is already saved.
-    if (const auto& state = session.updateCheckState();
-        state.CheckStarted && !tabulon::checkFinished(state)) {
-        std::quick_exit(exitCode);
-    }
-#endif
+    // A post still under way ends now, its helper killed, so that no worker waits on the network
+    // while the program ends.
+    poster->stop();
     return exitCode;
 }

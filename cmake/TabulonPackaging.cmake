@@ -5,10 +5,11 @@
 # and the icons go under the prefix, where desktops look for them. The package puts the prefix
 # at /usr.
 #
-# What the program needs beside itself is listed in two global properties, which the folders
+# What the program needs beside itself is listed in three global properties, which the folders
 # that build those files append to:
-#   TABULON_RUNTIME_MODULES  MODULE targets built into TABULON_RUNTIME_DIR
-#   TABULON_RUNTIME_FILES    source files copied into TABULON_RUNTIME_DIR
+#   TABULON_RUNTIME_MODULES   MODULE targets built into TABULON_RUNTIME_DIR
+#   TABULON_RUNTIME_PROGRAMS  helper executables built into TABULON_RUNTIME_DIR
+#   TABULON_RUNTIME_FILES     source files copied into TABULON_RUNTIME_DIR
 # Include this file after every add_subdirectory.
 include(GNUInstallDirs)
 
@@ -16,8 +17,8 @@ set(TABULON_PROGRAM_DIR "/opt/tabulon" CACHE STRING
     "Program folder of an installed copy; a relative path is taken under the install prefix")
 set(TABULON_APPSTREAM_ID "example.brellax.tabulon")
 
-# A module built beside the program but missing from the list would be missing from every
-# installed copy, and only its feature would notice: refuse to configure instead.
+# A module or helper built beside the program but missing from its list would be missing from
+# every installed copy, and only its feature would notice: refuse to configure instead.
 function(tabulon_collect_targets folder out)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
@@ -29,19 +30,26 @@ function(tabulon_collect_targets folder out)
 endfunction()
 
 get_property(runtime_modules GLOBAL PROPERTY TABULON_RUNTIME_MODULES)
+get_property(runtime_programs GLOBAL PROPERTY TABULON_RUNTIME_PROGRAMS)
 get_property(runtime_files GLOBAL PROPERTY TABULON_RUNTIME_FILES)
 tabulon_collect_targets(${PROJECT_SOURCE_DIR} all_targets)
 foreach(target IN LISTS all_targets)
     get_target_property(type ${target} TYPE)
-    get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
-    if(type STREQUAL "MODULE_LIBRARY" AND folder STREQUAL TABULON_RUNTIME_DIR
+    get_target_property(module_folder ${target} LIBRARY_OUTPUT_DIRECTORY)
+    get_target_property(program_folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(type STREQUAL "MODULE_LIBRARY" AND module_folder STREQUAL TABULON_RUNTIME_DIR
        AND NOT target IN_LIST runtime_modules)
         message(FATAL_ERROR "${target} is loaded from beside the program but is not in "
                             "TABULON_RUNTIME_MODULES, so no installed copy would have it")
     endif()
+    if(type STREQUAL "EXECUTABLE" AND program_folder STREQUAL TABULON_RUNTIME_DIR
+       AND NOT target STREQUAL "tabulon" AND NOT target IN_LIST runtime_programs)
+        message(FATAL_ERROR "${target} is started from beside the program but is not in "
+                            "TABULON_RUNTIME_PROGRAMS, so no installed copy would have it")
+    endif()
 endforeach()
 
-install(TARGETS tabulon RUNTIME DESTINATION ${TABULON_PROGRAM_DIR})
+install(TARGETS tabulon ${runtime_programs} RUNTIME DESTINATION ${TABULON_PROGRAM_DIR})
 install(TARGETS ${runtime_modules} LIBRARY DESTINATION ${TABULON_PROGRAM_DIR})
 install(FILES ${runtime_files} DESTINATION ${TABULON_PROGRAM_DIR})
 
@@ -66,7 +74,7 @@ install(DIRECTORY ${assets}/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/
         FILES_MATCHING PATTERN "tabulon.png")
 
 # `cpack -G DEB` in the build folder (`make package`). dpkg-shlibdeps finds the libraries the
-# executable and the modules link; the rest are loaded by name at run time: Qt's SVG plugins
+# executables and the modules link; the rest are loaded by name at run time: Qt's SVG plugins
 # (icons and pictures), libcanberra's PulseAudio backend, the design font and its fallback.
 string(REGEX REPLACE "^www\\." "" maker_domain "${TABULON_WEB_HOST}")
 set(CPACK_PACKAGE_NAME tabulon)

@@ -1,6 +1,7 @@
 #include "curl_form_poster.h"
 
 #include "form_body.h"
+#include "post_request.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* trans
     auto& transfer = *static_cast<Transfer*>(transferPointer);
     transfer.lastHeard = Clock::now();
     const std::size_t bytes = size * count;
-    if (bytes > CurlFormPoster::kMaxAnswerBytes - transfer.body.size()) {
+    if (bytes > kMaxAnswerBytes - transfer.body.size()) {
         transfer.tooLarge = true;
         return 0;
     }

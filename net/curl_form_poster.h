@@ -2,22 +2,19 @@
 
 #include "platform/form_poster.h"
 
-#include <cstddef>
 #include <string>
 
 namespace tabulon {
 
 // Form posting on libcurl: a new easy handle per call, HTTP/1.1, no redirects followed, only
-// http and https. The server's certificate and host name are always checked.
+// http and https. The server's certificate and host name are always checked. Runs inside the
+// helper executable only; an answer larger than kMaxAnswerBytes is an error.
 class CurlFormPoster final : public FormPoster {
 public:
     struct Options {
         // A file of trusted certificates in place of the system's (tests set it, nothing else).
         std::string caFile;
     };
-
-    // An answer body larger than this is an error of the attempt.
-    static constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
 
     CurlFormPoster();
     explicit CurlFormPoster(Options options);

@@ -9,8 +9,7 @@ namespace tabulon {
 
 // The secure client reached a server whose certificate or host name failed the check: someone
 // answered in the maker's name. A caller must not repeat the post over plain http then, which
-// would hand that server what is sent and let it choose what is shown. Declared here, with no
-// out-of-line member, so that its type matches by name on both sides of the network module.
+// would hand that server what is sent and let it choose what is shown.
 class UntrustedServerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -32,7 +32,7 @@ esac
 [ -x "$installed" ] || fail "usr/bin/tabulon points at $link, which is not the installed program"
 FOLDER=$(dirname "$installed")
 # Whatever the build puts beside the program, the program reads from beside itself.
-for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/license.txt; do
+for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/license.txt; do
     [ ! -e "$file" ] || [ -f "$FOLDER/$(basename "$file")" ] ||
         fail "$(basename "$file") lies beside the built program but not in the installed folder"
 done
@@ -190,6 +190,15 @@ check_title_of_menu_item() {
 check_title_of_menu_item "Options..." "Options"
 check_title_of_menu_item "Send Feedback..." "Tabulon feedback"
 check_title_of_menu_item "About..." "About Tabulon"
+
+# --- The update check's post ----------------------------------------------------------------
+# The check counts its request in the user's store just before it posts. The post runs in the
+# helper beside the program: the program itself never maps an HTTP or TLS library.
+STORE="$XDG_CONFIG_HOME/BRELLAX/Tabulon.conf"
+check_posted() { grep -q '^LastUpdateCheckCount=' "$STORE" 2>/dev/null; }
+wait_for "the update check to post" 20 check_posted
+! grep -E 'libcurl|libssl|libcrypto|libgnutls' "/proc/$PROGRAM_PID/maps" ||
+    fail "the program maps an HTTP or TLS library"
 
 # --- Exit -----------------------------------------------------------------------------------
 open_menu_item "Exit" || fail "\"Exit\" is disabled"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user's machine gets it: Debian's own checker accepts it (the only
 # override is the program folder under /opt, in the package's lintian overrides), and the
-# executable and both modules carry Debian's hardening.
+# program, its network helper and its sound module carry Debian's hardening.
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
 readonly SKIP=77
@@ -24,8 +24,9 @@ lintian --tag-display-limit 0 --display-info --fail-on error,warning "$deb" ||
 
 dpkg-deb -x "$deb" "$work/root"
 program_dir=$(dirname "$(find "$work/root" -type f -name tabulon -perm -u+x | head -n1)")
-binaries=("$program_dir/tabulon" "$program_dir"/*.so)
-[ ${#binaries[@]} -eq 3 ] || { echo "FAIL: expected the program and two modules: ${binaries[*]}" >&2 && exit 1; }
+binaries=("$program_dir/tabulon" "$program_dir/tabulon-post" "$program_dir"/*.so)
+[ -x "$program_dir/tabulon-post" ] && [ ${#binaries[@]} -eq 3 ] ||
+    { echo "FAIL: expected the program, the network helper and one module: ${binaries[*]}" >&2 && exit 1; }
 # Control-flow protection needs every object linked in to carry it, and Debian 12's own start-up
 # files don't: its dpkg-buildflags leave it out, and so does this check.
 hardening-check --nocfprotection "$program_dir/tabulon" "$program_dir"/libtabulon_sound_*.so || { echo "FAIL: hardening-check" >&2 && exit 1; }

@@ -1,5 +1,5 @@
 #include "feedback/feedback_model.h"
-#include "net/curl_form_poster.h"
+#include "net/helper_form_poster.h"
 #include "platform/background_tasks.h"
 #include "platform/beeper.h"
 #include "platform/busy_cursor.h"
@@ -81,8 +81,8 @@ protected:
 
     test::TempFolder folder;
     test::TestCertificate certificate = test::makeTestCertificate(folder.path());
-    std::shared_ptr<CurlFormPoster> poster = std::make_shared<CurlFormPoster>(
-        CurlFormPoster::Options{certificate.certificateFile.string()});
+    std::shared_ptr<HelperFormPoster> poster = std::make_shared<HelperFormPoster>(
+        HelperFormPoster::Options{TABULON_POST_HELPER, certificate.certificateFile.string()});
     DialogView view;
     RecordingMessages messages;
     SilentBeeper beeper;
@@ -156,7 +156,7 @@ TEST_F(FeedbackRoundTripTest, AServerThatFailsTheCertificateCheckGetsNothingOver
         std::shared_ptr<FormPoster> client;
     } cases[] = {
         {"an authority the system doesn't know", "127.0.0.1:" + port,
-         std::make_shared<CurlFormPoster>()},
+         std::make_shared<HelperFormPoster>(HelperFormPoster::Options{TABULON_POST_HELPER, {}})},
         {"a certificate for another name", "localhost:" + port, poster},
     };
     const RecordingMessages::TitledBox notDelivered{

@@ -1,8 +1,9 @@
-// A name look-up that never gets an answer. The test moves its process into a mount and network
-// namespace of its own, where the resolver's configuration names a loopback name server that
-// takes each question and never answers, so nothing outside the process is touched. Entering a
-// user namespace needs a process with one thread: this executable holds this test alone.
-#include "net/curl_form_poster.h"
+// A name look-up that never gets an answer, in the helper the poster starts. The test moves its
+// process, and so the helper, into a mount and network namespace of its own, where the
+// resolver's configuration names a loopback name server that takes each question and never
+// answers, so nothing outside the process is touched. Entering a user namespace needs a process
+// with one thread: this executable holds this test alone.
+#include "net/helper_form_poster.h"
 #include "tests/support/temp_folder.h"
 
 #include <arpa/inet.h>
@@ -89,7 +90,7 @@ TEST(StuckNameLookUp, EndsTheAttemptAtItsTimeOutAndLeavesTheLookUpBehind) {
         << std::strerror(errno);
 
     constexpr std::int32_t kTimeoutMs = 500;
-    CurlFormPoster poster;
+    HelperFormPoster poster({TABULON_POST_HELPER, {}});
     const auto start = std::chrono::steady_clock::now();
     try {
         poster.post("http://tabulon.test/php/check2.php", {"cmd=check"}, kTimeoutMs);

@@ -97,6 +97,7 @@ void FormServer::start() {
                               request.has_header("Connection"),
                               request.get_header_value("Connection"),
                               {request.params.begin(), request.params.end()}});
+        m_requested.notify_all();
         if (m_hanging) {
             m_released.wait(lock, [this] { return m_closing; });
             return;
@@ -150,6 +151,11 @@ void FormServer::hang() {
 void FormServer::drip(std::chrono::milliseconds interval) {
     const std::lock_guard lock(m_mutex);
     m_dripInterval = interval;
+}
+
+bool FormServer::waitForRequests(std::size_t count, std::chrono::milliseconds bound) const {
+    std::unique_lock lock(m_mutex);
+    return m_requested.wait_for(lock, bound, [&] { return m_requests.size() >= count; });
 }
 
 std::vector<FormServer::Request> FormServer::requests() const {

@@ -58,6 +58,8 @@ public:
     void drip(std::chrono::milliseconds interval);
 
     std::vector<Request> requests() const;
+    // Waits until `count` requests have come, at most `bound`; false when they haven't.
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds bound) const;
 
 private:
     void start();
@@ -68,6 +70,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
+    mutable std::condition_variable m_requested;
     bool m_hanging = false;
     std::chrono::milliseconds m_dripInterval{0};
     bool m_closing = false;

@@ -1,12 +1,14 @@
 // The update check against a service that misbehaves in every way it can: the real check on its
-// real worker, the real libcurl poster and real loopback servers, then the real notice and
-// "IMPORTANT" box with what the check kept.
+// real worker, the program's poster and its helper, and real loopback servers, then the real notice
+// and "IMPORTANT" box with what the check kept.
 #include "check_fakes.h"
-#include "net/curl_form_poster.h"
+#include "net/helper_form_poster.h"
+#include "net/post_request.h"
 #include "platform/display_text.h"
 #include "platform/qt_background_tasks.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
+#include "tests/net/helper_start.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -36,6 +38,9 @@ constexpr std::int32_t kTimeoutMs = 300;
 // The time-out where a case is timed: long enough that a margin for a busy machine can't
 // mistake one bound for the next.
 constexpr std::int32_t kTimedOutMs = 800;
+// Where a TLS handshake must end for the case to mean anything: each post's helper sets up TLS
+// afresh, which a sanitizer build on a busy machine was seen to take a second over.
+constexpr std::int32_t kHandshakeTimeoutMs = 5000;
 // How long a test waits for any check at all before it calls it frozen.
 constexpr int kCheckBoundMs = 6 * kTimedOutMs + 2000;
 
@@ -69,11 +74,12 @@ struct CheckRun {
     QtBackgroundTasks tasks;
 
     explicit CheckRun(const std::string& webHost, std::int32_t timeoutMs = kTimeoutMs,
-                      CurlFormPoster::Options client = {}) {
+                      std::string caFile = {}) {
         CheckInputs inputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), timeoutMs};
         services = {registry, std::make_shared<test::FakeSystemIdentity>(),
                     std::make_shared<test::FixedToday>("02.01.2026"),
-                    std::make_shared<CurlFormPoster>(std::move(client)),
+                    std::make_shared<HelperFormPoster>(
+                        HelperFormPoster::Options{TABULON_POST_HELPER, std::move(caFile)}),
                     std::make_shared<QtMessages>(QStringLiteral("Tabulon"))};
         QTimer gui;
         QObject::connect(&gui, &QTimer::timeout, [this] {
@@ -137,10 +143,11 @@ void expectFailedQuietly(const CheckRun& run) {
     EXPECT_TRUE(run.boxes.empty());
 }
 
-// The check took what its attempts' bounds add up to, and not the next bound up.
+// The check took what its two attempts' bounds add up to, and not the next bound up.
 void expectEndedAfter(const CheckRun& run, int boundMs) {
+    static const std::int64_t startMs = test::helperStartMs();
     EXPECT_GE(run.elapsedMs, boundMs - 20);
-    EXPECT_LT(run.elapsedMs, boundMs + kTimedOutMs / 2);
+    EXPECT_LT(run.elapsedMs, boundMs + 2 * startMs + kTimedOutMs / 2);
 }
 
 TEST(HostileService, AServerThatHangsAfterAcceptingEndsEachAttemptAtItsTimeOut) {
@@ -190,7 +197,7 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
     const struct {
         const char* what;
         std::string webHost;
-        CurlFormPoster::Options client;
+        std::string caFile;
     } cases[] = {
         {"an authority the system doesn't know", "127.0.0.1:" + port, {}},
         {"a certificate for another name",
@@ -199,7 +206,7 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CheckRun run(c.webHost, kTimeoutMs, c.client);
+        const CheckRun run(c.webHost, kHandshakeTimeoutMs, c.caFile);
         expectFailedQuietly(run);
         EXPECT_TRUE(run.state.DownloadURL.empty());
         EXPECT_TRUE(run.state.CheckErrorText.starts_with("HTTPS Response:\r"))
@@ -213,8 +220,8 @@ TEST(HostileService, AServerThatFailsTheCertificateCheckGetsNoPlainAttempt) {
 TEST(HostileService, AnAnswerOverOneMebibyteIsRefused) {
     test::FormServer server;
     // A valid answer first: only the size can make the check refuse it.
-    server.answer(200, answer("9.9", "https://127.0.0.1/", "Big") +
-                           std::string(CurlFormPoster::kMaxAnswerBytes, 'x'));
+    server.answer(200,
+                  answer("9.9", "https://127.0.0.1/", "Big") + std::string(kMaxAnswerBytes, 'x'));
     const CheckRun run("127.0.0.1:" + std::to_string(server.port()));
     expectFailedQuietly(run);
     EXPECT_NE(run.state.CheckErrorText.find("larger than 1 MiB"), std::string::npos)

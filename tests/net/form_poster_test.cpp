@@ -1,11 +1,17 @@
-#include "net/curl_form_poster.h"
+// The poster the program uses, through its helper executable, against real loopback servers.
+#include "helper_start.h"
+#include "net/helper_form_poster.h"
+#include "net/post_request.h"
 #include "test_servers.h"
 #include "tests/support/temp_folder.h"
 
+#include <cerrno>
 #include <chrono>
+#include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/wait.h>
 
 namespace tabulon {
 namespace {
@@ -15,14 +21,20 @@ using ::testing::HasSubstr;
 
 constexpr std::int32_t kTimeoutMs = 5000;
 
+using Clock = std::chrono::steady_clock;
+
+std::int64_t msSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
 // One plain and one TLS server, and a client that trusts the TLS server's own certificate.
-class CurlFormPosterTest : public ::testing::Test {
+class FormPosterTest : public ::testing::Test {
 protected:
     test::TempFolder m_folder;
     test::TestCertificate m_certificate = test::makeTestCertificate(m_folder.path());
     FormServer m_plain;
     FormServer m_secure{m_certificate};
-    CurlFormPoster m_poster{{m_certificate.certificateFile.string()}};
+    HelperFormPoster m_poster{{TABULON_POST_HELPER, m_certificate.certificateFile.string()}};
 
     FormServer& serverFor(const std::string& scheme) {
         return scheme.size() == 5 ? m_secure : m_plain;
@@ -39,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(CurlFormPosterTest, FieldsArriveIntactAfterFormDecoding) {
+TEST_F(FormPosterTest, FieldsArriveIntactAfterFormDecoding) {
     const std::vector<std::string> lines = {"cmd=check",
                                             "appname=BRELLAX - Tabulon",
                                             "special=a&b=c+d e",
@@ -65,7 +77,7 @@ TEST_F(CurlFormPosterTest, FieldsArriveIntactAfterFormDecoding) {
     }
 }
 
-TEST_F(CurlFormPosterTest, OnlyTheSecureClientAsksToCloseTheConnection) {
+TEST_F(FormPosterTest, OnlyTheSecureClientAsksToCloseTheConnection) {
     for (const std::string scheme : {"http", "https"}) {
         FormServer& server = serverFor(scheme);
         m_poster.post(server.address(scheme), {"cmd=check"}, kTimeoutMs);
@@ -78,7 +90,7 @@ TEST_F(CurlFormPosterTest, OnlyTheSecureClientAsksToCloseTheConnection) {
     }
 }
 
-TEST_F(CurlFormPosterTest, TheSecureClientReturnsAnyStatusBodyThePlainOneOnlySuccess) {
+TEST_F(FormPosterTest, TheSecureClientReturnsAnyStatusBodyThePlainOneOnlySuccess) {
     const struct {
         const char* scheme;
         int status;
@@ -104,7 +116,7 @@ TEST_F(CurlFormPosterTest, TheSecureClientReturnsAnyStatusBodyThePlainOneOnlySuc
     }
 }
 
-TEST_F(CurlFormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
+TEST_F(FormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
     // Short enough to keep the test quick, long enough that the margins below can't mistake
     // one bound for the next.
     constexpr std::int32_t kT = 600;
@@ -136,28 +148,27 @@ TEST_F(CurlFormPosterTest, EachTimeOutEndsTheAttemptWhenItsBoundSays) {
         {"secure answer dripped", drippingSecure.address("https"), &drippingSecure, 2 * kT,
          "No answer in time"},
     };
+    const std::int64_t startMs = test::helperStartMs();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         EXPECT_THAT(failureOf([&] { m_poster.post(c.address, {"cmd=check"}, kT); }),
                     HasSubstr(c.message));
-        const auto elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - start)
-                                   .count();
+        const auto elapsedMs = msSince(start);
         EXPECT_GE(elapsedMs, c.boundMs - 20);
-        EXPECT_LT(elapsedMs, c.boundMs + 2 * kT / 3);
+        EXPECT_LT(elapsedMs, c.boundMs + startMs + 2 * kT / 3);
         if (c.server != nullptr) {
             EXPECT_EQ(c.server->requests().size(), 1u);
         }
     }
 }
 
-TEST_F(CurlFormPosterTest, ARefusedCertificateOrHostNameIsAnUntrustedServer) {
-    CurlFormPoster systemTrust;
+TEST_F(FormPosterTest, ARefusedCertificateOrHostNameIsAnUntrustedServer) {
+    HelperFormPoster systemTrust({TABULON_POST_HELPER, {}});
     const std::string port = std::to_string(m_secure.port());
     const struct {
         const char* what;
-        CurlFormPoster& poster;
+        HelperFormPoster& poster;
         std::string address;
     } cases[] = {
         {"a certificate no authority of the system signed", systemTrust, m_secure.address("https")},
@@ -171,8 +182,8 @@ TEST_F(CurlFormPosterTest, ARefusedCertificateOrHostNameIsAnUntrustedServer) {
     EXPECT_TRUE(m_secure.requests().empty());
 }
 
-TEST_F(CurlFormPosterTest, AnAnswerLargerThanOneMebibyteIsAnError) {
-    const std::size_t limit = CurlFormPoster::kMaxAnswerBytes;
+TEST_F(FormPosterTest, AnAnswerLargerThanOneMebibyteIsAnError) {
+    const std::size_t limit = kMaxAnswerBytes;
     for (const std::string scheme : {"http", "https"}) {
         FormServer& server = serverFor(scheme);
         server.answer(200, std::string(limit, 'x'));
@@ -184,7 +195,7 @@ TEST_F(CurlFormPosterTest, AnAnswerLargerThanOneMebibyteIsAnError) {
     }
 }
 
-TEST_F(CurlFormPosterTest, FailuresWhereNobodyAnsweredInTheMakersNameAreNotUntrusted) {
+TEST_F(FormPosterTest, FailuresWhereNobodyAnsweredInTheMakersNameAreNotUntrusted) {
     const std::string closed =
         "://127.0.0.1:" + std::to_string(test::closedPort()) + "/php/check2.php";
     for (const std::string& address :
@@ -197,6 +208,64 @@ TEST_F(CurlFormPosterTest, FailuresWhereNobodyAnsweredInTheMakersNameAreNotUntru
         } catch (const std::runtime_error&) {
         }
     }
+}
+
+// Every child the test started has been reaped: none runs on, none is left a zombie.
+bool noChildLeft() {
+    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+TEST(HelperFormPoster, AHelperStillRunningAtTheHardBoundIsKilled) {
+    constexpr std::int32_t kT = 100;
+    const auto bound = 2 * std::chrono::milliseconds(kT) + HelperFormPoster::kStartMargin;
+    HelperFormPoster poster({TABULON_STUCK_HELPER, {}});
+    const auto start = Clock::now();
+    try {
+        poster.post("http://127.0.0.1:1/php/check2.php", {"cmd=check"}, kT);
+        ADD_FAILURE() << "the post did not fail";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("No answer in time"));
+    }
+    const auto elapsedMs = msSince(start);
+    EXPECT_GE(elapsedMs, bound.count() - 20);
+    EXPECT_LT(elapsedMs, bound.count() + 1000);
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(HelperFormPoster, AMissingHelperFailsEveryPostNamingIt) {
+    HelperFormPoster poster({"/no/such/folder/tabulon-post", {}});
+    for (const char* scheme : {"http", "https"}) {
+        try {
+            poster.post(std::string(scheme) + "://127.0.0.1:1/", {"cmd=check"}, 1000);
+            ADD_FAILURE() << "the post did not fail";
+        } catch (const UntrustedServerError& failure) {
+            ADD_FAILURE() << failure.what();
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("/no/such/folder/tabulon-post"));
+        }
+    }
+}
+
+TEST(HelperFormPoster, StoppingAbandonsThePostUnderWayAndRefusesLaterOnes) {
+    FormServer server;
+    server.hang();
+    HelperFormPoster poster({TABULON_POST_HELPER, {}});
+    // Far longer than the test may take: only stopping can end this post.
+    constexpr std::int32_t kT = 60000;
+    auto underWay = std::async(
+        std::launch::async, [&] { return poster.post(server.address("http"), {"cmd=check"}, kT); });
+    ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(10)));
+
+    const auto start = Clock::now();
+    poster.stop();
+    // By the time stop() returns the helper is gone.
+    EXPECT_TRUE(noChildLeft());
+    ASSERT_EQ(underWay.wait_for(std::chrono::milliseconds(kT / 4)), std::future_status::ready);
+    EXPECT_LT(msSince(start), kT / 4);
+    EXPECT_THROW(underWay.get(), std::runtime_error);
+
+    EXPECT_THROW(poster.post(server.address("http"), {"cmd=check"}, kT), std::runtime_error);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 } // namespace
