@@ -29,13 +29,5 @@ binaries=("$program_dir/tabulon" "$program_dir/tabulon-post" "$program_dir"/*.so
     { echo "FAIL: expected the program, the network helper and one module: ${binaries[*]}" >&2 && exit 1; }
 # Control-flow protection needs every object linked in to carry it, and Debian 12's own start-up
 # files don't: its dpkg-buildflags leave it out, and so does this check.
-hardening-check --nocfprotection "$program_dir/tabulon" "$program_dir"/libtabulon_sound_*.so || { echo "FAIL: hardening-check" >&2 && exit 1; }
-# The network module is built with _FORTIFY_SOURCE like the rest, but its only protectable calls
-# are memcpy, memset and memmove into buffers whose size no compiler can know (inside the
-# standard library's strings), which the check's heuristic counts as unprotected.
-net_module=$(ls "$program_dir"/libtabulon_net_*.so)
-unprotected=$(hardening-check --nocfprotection --verbose "$net_module" | sed -n 's/^\tunprotected: //p' |
-    grep -vx 'memcpy\|memset\|memmove' || true)
-[ -z "$unprotected" ] || { echo "FAIL: $net_module: unprotected $unprotected" >&2 && exit 1; }
-hardening-check --nocfprotection --nofortify "$net_module" || { echo "FAIL: hardening-check" >&2 && exit 1; }
+hardening-check --nocfprotection "${binaries[@]}" || { echo "FAIL: hardening-check" >&2 && exit 1; }
 echo "PASS"
