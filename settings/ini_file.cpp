@@ -1,7 +1,7 @@
 #include "ini_file.h"
 
-#include "platform/text_case.h"
-#include "utf8_check.h"
+#include "text/text_case.h"
+#include "text/utf8_check.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,12 +3,12 @@
 // "IMPORTANT" box with what the check kept.
 #include "check_fakes.h"
 #include "net/curl_form_poster.h"
-#include "platform/display_text.h"
 #include "platform/qt_messages.h"
 #include "raw_server.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
+#include "text/display_text.h"
 #include "update/check.h"
 #include "update/checker.h"
 #include "update/new_version_form.h"
