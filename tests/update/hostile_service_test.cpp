@@ -105,12 +105,13 @@ struct NoticeRun {
     Qt::TextFormat titleFormat = Qt::AutoText;
     Qt::TextFormat linkFormat = Qt::AutoText;
     test::RecordingShell shell;
+    NoticeLife life;
 
     NoticeRun(const CheckState& state, const std::string& webHost) {
         QWidget owner;
         owner.show();
         TNewVer notice("Tabulon", state.ServerVersion, state.DownloadURL, homePageAddress(webHost),
-                       shell, &owner);
+                       shell, life, &owner);
         shown = QTest::qWaitFor([&notice] { return notice.isVisible(); });
         auto* title = notice.findChild<QLabel*>(QStringLiteral("Label1"));
         auto* link = notice.findChild<QLabel*>(QStringLiteral("Label2"));
