@@ -4,6 +4,11 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+# `make test` compiles each test program once: the sanitizer build runs the tests of the logic, the
+# windows and the network, the plain build those of the program as shipped (its sound, what the X
+# server shows, the installed program and its package). `make run` shares the plain build.
+PROGRAM_TESTS ?= audio;x11;e2e
+LOGIC_TESTS   ?= unit;window;network
 
 .PHONY: run test deps build build-asan bench package fuzz clean
 
@@ -11,11 +16,13 @@ deps:
 	./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON \
+		-DTABULON_BENCHMARKS=OFF "-DTABULON_TEST_LABELS=$(PROGRAM_TESTS)"
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=ON -DTABULON_WERROR=ON \
+		-DTABULON_BENCHMARKS=OFF "-DTABULON_TEST_LABELS=$(LOGIC_TESTS)"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -26,7 +33,8 @@ test: build build-asan
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS each (clang, ASan and UBSan), in a build folder of its own.
-fuzz: deps
+fuzz:
+	./scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
@@ -35,7 +43,10 @@ fuzz: deps
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-bench: build
+# The benchmarks, built in the plain build only for this.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./scripts/run-benchmarks.sh $(BUILD)
 
 clean:

@@ -1,6 +1,6 @@
 #include "identity.h"
 
-#include "platform/text_case.h"
+#include "text/text_case.h"
 
 #include <algorithm>
 #include <cstdlib>

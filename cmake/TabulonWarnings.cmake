@@ -2,14 +2,16 @@
 # (TABULON_WERROR), but not by default, so that a packager's newer compiler can't break the build.
 option(TABULON_WERROR "Treat warnings in our own code as errors" OFF)
 
-function(tabulon_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-    if(TABULON_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
-    endif()
-endfunction()
+add_library(tabulon_compile_warnings INTERFACE)
+target_compile_options(tabulon_compile_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    $<$<BOOL:${TABULON_WERROR}>:-Werror>)
 
-# A target that uses Qt's meta-object system.
-function(tabulon_qt_target target)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+# Includes name the folder of the header ("settings/ini_file.h"), from the project's root.
+add_library(tabulon_source_root INTERFACE)
+target_include_directories(tabulon_source_root INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Every target of our own code calls this once: our warnings, and includes from the root.
+function(tabulon_warnings target)
+    target_link_libraries(${target} PRIVATE tabulon_compile_warnings PUBLIC tabulon_source_root)
 endfunction()

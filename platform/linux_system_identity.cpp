@@ -1,6 +1,6 @@
 #include "linux_system_identity.h"
 
-#include "os_description.h"
+#include "text/os_description.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "paths.h"
 
-#include "text_case.h"
+#include "text/text_case.h"
 
 #include <cstdlib>
 #include <filesystem>

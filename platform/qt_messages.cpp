@@ -1,6 +1,6 @@
 #include "qt_messages.h"
 
-#include "display_text.h"
+#include "text/display_text.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Idempotent: when every
-# package is present it does not call apt at all.
+# Installs the Debian packages the build and the tests need; `install-deps.sh fuzz` adds clang
+# for the fuzz targets. Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
 packages=(
@@ -10,13 +10,15 @@ packages=(
     pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-    clang libclang-rt-14-dev
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
     dpkg-dev file
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

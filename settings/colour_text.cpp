@@ -1,7 +1,7 @@
 #include "colour_text.h"
 
-#include "integer_text.h"
-#include "platform/text_case.h"
+#include "text/integer_text.h"
+#include "text/text_case.h"
 
 #include <array>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "ini_file.h"
 
 #include "platform/durable_file.h"
-#include "platform/text_case.h"
-#include "utf8_check.h"
+#include "text/text_case.h"
+#include "text/utf8_check.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "settings_values.h"
 
-#include "integer_text.h"
+#include "text/integer_text.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "check_answer.h"
 
-#include "platform/text_case.h"
+#include "text/text_case.h"
 
 #include <vector>
 

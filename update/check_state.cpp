@@ -1,6 +1,6 @@
 #include "check_state.h"
 
-#include "blank_text.h"
+#include "text/blank_text.h"
 
 namespace tabulon {
 

@@ -1,6 +1,6 @@
 #include "scramble.h"
 
-#include "settings/utf8_check.h"
+#include "text/utf8_check.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "update_notice.h"
 
-#include "platform/display_text.h"
-#include "platform/text_case.h"
+#include "text/display_text.h"
+#include "text/text_case.h"
 
 namespace tabulon {
 

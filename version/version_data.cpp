@@ -1,7 +1,7 @@
 #include "version_data.h"
 
 #include "elf_section.h"
-#include "platform/text_case.h"
+#include "text/text_case.h"
 #include "version_block.h"
 
 #include <array>

@@ -93,8 +93,8 @@ TEST(ButtonMenuMemory, TheClickThatClosedTheMenuDoesNotOpenItAgain) {
 
 class AboutLinksTest : public ::testing::Test {
 protected:
-    AboutLinks links(const std::string& folder) {
-        return AboutLinks(shell, messages, "www.brellax.example", folder);
+    AboutLinks links(const std::string& programFolder) {
+        return AboutLinks(shell, messages, "www.brellax.example", programFolder);
     }
     RecordingShell shell;
     RecordingMessages messages;

@@ -159,6 +159,11 @@ TEST_F(AppFormTest, AFinishedCheckEnablesTheItemAndShowsTheNoticeWithTheSessions
 TEST_F(AppFormTest, ExitEndsTheMessageLoop) {
     auto form = started();
     QTimer::singleShot(0, form->Exit1, &QAction::trigger);
+    // A loop that Exit leaves running ends at this bound, with a code of its own.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QApplication::exit(1); });
+    bound.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
@@ -195,7 +200,9 @@ TEST_F(AppFormTest, OnlyThePointerEmphasisesMenuButtons) {
 TEST_F(AppFormTest, TheLayoutFollowsTheClientArea) {
     auto form = started();
     form->resize(800, 400);
-    EXPECT_EQ(form->Button9->geometry(), QRect(212, form->Button9->y(), 160, 133));
+    // The answers start a twentieth of the client width below the question.
+    const int answersTop = form->Label1->geometry().bottom() + 1 + 800 / 20;
+    EXPECT_EQ(form->Button9->geometry(), QRect(212, answersTop, 160, 133));
     EXPECT_EQ(form->Button4->geometry(), QRect(496, 256, 266, 66));
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(16, 256, 160, 66));
     EXPECT_EQ(form->Label6->pos(), form->Label1->pos() + QPoint(2, 2));

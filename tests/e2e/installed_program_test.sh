@@ -2,8 +2,8 @@
 # The program as a user meets it. It is installed from the build into a folder of its own, in
 # the package's layout, and started through its launcher's target under a private X server, by
 # an ordinary user with a fresh home who may not write to the program folder. Real key presses
-# drive it; the title bars and the accessibility bus (what a screen reader reads) show what it
-# does.
+# drive it; the title bars, with every window's caption exactly and Statistics and Options
+# centred, and the accessibility bus (what a screen reader reads) show what it does.
 # Usage: installed_program_test.sh PATH/TO/BUILD/tabulon CMAKE
 source "$(dirname "$0")/../x11/x11_session.sh"
 CMAKE=$2
@@ -135,6 +135,7 @@ done
 # --- The windows' title bars ----------------------------------------------------------------
 statistics=$(wait_window Statistics)
 expect_title "$statistics" "Statistics"
+expect_centred "$statistics"
 xdotool windowactivate --sync "$statistics" key Return # OK
 wait_for "the Statistics window to close" 20 window_gone Statistics
 
@@ -170,9 +171,10 @@ open_menu_item() {
     return "$status"
 }
 
-# Opens the window behind a menu item, checks its title bar and closes it as a user does.
+# Opens the window behind a menu item, checks its title bar (and, given "centred", its place)
+# and closes it as a user does.
 check_title_of_menu_item() {
-    local item=$1 caption=$2 window
+    local item=$1 caption=$2 place=${3:-} window
     if ! open_menu_item "$item"; then
         echo "SKIP: \"$item\" is disabled in this build, so the title \"$caption\" is not checked"
         return 0
@@ -180,6 +182,7 @@ check_title_of_menu_item() {
     wait_for "a window after \"$item\"" 20 other_window_shown "$menu"
     window=$(other_window "$menu")
     expect_title "$window" "$caption"
+    [ "$place" != centred ] || expect_centred "$window"
     local kind
     kind=$(probe window "$caption") || fail "the window \"$caption\" could not be read"
     [ "$kind" = window ] || fail "\"$item\" brought a $kind"
@@ -187,7 +190,7 @@ check_title_of_menu_item() {
     wait_for "\"$caption\" to close" 20 gone "$window"
 }
 
-check_title_of_menu_item "Options..." "Options"
+check_title_of_menu_item "Options..." "Options" centred
 check_title_of_menu_item "Send Feedback..." "Tabulon feedback"
 check_title_of_menu_item "About..." "About Tabulon"
 
@@ -213,4 +216,11 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status after Exit"
+
+# --- A settings file that can't be written --------------------------------------------------
+# The message box at start brings no title of its own: its title bar shows the program's name.
+chmod a-w "$SETTINGS"
+QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+expect_title "$(wait_window Tabulon)" "Tabulon"
 echo "PASS"

@@ -1,7 +1,7 @@
 // The update service's answer. Input: a tag name, a zero byte, then a line for ExtractTag; the
 // whole input is also read as an answer.
 #include "fuzz_check.h"
-#include "platform/text_case.h"
+#include "text/text_case.h"
 #include "update/check_answer.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Unscrambling any stored text gives UTF-8; scrambling any text and unscrambling it gives the
 // text back when it was UTF-8.
 #include "fuzz_check.h"
-#include "settings/utf8_check.h"
+#include "text/utf8_check.h"
 #include "update/scramble.h"
 
 #include <cstddef>

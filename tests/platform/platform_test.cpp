@@ -1,7 +1,5 @@
-#include "platform/display_text.h"
 #include "platform/error_report.h"
 #include "platform/paths.h"
-#include "platform/text_case.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -30,31 +28,6 @@ TEST(ErrorReport, AGuardedActionShowsItsErrorAndReportsThatItStopped) {
     EXPECT_TRUE(runGuarded(messages, [] {}));
     EXPECT_FALSE(runGuarded(messages, [] { throw std::runtime_error("Disk full"); }));
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full."});
-}
-
-TEST(DisplayText, LongTextIsCutBeforeAWholeCharacterAndMarked) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::size_t maxBytes;
-        std::string shown;
-    } cases[] = {
-        {"short enough", "abc", 3, "abc"},
-        {"cut", "abcdef", 4, "abcd\u2026"},
-        {"inside a two-byte letter", "ab\u00E9", 3, "ab\u2026"},
-        {"inside a four-byte character", "a\U0001D11E", 3, "a\u2026"},
-        {"nothing fits", "\u00E9", 1, "\u2026"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(clippedForDisplay(c.text, c.maxBytes), c.shown) << c.name;
-    }
-}
-
-TEST(TextCase, LowersOnlyAToZ) {
-    EXPECT_EQ(lowerAsciiCase("ABC xyz ÄÖÜ İ 123"), "abc xyz ÄÖÜ İ 123");
-    EXPECT_TRUE(equalsIgnoringAsciiCase("Play Sounds", "pLAY sOUNDS"));
-    EXPECT_FALSE(equalsIgnoringAsciiCase("Ä", "ä"));
-    EXPECT_FALSE(equalsIgnoringAsciiCase("Sound", "Sounds"));
 }
 
 TEST(PathCase, FoldsOnlyWhereFileNamesIgnoreCase) {

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClickScript{"WrongThenRight", {false, true}, "Correct", false, "1", "1"},
                       ClickScript{"RightThenWrong", {true, false}, "Wrong", false, "1", "1"},
                       ClickScript{"RightTwice", {true, true}, "Correct", true, "2", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(PracticeSessionTest, TenRightAnswersReportAFullScore) {
     startSet(4, 3);

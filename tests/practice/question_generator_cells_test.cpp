@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Cell{"DivisionEasy", 4, 1, kDivisionSign, 23, 1, 9, 1, 9},
                     Cell{"DivisionMedium", 4, 2, kDivisionSign, 254, 2, 99, 1, 99},
                     Cell{"DivisionHard", 4, 3, kDivisionSign, 196, 1, 9, 1, 9}),
-    [](const testing::TestParamInfo<Cell>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Cell>& instance) { return instance.param.name; });
 
 // Equal operands leave only 2 to 9 for the wrong answers, the longest road to four choices.
 TEST(Generator, HardDivisionWithRightAnswerOneEndsWithThreeWrongAnswersFromTwoToNine) {

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"9801", "100", "110", "225"},
                                      1,
                                      1}),
-    [](const testing::TestParamInfo<ScriptedQuestion>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScriptedQuestion>& instance) { return instance.param.name; });
 
 struct InvalidChoice {
     const char* name;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InvalidChoice{"OperationZero", 0, 1}, InvalidChoice{"OperationFive", 5, 2},
                     InvalidChoice{"NegativeOperation", -1, 3}, InvalidChoice{"LevelZero", 1, 0},
                     InvalidChoice{"LevelFour", 4, 4}),
-    [](const testing::TestParamInfo<InvalidChoice>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<InvalidChoice>& instance) { return instance.param.name; });
 
 } // namespace
 } // namespace tabulon

@@ -20,7 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tabulon {
+// A namespace of its own: the settings tests compile as one unit, beside ini_file_test.cpp's
+// helpers of the same names.
+namespace tabulon::data_folder_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -332,4 +334,4 @@ TEST(DataFolder, TheNextStartRemovesTheTemporaryOfAKilledWriter) {
     EXPECT_EQ(reopened->ReadString(keys::kStats, keys::kCorrectCount, ""), "41");
 }
 } // namespace
-} // namespace tabulon
+} // namespace tabulon::data_folder_test

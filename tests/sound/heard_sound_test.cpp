@@ -51,8 +51,8 @@ TEST_P(HeardSoundFile, PlaysAsLongAsTheServersOwnPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(DefaultCues, HeardSoundFile,
                          ::testing::Values("wind.wav", "next.wav", "correct.wav", "wrong.wav"),
-                         [](const auto& info) {
-                             const std::string name = info.param;
+                         [](const auto& instance) {
+                             const std::string name = instance.param;
                              return name.substr(0, name.find('.'));
                          });
 

@@ -1,5 +1,4 @@
 #include "platform/linux_system_identity.h"
-#include "platform/os_description.h"
 #include "tests/support/temp_folder.h"
 
 #include <array>
@@ -105,31 +104,6 @@ TEST(UserLocaleName, IsLanguageAndCountryOfTheStartUpLocale) {
     for (const auto& c : cases) {
         EXPECT_EQ(localeNameFromEnvironment(c.lcAll, c.lcMessages, c.lang), c.name)
             << c.lcAll << " / " << c.lcMessages << " / " << c.lang;
-    }
-}
-
-TEST(OsDescription, NamesTheSystemTheKernelVersionAndTheWordSize) {
-    const struct {
-        const char* osRelease;
-        const char* release;
-        const char* machine;
-        const char* description;
-    } cases[] = {
-        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
-         "6.1.0-18-amd64", "x86_64",
-         "Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)"},
-        {"PRETTY_NAME='Fedora Linux 40'\n", "6.8.5-301.fc40.aarch64", "aarch64",
-         "Fedora Linux 40 (Version 6.8, Build 5, 64-bit Edition)"},
-        {"PRETTY_NAME=\"A \\\"quoted\\\" name\"", "5.10", "i686",
-         "A \"quoted\" name (Version 5.10, Build 0, 32-bit Edition)"},
-        {"PRETTY_NAME=Plain\n", "4.19.0", "armv7l",
-         "Plain (Version 4.19, Build 0, 32-bit Edition)"},
-        {"NAME=Nameless\n", "weird", "s390x", "Linux (Version 0.0, Build 0, 64-bit Edition)"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(formatOsDescription(prettyNameFromOsRelease(c.osRelease), c.release, c.machine),
-                  c.description)
-            << c.osRelease;
     }
 }
 
