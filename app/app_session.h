@@ -93,7 +93,6 @@ public:
     const AppIdentity& identity() const { return m_identity; }
     const std::string& DataFolder() const { return m_dataFolder; }
     IniFile& SettingsFile() { return *m_settings; }
-    PlatformServices& services() { return m_services; }
 
     // What the main window uses of the outside world, once the session has started.
     MainWindowServices mainWindowServices();
@@ -109,9 +108,6 @@ public:
 
     // The online help page of the product.
     std::string helpAddress() const;
-
-    // The About window's Info menu rule, which spans the windows opened in a run.
-    ButtonMenuMemory& aboutMenuMemory() { return m_aboutMenuMemory; }
 
 #ifdef TABULON_UPDATE_CHECK
     // The update check runs only once its outside world is given (the program gives it after
@@ -144,6 +140,7 @@ private:
     std::unique_ptr<SoundCues> m_cues;
     std::unique_ptr<PracticeSession> m_practice;
     SteadyTickCount m_ticks;
+    // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK
     std::optional<CheckServices> m_checkServices;
