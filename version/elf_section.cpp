@@ -1,5 +1,7 @@
 #include "elf_section.h"
 
+#include "file_failure.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -19,10 +21,6 @@ constexpr unsigned char kBigEndian = 2;
 constexpr std::uint32_t kSectionNoBits = 8;
 // e_shstrndx value saying the real index sits in the first section header's sh_link.
 constexpr std::uint64_t kExtendedIndex = 0xffff;
-
-[[noreturn]] void fail(int code, const std::string& path) {
-    throw std::system_error(code, std::system_category(), path);
-}
 
 // Where the fields we need sit in the headers of one ELF class.
 struct Layout {
@@ -74,15 +72,15 @@ public:
     explicit ElfFile(const std::string& path)
         : m_path(path), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (m_file.fd() < 0) {
-            fail(errno, path);
+            failOnFile(errno, path);
         }
         struct stat status {};
         if (::fstat(m_file.fd(), &status) != 0) {
-            fail(errno, path);
+            failOnFile(errno, path);
         }
         // Only a regular file's size says where its contents end.
         if (!S_ISREG(status.st_mode)) {
-            fail(S_ISDIR(status.st_mode) ? EISDIR : ENOEXEC, path);
+            failOnFile(S_ISDIR(status.st_mode) ? EISDIR : ENOEXEC, path);
         }
         m_size = static_cast<std::uint64_t>(status.st_size);
     }
@@ -90,7 +88,7 @@ public:
     // `length` bytes at `offset`; a range outside the file means the file is malformed.
     std::string read(std::uint64_t offset, std::uint64_t length) const {
         if (offset > m_size || length > m_size - offset) {
-            fail(ENOEXEC, m_path);
+            failOnFile(ENOEXEC, m_path);
         }
         std::string bytes(static_cast<std::size_t>(length), '\0');
         std::size_t done = 0;
@@ -101,11 +99,11 @@ public:
                 continue;
             }
             if (got < 0) {
-                fail(errno, m_path);
+                failOnFile(errno, m_path);
             }
             if (got == 0) {
                 // The file became shorter than it was a moment ago.
-                fail(EIO, m_path);
+                failOnFile(EIO, m_path);
             }
             done += static_cast<std::size_t>(got);
         }
@@ -162,11 +160,11 @@ SectionHeader sectionHeaderAt(std::string_view table, std::size_t offset, const 
 std::string_view sectionName(std::string_view names, std::uint64_t offset,
                              const std::string& path) {
     if (offset >= names.size()) {
-        fail(ENOEXEC, path);
+        failOnFile(ENOEXEC, path);
     }
     const std::size_t end = names.find('\0', static_cast<std::size_t>(offset));
     if (end == std::string_view::npos) {
-        fail(ENOEXEC, path);
+        failOnFile(ENOEXEC, path);
     }
     return names.substr(static_cast<std::size_t>(offset), end - static_cast<std::size_t>(offset));
 }
@@ -181,7 +179,7 @@ std::string readElfSection(const std::string& path, std::string_view name, std::
     const auto byteOrder = static_cast<unsigned char>(ident[5]);
     if (!elfMagic || (elfClass != kClass32 && elfClass != kClass64) ||
         (byteOrder != kLittleEndian && byteOrder != kBigEndian) || ident[6] != 1) {
-        fail(ENOEXEC, path);
+        failOnFile(ENOEXEC, path);
     }
     const Layout& layout = elfClass == kClass64 ? kLayout64 : kLayout32;
     const FieldReader fields(byteOrder == kLittleEndian, layout.wordSize);
@@ -195,7 +193,7 @@ std::string readElfSection(const std::string& path, std::string_view name, std::
         return {};
     }
     if (entrySize < layout.sectionHeaderSize) {
-        fail(ENOEXEC, path);
+        failOnFile(ENOEXEC, path);
     }
 
     // Files with very many sections keep the count and the name-table index in the first entry.
@@ -211,7 +209,7 @@ std::string readElfSection(const std::string& path, std::string_view name, std::
         return {};
     }
     if (namesIndex >= count || count > UINT64_MAX / entrySize) {
-        fail(ENOEXEC, path);
+        failOnFile(ENOEXEC, path);
     }
     const std::string table = file.read(tableOffset, count * entrySize);
     const auto headerAt = [&](std::uint64_t index) {
@@ -229,7 +227,7 @@ std::string readElfSection(const std::string& path, std::string_view name, std::
             return {};
         }
         if (section.size > maxSize) {
-            fail(EFBIG, path);
+            failOnFile(EFBIG, path);
         }
         return file.read(section.offset, section.size);
     }

@@ -1,6 +1,7 @@
 #include "version_data.h"
 
 #include "elf_section.h"
+#include "file_failure.h"
 #include "text/text_case.h"
 #include "version_block.h"
 
@@ -37,10 +38,6 @@ constexpr std::array<FieldEntry, 12> kFields{{
     {"SpecialBuild", &TEXEVersionData::SpecialBuild},
 }};
 
-[[noreturn]] void fail(int code, const std::string& path) {
-    throw std::system_error(code, std::system_category(), path);
-}
-
 const VersionString* findString(const VersionBlock& block, std::string_view key,
                                 std::string_view name) {
     for (const VersionString& entry : block.strings) {
@@ -61,15 +58,15 @@ void ReadVersionData(const std::string& path, TEXEVersionData& record, FileVersi
 void readVersionBlockData(std::string_view blockBytes, const std::string& source,
                           TEXEVersionData& record, FileVersionNumbers* fixed) {
     if (blockBytes.empty()) {
-        fail(ENODATA, source);
+        failOnFile(ENODATA, source);
     }
     const auto parsed = parseVersionBlock(blockBytes);
     if (!parsed) {
-        fail(EBADMSG, source);
+        failOnFile(EBADMSG, source);
     }
     const VersionBlock& block = *parsed;
     if (block.translations.empty() || (fixed != nullptr && !block.fixed)) {
-        fail(ENODATA, source);
+        failOnFile(ENODATA, source);
     }
     const VersionTranslation& first = block.translations.front();
     char key[9];
