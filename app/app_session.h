@@ -123,9 +123,6 @@ public:
     CheckerTimer& updateChecker(CheckerTimerView& view);
     // What the update notices of the run are made with; all of them share one life.
     NoticeServices updateNotice();
-    const CheckState& updateCheckState() const {
-        return m_checkState;
-    }
 #endif
 
 private:
