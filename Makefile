@@ -28,9 +28,19 @@ build-asan: deps
 run: build
 	./$(BUILD)/tabulon
 
-test: build build-asan
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# The program's tests spend their time waiting on X servers, a sound server and the package tools,
+# so they run while the sanitizer build compiles; their report follows once it is done. Every
+# test runs even when another fails, and make fails if any did.
+test: build
+	@log=$(BUILD)/program-tests.log; \
+	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) >$$log 2>&1 & \
+	program_tests=$$!; \
+	$(MAKE) --no-print-directory build-asan; built=$$?; \
+	wait $$program_tests; program_passed=$$?; \
+	cat $$log; \
+	[ $$built -eq 0 ] || { echo "The sanitizer build failed."; exit 1; }; \
+	(cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) && \
+	[ $$program_passed -eq 0 ]
 
 # Every fuzz target for FUZZ_SECONDS each (clang, ASan and UBSan), in a build folder of its own.
 fuzz:
