@@ -11,8 +11,9 @@ namespace tabulon {
 
 namespace {
 
-const QString kPercentTitle = QStringLiteral("Right answers (%)");
-const QString kTimeTitle = QStringLiteral("Median time (s)");
+// Plain data: nothing of the window runs before it first opens.
+constexpr char kPercentTitle[] = "Right answers (%)";
+constexpr char kTimeTitle[] = "Median time (s)";
 constexpr double kMarkSize = 7;
 constexpr int kPercentSteps = 4;
 
@@ -169,8 +170,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(QPointF(legendX + 34, legendY + metrics.ascent() / 2.0 - 1), title);
         legendX += 34 + metrics.horizontalAdvance(title) + line * 1.5;
     };
-    legendEntry(percent, Qt::SolidLine, true, kPercentTitle);
-    legendEntry(time, Qt::DashLine, false, kTimeTitle);
+    legendEntry(percent, Qt::SolidLine, true, QString::fromLatin1(kPercentTitle));
+    legendEntry(time, Qt::DashLine, false, QString::fromLatin1(kTimeTitle));
 
     // Grid and the two value axes.
     for (int step = 0; step <= kPercentSteps; ++step) {
@@ -196,8 +197,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignCenter, title);
         painter.restore();
     };
-    axisTitle(kPercentTitle, line * 0.6, -90);
-    axisTitle(kTimeTitle, width() - line * 0.6, 90);
+    axisTitle(QString::fromLatin1(kPercentTitle), line * 0.6, -90);
+    axisTitle(QString::fromLatin1(kTimeTitle), width() - line * 0.6, 90);
 
     // Day labels, as many as fit side by side, spread over the days.
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + line;

@@ -23,19 +23,21 @@ namespace {
 
 constexpr int kGridSize = 9;
 constexpr int kWeakestShown = 10;
-const QString kLoading = QStringLiteral("Reading your practice history\u2026");
+// Plain data: nothing of the window runs before it first opens.
+constexpr char kLoading[] = "Reading your practice history\u2026";
 
 // Each state has a mark as well as a colour, so that it reads without the colour too.
 struct StateLook {
     history::FactState state;
     const char* mark;
-    QColor background;
+    // 0 for none.
+    QRgb background;
 };
 // White marks on both filled colours keep a contrast above 4.5:1.
-const std::array<StateLook, 3> kStateLooks = {{
-    {history::FactState::Known, "\u2713", QColor(0x2e, 0x7d, 0x32)},
-    {history::FactState::Weak, "!", QColor(0xc6, 0x28, 0x28)},
-    {history::FactState::Unseen, "\u00B7", QColor()},
+constexpr std::array<StateLook, 3> kStateLooks = {{
+    {history::FactState::Known, "\u2713", 0xff2e7d32},
+    {history::FactState::Weak, "!", 0xffc62828},
+    {history::FactState::Unseen, "\u00B7", 0},
 }};
 
 const StateLook& lookOf(history::FactState state) {
@@ -210,8 +212,8 @@ void TProgressForm::createControls() {
         swatch->setFixedSize(cell, cell);
         swatch->setAutoFillBackground(true);
         QPalette colours = swatch->palette();
-        if (look.background.isValid()) {
-            colours.setColor(QPalette::Window, look.background);
+        if (look.background != 0) {
+            colours.setColor(QPalette::Window, QColor::fromRgb(look.background));
             colours.setColor(QPalette::WindowText, Qt::white);
         } else {
             colours.setColor(QPalette::Window, colours.color(QPalette::Base));
@@ -251,12 +253,13 @@ void TProgressForm::createControls() {
     setTabOrder(m_grid, m_weakFactsMoreOften);
     setTabOrder(m_weakFactsMoreOften, m_close);
 
-    m_summary->setText(kLoading);
-    m_chart->setMessage(kLoading);
+    const QString loading = QString::fromUtf8(kLoading);
+    m_summary->setText(loading);
+    m_chart->setMessage(loading);
     m_weakest->hide();
     m_mistakes->hide();
-    m_weakestNone->setText(kLoading);
-    m_mistakesNone->setText(kLoading);
+    m_weakestNone->setText(loading);
+    m_mistakesNone->setText(loading);
 
     connect(m_operation, &QComboBox::currentIndexChanged, this, [this] {
         const int operation = m_operation->currentData().toInt();
@@ -396,8 +399,8 @@ void TProgressForm::showGrid() {
             if (fact != nullptr) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
-                if (look.background.isValid()) {
-                    item->setBackground(look.background);
+                if (look.background != 0) {
+                    item->setBackground(QColor::fromRgb(look.background));
                     item->setForeground(QColor(Qt::white));
                 }
                 description += QStringLiteral(": %1, shown %2, missed %3")
