@@ -36,6 +36,8 @@ void AppSession::start() {
     // A file that can't be written is reported; the program goes on with it in memory.
     runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
     m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+    m_history = std::make_unique<history::AnswerHistory>(
+        history::historyFilePath(m_dataFolder), m_wallClock, m_services.tasks, m_services.messages);
 }
 
 MainWindowServices AppSession::mainWindowServices() {
@@ -47,8 +49,8 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice =
-            std::make_unique<PracticeSession>(view, *m_settings, *m_cues, m_services.random);
+        m_practice = std::make_unique<PracticeSession>(
+            view, *m_settings, *m_cues, m_services.random, PracticeRecording{*m_history, m_ticks});
     }
     return *m_practice;
 }
