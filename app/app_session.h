@@ -6,6 +6,7 @@
 #include "identity.h"
 #include "platform/steady_tick_count.h"
 #include "platform/wall_clock.h"
+#include "progress/progress_services.h"
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/check.h"
@@ -108,6 +109,8 @@ public:
     std::unique_ptr<OptionsModel> optionsModel();
     std::unique_ptr<FeedbackModel> feedbackModel(FeedbackView& view);
     AboutParts aboutParts();
+    // What the Progress window reads and sets, for each opening.
+    ProgressServices progressServices();
 
     // The online help page of the product.
     std::string helpAddress() const;
