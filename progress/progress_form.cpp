@@ -2,6 +2,7 @@
 
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
+#include "practice/question_generator.h"
 #include "progress_chart.h"
 #include "ui/qt_design.h"
 
@@ -13,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -62,9 +65,19 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(parent->font()).height() + 8);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// Wide enough for every column, so that no figure hides behind a scroll bar.
+void fitWidth(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() +
+                           table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth() + 8);
 }
 
 void setRow(QTableWidget* table, int row, const QStringList& cells) {
@@ -96,7 +109,11 @@ TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     setWindowTitle(QStringLiteral("Progress"));
     setFont(designFont(13));
     createControls();
-    resize(sizeHint());
+    // Room for the ten weakest facts without scrolling, where the screen has it.
+    const QFontMetrics metrics(font());
+    resize(sizeHint()
+               .expandedTo(QSize(metrics.height() * 60, metrics.height() * 40))
+               .boundedTo(screen()->availableSize()));
     centreOnScreen(*this);
     load();
 }
@@ -157,6 +174,7 @@ void TProgressForm::createControls() {
                           {QStringLiteral("Fact"), QStringLiteral("Level"), QStringLiteral("Shown"),
                            QStringLiteral("Missed"), QStringLiteral("Median time")});
     m_weakest->setAccessibleName(QStringLiteral("Weakest facts"));
+    fitWidth(m_weakest);
     m_weakestNone = makeNote(weakestBox, "WeakestNone");
     weakestLayout->addWidget(m_weakest);
     weakestLayout->addWidget(m_weakestNone);
@@ -169,6 +187,7 @@ void TProgressForm::createControls() {
                            {QStringLiteral("Question"), QStringLiteral("Your answer"),
                             QStringLiteral("Right answer")});
     m_mistakes->setAccessibleName(QStringLiteral("Mistakes of the last set"));
+    fitWidth(m_mistakes);
     m_mistakesNone = makeNote(mistakesBox, "MistakesNone");
     mistakesLayout->addWidget(m_mistakes);
     mistakesLayout->addWidget(m_mistakesNone);
@@ -195,15 +214,19 @@ void TProgressForm::createControls() {
     }
     m_grid->setHorizontalHeaderLabels(numbers);
     m_grid->setVerticalHeaderLabels(numbers);
-    const int cell = QFontMetrics(font()).height() + 8;
+    const int cell = QFontMetrics(font()).height() + 12;
+    m_grid->horizontalHeader()->setMinimumSectionSize(cell);
+    m_grid->verticalHeader()->setMinimumSectionSize(cell);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setDefaultSectionSize(cell);
     m_grid->verticalHeader()->setDefaultSectionSize(cell);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setFixedSize(m_grid->verticalHeader()->sizeHint().width() + cell * kGridSize + 4,
-                         m_grid->horizontalHeader()->sizeHint().height() + cell * kGridSize + 4);
+    m_grid->verticalHeader()->setFixedWidth(cell);
+    m_grid->horizontalHeader()->setFixedHeight(cell);
+    const int side = cell * (kGridSize + 1) + 2 * m_grid->frameWidth();
+    m_grid->setFixedSize(side, side);
     gridLayout->addWidget(m_grid);
     auto* legend = new QHBoxLayout;
     for (const auto& look : kStateLooks) {
@@ -358,6 +381,7 @@ void TProgressForm::showWeakest() {
                {text(factText(fact)), text(levelName(fact.level)), QString::number(fact.showings),
                 QString::number(fact.misses), text(secondsText(fact.medianMs))});
     }
+    fitWidth(m_weakest);
     m_weakest->setVisible(rows > 0);
     m_weakestNone->setText(QStringLiteral("No weak facts yet."));
     m_weakestNone->setVisible(rows == 0);
@@ -371,6 +395,7 @@ void TProgressForm::showMistakes() {
         setRow(m_mistakes, row,
                {text(mistake.question), text(mistake.chosen), text(mistake.answer)});
     }
+    fitWidth(m_mistakes);
     m_mistakes->setVisible(rows > 0);
     m_mistakesNone->setText(QStringLiteral("No mistakes in the last set."));
     m_mistakesNone->setVisible(rows == 0);
@@ -396,7 +421,7 @@ void TProgressForm::showGrid() {
             shown.left = row + 1;
             shown.right = column + 1;
             QString description = text(factText(shown));
-            if (fact != nullptr) {
+            if (fact != nullptr && isAskablePair(operation, 1, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
                 if (look.background != 0) {

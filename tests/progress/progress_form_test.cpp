@@ -41,6 +41,7 @@ history::ProgressReport sampleReport() {
     report.grid[std::size_t(6 * 9 + 7)].state = FactState::Weak;  // 7 x 8
     report.grid[std::size_t(1 * 9 + 2)].state = FactState::Known; // 2 x 3
     report.grid.push_back({4, 1, 8, 4, 3, 2, 3900, FactState::Weak});
+    report.grid.push_back({4, 1, 1, 2, 0, 0, 0, FactState::Unseen});
     report.lastSetMistakes = {{"7 x 8", "54", "56"}, {"6 x 9", "56", "54"}};
     return report;
 }
@@ -173,7 +174,10 @@ TEST_F(ProgressFormTest, TheGridMarksEachFactsStateBesideItsColour) {
     EXPECT_EQ(grid->item(7, 3)->text(), QStringLiteral("!"));
     EXPECT_EQ(grid->item(7, 3)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("8 \u00F7 4: weak, shown 3, missed 2"));
+    // A pair the level never asks has no state to show.
     EXPECT_EQ(grid->item(0, 1)->text(), QString());
+    EXPECT_EQ(grid->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("1 \u00F7 2: not a question at Easy"));
 }
 
 TEST_F(ProgressFormTest, TheCheckBoxShowsTheOptionAndSetsIt) {
