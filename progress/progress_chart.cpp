@@ -102,28 +102,27 @@ QRectF ProgressChart::plotArea() const {
                   std::max(1.0, height() - top - bottom));
 }
 
-double ProgressChart::dayX(std::int32_t day) const {
+double ProgressChart::dayX(std::size_t index) const {
     const QRectF area = plotArea();
-    const std::int32_t first = m_points.front().dayNumber;
-    const std::int32_t last = m_points.back().dayNumber;
-    if (last <= first) {
+    if (m_points.size() < 2) {
         return area.center().x();
     }
     // Half a mark of room at either end, so that the first and last marks show whole.
     const double inset = kMarkSize;
-    return area.left() + inset + (area.width() - 2 * inset) * (day - first) / double(last - first);
+    return area.left() + inset +
+           (area.width() - 2 * inset) * double(index) / double(m_points.size() - 1);
 }
 
 QPointF ProgressChart::percentMark(std::size_t index) const {
     const QRectF area = plotArea();
     const ChartPoint& point = m_points.at(index);
-    return {dayX(point.dayNumber), area.bottom() - area.height() * point.percentRight / 100.0};
+    return {dayX(index), area.bottom() - area.height() * point.percentRight / 100.0};
 }
 
 QPointF ProgressChart::timeMark(std::size_t index) const {
     const QRectF area = plotArea();
     const ChartPoint& point = m_points.at(index);
-    return {dayX(point.dayNumber),
+    return {dayX(index),
             area.bottom() - area.height() * std::min(1.0, point.medianSeconds / m_timeTop)};
 }
 
@@ -208,7 +207,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
     for (std::size_t k = 0; k < labels; ++k) {
         const std::size_t index =
             labels == 1 ? m_points.size() - 1 : k * (m_points.size() - 1) / (labels - 1);
-        const double x = dayX(m_points[index].dayNumber);
+        const double x = dayX(index);
         const double left = std::clamp(x - labelWidth / 2, 0.0, width() - labelWidth);
         if (left < lastLabelRight) {
             continue;

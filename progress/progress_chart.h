@@ -9,8 +9,9 @@
 namespace tabulon {
 
 // Share of right answers (a solid line with square marks, left axis) and median answer time (a
-// dashed line with round marks, right axis) by day, the days spaced by the calendar. Without
-// days it shows a message instead.
+// dashed line with round marks, right axis) by day. The days that have answers stand evenly
+// apart, so that a long pause doesn't squeeze the rest into a corner; their dates say where the
+// gaps are. Without days it shows a message instead.
 class ProgressChart final : public QWidget {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ protected:
 
 private:
     QRectF plotArea() const;
-    double dayX(std::int32_t dayNumber) const;
+    double dayX(std::size_t index) const;
     void describe();
 
     std::vector<ChartPoint> m_points;

@@ -32,9 +32,9 @@ const char* operationSign(std::int16_t operation) {
 
 } // namespace
 
-std::optional<std::int32_t> dayNumber(const std::string& day) {
+bool isCalendarDay(const std::string& day) {
     if (day.size() != 10 || day[4] != '-' || day[7] != '-') {
-        return std::nullopt;
+        return false;
     }
     int number[3] = {0, 0, 0};
     const std::size_t starts[3] = {0, 5, 8};
@@ -43,7 +43,7 @@ std::optional<std::int32_t> dayNumber(const std::string& day) {
         for (std::size_t i = 0; i < lengths[part]; ++i) {
             const char c = day[starts[part] + i];
             if (c < '0' || c > '9') {
-                return std::nullopt;
+                return false;
             }
             number[part] = number[part] * 10 + (c - '0');
         }
@@ -51,10 +51,7 @@ std::optional<std::int32_t> dayNumber(const std::string& day) {
     const std::chrono::year_month_day date{std::chrono::year(number[0]),
                                            std::chrono::month(unsigned(number[1])),
                                            std::chrono::day(unsigned(number[2]))};
-    if (!date.ok()) {
-        return std::nullopt;
-    }
-    return std::int32_t(std::chrono::sys_days(date).time_since_epoch().count());
+    return date.ok();
 }
 
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
@@ -64,11 +61,10 @@ std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
         if (figure.operation != operation || figure.level != level || figure.answers <= 0) {
             continue;
         }
-        const auto number = dayNumber(figure.day);
-        if (!number) {
+        if (!isCalendarDay(figure.day)) {
             continue;
         }
-        points.push_back({figure.day, *number, 100.0 * figure.right / figure.answers,
+        points.push_back({figure.day, 100.0 * figure.right / figure.answers,
                           figure.medianMs / 1000.0, figure.answers});
     }
     return points;

@@ -3,7 +3,6 @@
 #include "history/progress_report.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ namespace tabulon {
 // One day of the chart: the share of right answers and the median answer time.
 struct ChartPoint {
     std::string day;
-    // Days since 1970-01-01, so that the chart spaces the days by the calendar.
-    std::int32_t dayNumber = 0;
     double percentRight = 0;
     double medianSeconds = 0;
     std::int32_t answers = 0;
@@ -25,8 +22,8 @@ struct ChartPoint {
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
                                     std::int16_t operation, std::int16_t level);
 
-// Days since 1970-01-01 of a "YYYY-MM-DD" day, or nothing when it is no valid date.
-std::optional<std::int32_t> dayNumber(const std::string& day);
+// Whether the text is a "YYYY-MM-DD" date of the calendar.
+bool isCalendarDay(const std::string& day);
 
 // The smallest of 1, 2, 5, 10, 20, 50... seconds that is at least `seconds`: the top of the
 // chart's time axis.

@@ -175,6 +175,9 @@ void TProgressForm::createControls() {
                            QStringLiteral("Missed"), QStringLiteral("Median time")});
     m_weakest->setAccessibleName(QStringLiteral("Weakest facts"));
     fitWidth(m_weakest);
+    m_weakest->setMinimumHeight(m_weakest->horizontalHeader()->sizeHint().height() +
+                                m_weakest->verticalHeader()->defaultSectionSize() * kWeakestShown +
+                                2 * m_weakest->frameWidth());
     m_weakestNone = makeNote(weakestBox, "WeakestNone");
     weakestLayout->addWidget(m_weakest);
     weakestLayout->addWidget(m_weakestNone);

@@ -7,24 +7,24 @@ namespace {
 
 using history::DayFigure;
 
-TEST(ProgressDays, DatesCountFromTheEpochAndOnlyRealDatesCount) {
+TEST(ProgressDays, OnlyDatesOfTheCalendarAreDays) {
     struct Row {
         const char* name;
         std::string day;
-        std::optional<std::int32_t> number;
+        bool isDay;
     };
     const Row rows[] = {
-        {"the epoch", "1970-01-01", 0},
-        {"a leap day", "2024-02-29", 19782},
-        {"the day after it", "2024-03-01", 19783},
-        {"no leap day in 2026", "2026-02-29", std::nullopt},
-        {"month 13", "2026-13-01", std::nullopt},
-        {"a short month text", "2026-1-01", std::nullopt},
-        {"letters", "2026-0a-01", std::nullopt},
-        {"empty", "", std::nullopt},
+        {"a day", "2026-12-16", true},
+        {"a leap day", "2024-02-29", true},
+        {"no leap day in 2026", "2026-02-29", false},
+        {"month 13", "2026-13-01", false},
+        {"day 0", "2026-12-00", false},
+        {"a short month text", "2026-1-01", false},
+        {"letters", "2026-0a-01", false},
+        {"empty", "", false},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(dayNumber(row.day), row.number) << row.name;
+        EXPECT_EQ(isCalendarDay(row.day), row.isDay) << row.name;
     }
 }
 
@@ -41,7 +41,6 @@ TEST(ProgressDays, TheChartTakesTheDaysOfOneOperationAndLevel) {
     EXPECT_DOUBLE_EQ(points[0].medianSeconds, 2.4);
     EXPECT_EQ(points[0].answers, 20);
     EXPECT_EQ(points[1].day, "2026-12-04");
-    EXPECT_EQ(points[1].dayNumber - points[0].dayNumber, 3);
     EXPECT_TRUE(chartPoints(days, 4, 1).empty());
 }
 
