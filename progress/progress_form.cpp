@@ -367,11 +367,16 @@ void TProgressForm::showSelection() {
     const ProgressSelection chosen = selection();
     std::vector<ChartPoint> points = chartPoints(m_report.days, chosen.operation, chosen.level);
     m_summary->setText(text(selectionSummary(points, chosen)));
-    m_chart->setMessage(
-        m_report.days.empty()
-            ? QStringLiteral("No answers yet. Play a set, and your progress shows here.")
-            : text(selectionSummary(points, chosen)) +
-                  QStringLiteral(" Choose another operation or level above."));
+    QString message;
+    if (!m_report.error.empty() && m_report.days.empty()) {
+        message = QStringLiteral("The practice history could not be read; see above.");
+    } else if (m_report.days.empty()) {
+        message = QStringLiteral("No answers yet. Play a set, and your progress shows here.");
+    } else {
+        message = text(selectionSummary(points, chosen)) +
+                  QStringLiteral(" Choose another operation or level above.");
+    }
+    m_chart->setMessage(message);
     m_chart->setPoints(std::move(points));
 }
 

@@ -233,6 +233,8 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
     EXPECT_EQ(control<QLabel>(*failing, "ErrorLabel")->text(),
               QStringLiteral("database is locked"));
     EXPECT_TRUE(failing->isVisible());
+    EXPECT_EQ(control<ProgressChart>(*failing, "Chart")->message(),
+              QStringLiteral("The practice history could not be read; see above."));
     EXPECT_TRUE(control<QCheckBox>(*failing, "WeakFactsCheck")->isEnabled());
 }
 
