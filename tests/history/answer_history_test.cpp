@@ -219,6 +219,25 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(report.lifetimeWrong, 4);
 }
 
+TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
+    history->record(click(3, 1, 7, 8, "56", "56", 900));
+    settle();
+    sqlite3* newer = nullptr;
+    sqlite3_open(path.c_str(), &newer);
+    sqlite3_exec(newer, "PRAGMA user_version=2", nullptr, nullptr, nullptr);
+    sqlite3_close(newer);
+
+    makeHistory(AnswerHistory::kWriteBusyTimeout);
+    history->record(click(3, 1, 7, 9, "63", "63", 900));
+    settle();
+
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("written by a newer version"), std::string::npos);
+    EXPECT_NE(loadProgressReport(path, {}).error.find("written by a newer version"),
+              std::string::npos);
+    EXPECT_EQ(answerRows(), 1);
+}
+
 TEST_F(AnswerHistoryTest, ALockHeldByAnotherProgramLosesTheClickButNothingStoredBefore) {
     makeHistory(50ms);
     history->record(click(3, 1, 7, 8, "56", "56", 900));
