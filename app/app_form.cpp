@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/shell_opener.h"
 #include "practice/practice_session.h"
+#include "progress/progress_form.h"
 #include "statistics_form.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
@@ -192,6 +193,7 @@ void TAppForm::createMenu() {
     Settings1 = PopupMenu1->addAction(QStringLiteral("Options..."));
     SendFeedback1 = PopupMenu1->addAction(QStringLiteral("Send Feedback..."));
     About1 = PopupMenu1->addAction(QStringLiteral("About..."));
+    Progress1 = PopupMenu1->addAction(QStringLiteral("&Progress..."));
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
@@ -201,6 +203,8 @@ void TAppForm::createMenu() {
     connect(SendFeedback1, &QAction::triggered, this,
             [this] { guarded([this] { SendFeedback1Click(); }); });
     connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
+    connect(Progress1, &QAction::triggered, this,
+            [this] { guarded([this] { Progress1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
@@ -214,6 +218,7 @@ void TAppForm::loadMenuIcons() {
     Settings1->setIcon(QIcon(QStringLiteral(":/icons/settings48.svg")));
     SendFeedback1->setIcon(QIcon(QStringLiteral(":/icons/feedback.svg")));
     About1->setIcon(QIcon(QStringLiteral(":/icons/about.svg")));
+    Progress1->setIcon(QIcon(QStringLiteral(":/icons/progress.svg")));
     Exit1->setIcon(QIcon(QStringLiteral(":/icons/exit.svg")));
 }
 
@@ -418,6 +423,11 @@ void TAppForm::SendFeedback1Click() {
 void TAppForm::About1Click() {
     TAboutBox about(m_session.aboutParts(), QIcon(QStringLiteral(":/icons/tabulon.svg")), this);
     about.exec();
+}
+
+void TAppForm::Progress1Click() {
+    TProgressForm progress(m_session.progressServices(), this);
+    progress.exec();
 }
 
 void TAppForm::Exit1Click() {

@@ -46,6 +46,7 @@ public:
     void Settings1Click();
     void SendFeedback1Click();
     void About1Click();
+    void Progress1Click();
     void Exit1Click();
     void FormResize();
 
@@ -116,6 +117,7 @@ public:
     QAction* Settings1 = nullptr;
     QAction* SendFeedback1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* Progress1 = nullptr;
     QAction* Exit1 = nullptr;
 };
 

@@ -1,12 +1,14 @@
 #include "app_session.h"
 
 #include "feedback/feedback_model.h"
+#include "history/progress_loader.h"
 #include "options/options_model.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
 #include "settings/data_folder.h"
 #include "settings/ini_file.h"
+#include "settings/settings_values.h"
 #include "sound/sound_cues.h"
 #include "version/version_data.h"
 
@@ -36,6 +38,8 @@ void AppSession::start() {
     // A file that can't be written is reported; the program goes on with it in memory.
     runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
     m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
+    m_history = std::make_unique<history::AnswerHistory>(
+        history::historyFilePath(m_dataFolder), m_wallClock, m_services.tasks, m_services.messages);
 }
 
 MainWindowServices AppSession::mainWindowServices() {
@@ -47,8 +51,8 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice =
-            std::make_unique<PracticeSession>(view, *m_settings, *m_cues, m_services.random);
+        m_practice = std::make_unique<PracticeSession>(
+            view, *m_settings, *m_cues, m_services.random, PracticeRecording{*m_history, m_ticks});
     }
     return *m_practice;
 }
@@ -80,6 +84,19 @@ AboutParts AppSession::aboutParts() {
         m_identity.AppProductName,
         m_identity.AppVersionText,
     };
+}
+
+ProgressServices AppSession::progressServices() {
+    if (!m_practice) {
+        throw std::logic_error("The Progress window needs the practice loop");
+    }
+    // What the settings file and the last set say is read here, on the GUI thread; the history
+    // file is read by the job alone.
+    return {[path = m_history->path(), basis = m_practice->progressBasis()] {
+                return history::loadProgressReport(path, basis);
+            },
+            [this](bool on) { writeWeakFactsMoreOften(*m_settings, on); }, m_services.tasks,
+            m_services.messages};
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -2,8 +2,11 @@
 
 #include "about/about_parts.h"
 #include "about/button_menu_memory.h"
+#include "history/answer_history.h"
 #include "identity.h"
 #include "platform/steady_tick_count.h"
+#include "platform/wall_clock.h"
+#include "progress/progress_services.h"
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/check.h"
@@ -97,7 +100,8 @@ public:
     // What the main window uses of the outside world, once the session has started.
     MainWindowServices mainWindowServices();
 
-    // The practice loop over the main window's screen; made on the first call.
+    // The practice loop over the main window's screen; made on the first call. Every answer
+    // click goes to the practice history beside the settings file.
     PracticeSession& practice(PracticeView& view);
 
     // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
@@ -105,6 +109,8 @@ public:
     std::unique_ptr<OptionsModel> optionsModel();
     std::unique_ptr<FeedbackModel> feedbackModel(FeedbackView& view);
     AboutParts aboutParts();
+    // What the Progress window reads and sets, for each opening.
+    ProgressServices progressServices();
 
     // The online help page of the product.
     std::string helpAddress() const;
@@ -135,8 +141,10 @@ private:
     std::string m_dataFolder;
     std::unique_ptr<IniFile> m_settings;
     std::unique_ptr<SoundCues> m_cues;
-    std::unique_ptr<PracticeSession> m_practice;
     SteadyTickCount m_ticks;
+    SystemWallClock m_wallClock;
+    std::unique_ptr<history::AnswerHistory> m_history;
+    std::unique_ptr<PracticeSession> m_practice;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK

@@ -1,11 +1,15 @@
 #include "practice_session.h"
 
+#include "platform/tick_count.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
 #include "sound/sound_cues.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <utility>
 
 namespace tabulon {
 
@@ -51,8 +55,8 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
 }
 
 PracticeSession::PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues,
-                                 RandomSource& random)
-    : m_view(view), m_settings(settings), m_cues(cues), m_random(random) {}
+                                 RandomSource& random, std::optional<PracticeRecording> recording)
+    : m_view(view), m_settings(settings), m_cues(cues), m_random(random), m_recording(recording) {}
 
 void PracticeSession::start() {
     m_questionNo = 0;
@@ -84,7 +88,13 @@ void PracticeSession::HizayaGir() {
 }
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
-    m_question = generateQuestion(islemno, levelno, m_random);
+    // Off, the generator draws exactly as it always has.
+    if (m_recording && readWeakFactsMoreOften(m_settings)) {
+        m_question = drawWithWeakFacts(
+            islemno, levelno, m_recording->log.weakFacts(islemno, levelno), m_askedInSet, m_random);
+    } else {
+        m_question = generateQuestion(islemno, levelno, m_random);
+    }
 }
 
 void PracticeSession::SoruGoster() {
@@ -92,6 +102,7 @@ void PracticeSession::SoruGoster() {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(keys::kSoundNext, kNextSoundFile); });
     Generate(m_chosenOperation, m_chosenLevel);
+    m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
     m_view.setAnswerCaptions(m_question.AnswerChoices);
     for (int n = 1; n <= kAnswerCount; ++n) {
@@ -100,6 +111,10 @@ void PracticeSession::SoruGoster() {
     m_view.setControlVisible(PracticeControl::Next, true);
     m_view.setNextEnabled(false);
     m_view.setControlVisible(PracticeControl::Menu, true);
+    m_firstClick = true;
+    if (m_recording) {
+        m_shownAtTick = m_recording->ticks.now();
+    }
     cue.rethrow();
 }
 
@@ -128,11 +143,36 @@ void PracticeSession::Wrong() {
 }
 
 void PracticeSession::answer(const std::string& caption) {
+    recordClick(caption);
     if (caption == m_question.RightAnswer) {
         Correct();
     } else {
+        std::string shown = m_question.QuestionText;
+        if (const auto end = shown.rfind(" = ?"); end != std::string::npos) {
+            shown.erase(end);
+        }
+        m_setMistakes.push_back({std::move(shown), caption, m_question.RightAnswer});
         Wrong();
     }
+}
+
+void PracticeSession::recordClick(const std::string& caption) {
+    const bool first = std::exchange(m_firstClick, false);
+    if (!m_recording) {
+        return;
+    }
+    const std::uint32_t elapsed = m_recording->ticks.now() - m_shownAtTick;
+    m_recording->log.record({m_chosenOperation, m_chosenLevel, m_question.FirstOperand,
+                             m_question.SecondOperand, caption, m_question.RightAnswer,
+                             static_cast<std::int32_t>(std::min<std::uint32_t>(
+                                 elapsed, std::numeric_limits<std::int32_t>::max())),
+                             first});
+}
+
+history::ProgressBasis PracticeSession::progressBasis() const {
+    return {readStatsCount(m_settings, keys::kCorrectCount),
+            readStatsCount(m_settings, keys::kWrongCount), m_setMistakes,
+            readWeakFactsMoreOften(m_settings)};
 }
 
 void PracticeSession::chooseOperation(std::int16_t operation) {
@@ -149,6 +189,8 @@ void PracticeSession::chooseOperation(std::int16_t operation) {
 
 void PracticeSession::chooseLevel(std::int16_t level) {
     m_chosenLevel = level;
+    m_askedInSet.clear();
+    m_setMistakes.clear();
     HizayaGir();
     SoruGoster();
 }

@@ -1,28 +1,43 @@
 #pragma once
 
+#include "history/answer_log.h"
+#include "history/progress_basis.h"
 #include "practice_view.h"
 #include "question_generator.h"
+#include "weak_facts_draw.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 
 class IniFile;
 class RandomSource;
 class SoundCues;
+class TickCount;
+
+// Where the practice loop keeps every answer click, and the clock that times it from the moment
+// its question was shown.
+struct PracticeRecording {
+    history::AnswerLog& log;
+    TickCount& ticks;
+};
 
 // The success rate of a set in whole per cent, rounded half to even, followed by " %".
 std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount);
 
 // The practice loop of the main window: choose an operation and a level, answer ten questions,
 // see the statistics. Lifetime answer counts go to the settings file at every click; colours
-// are read from it at every use.
+// are read from it at every use. With a recording, every click goes to the history too, and
+// when the learner asked for weak facts more often, questions are drawn with them.
 class PracticeSession {
 public:
     static constexpr std::int32_t kQuestionsPerSet = 10;
 
-    PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues, RandomSource& random);
+    PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues, RandomSource& random,
+                    std::optional<PracticeRecording> recording = std::nullopt);
 
     // The Menu screen of a new run: counters 0, idle labels, the operation buttons and "M&ore".
     void start();
@@ -58,13 +73,20 @@ public:
     std::int32_t WrongCount() const { return m_wrongCount; }
     bool QuestionMissed() const { return m_questionMissed; }
 
+    // The wrong clicks of the set on screen or, between sets, of the last one.
+    const std::vector<history::Mistake>& lastSetMistakes() const { return m_setMistakes; }
+    // The lifetime counts, the option and the last set's mistakes, for the progress report.
+    history::ProgressBasis progressBasis() const;
+
 private:
     void showMenuScreen();
+    void recordClick(const std::string& caption);
 
     PracticeView& m_view;
     IniFile& m_settings;
     SoundCues& m_cues;
     RandomSource& m_random;
+    std::optional<PracticeRecording> m_recording;
 
     QuestionRecord m_question;
     std::int16_t m_chosenOperation = 0;
@@ -73,6 +95,11 @@ private:
     std::int32_t m_rightCount = 0;
     std::int32_t m_wrongCount = 0;
     bool m_questionMissed = false;
+
+    AskedPairs m_askedInSet;
+    std::vector<history::Mistake> m_setMistakes;
+    std::uint32_t m_shownAtTick = 0;
+    bool m_firstClick = false;
 };
 
 } // namespace tabulon

@@ -123,9 +123,7 @@ void fillWrongAnswers(std::int16_t islemno, std::int16_t levelno, std::size_t ri
     }
 }
 
-} // namespace
-
-QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, RandomSource& random) {
+void checkRanges(std::int16_t islemno, std::int16_t levelno) {
     if (islemno < Addition || islemno > Division) {
         throw std::invalid_argument("operation number " + std::to_string(islemno) +
                                     " is not 1 to 4");
@@ -133,16 +131,21 @@ QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, Rand
     if (levelno < Easy || levelno > Hard) {
         throw std::invalid_argument("level number " + std::to_string(levelno) + " is not 1 to 3");
     }
+}
 
-    OperandPair pair = drawPair(levelno, random);
-    while (!isAcceptedQuestion(islemno, levelno, pair)) {
-        pair = drawPair(levelno, random);
-    }
+bool withinRange(std::int32_t operand, bool large) {
+    return large ? operand >= 10 && operand <= 99 : operand >= 1 && operand <= 9;
+}
 
+// The question over an accepted pair: text, right answer, its position, then the wrong answers.
+QuestionRecord questionOver(std::int16_t islemno, std::int16_t levelno, const OperandPair& pair,
+                            RandomSource& random) {
     QuestionRecord record;
     record.QuestionText = std::to_string(pair.first) + " " + operationSign(islemno) + " " +
                           std::to_string(pair.second) + " = ?";
     record.RightAnswer = std::to_string(rightResult(islemno, pair));
+    record.FirstOperand = static_cast<std::int32_t>(pair.first);
+    record.SecondOperand = static_cast<std::int32_t>(pair.second);
 
     const auto rightIndex = static_cast<std::size_t>(random.randomBelow(kAnswerCount));
     record.AnswerChoices[rightIndex] = record.RightAnswer;
@@ -150,6 +153,34 @@ QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, Rand
         fillWrongAnswers(islemno, levelno, rightIndex, record.AnswerChoices, random);
     } while (!allDifferent(record.AnswerChoices));
     return record;
+}
+
+} // namespace
+
+QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, RandomSource& random) {
+    checkRanges(islemno, levelno);
+    OperandPair pair = drawPair(levelno, random);
+    while (!isAcceptedQuestion(islemno, levelno, pair)) {
+        pair = drawPair(levelno, random);
+    }
+    return questionOver(islemno, levelno, pair, random);
+}
+
+bool isAskablePair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
+                   std::int32_t second) {
+    return islemno >= Addition && islemno <= Division && levelno >= Easy && levelno <= Hard &&
+           withinRange(first, levelno != Easy) && withinRange(second, levelno == Hard) &&
+           isAcceptedQuestion(islemno, levelno, {first, second});
+}
+
+QuestionRecord questionForPair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
+                               std::int32_t second, RandomSource& random) {
+    checkRanges(islemno, levelno);
+    if (!isAskablePair(islemno, levelno, first, second)) {
+        throw std::invalid_argument("operands " + std::to_string(first) + " and " +
+                                    std::to_string(second) + " are no question of this level");
+    }
+    return questionOver(islemno, levelno, {first, second}, random);
 }
 
 } // namespace tabulon

@@ -12,15 +12,28 @@ inline constexpr int kAnswerCount = 4;
 using AnswerChoiceList = std::array<std::string, kAnswerCount>;
 
 // One multiple-choice question: the text ("47 + 8 = ?"), the right answer as decimal text, and
-// four different answer texts in the order of the answer buttons, one of them the right answer.
+// four different answer texts in the order of the answer buttons, one of them the right answer;
+// with the operands as shown, left and right of the sign.
 struct QuestionRecord {
     std::string QuestionText;
     std::string RightAnswer;
     AnswerChoiceList AnswerChoices;
+    std::int32_t FirstOperand = 0;
+    std::int32_t SecondOperand = 0;
 };
 
 // Operation 1 addition, 2 subtraction, 3 multiplication, 4 division; level 1 Easy, 2 Medium,
 // 3 Hard. Throws std::invalid_argument for any other operation or level.
 QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, RandomSource& random);
+
+// Whether the operands are within the level's ranges and would be accepted as a question of
+// the operation; false for any operation or level out of range.
+bool isAskablePair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
+                   std::int32_t second);
+
+// The question over the given operands, an askable pair: its right position and wrong answers
+// are drawn as for any generated question.
+QuestionRecord questionForPair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
+                               std::int32_t second, RandomSource& random);
 
 } // namespace tabulon

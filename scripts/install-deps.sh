@@ -9,6 +9,7 @@ packages=(
     libcanberra-dev libcanberra-pulse
     pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
+    libsqlite3-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox

@@ -13,6 +13,9 @@ inline constexpr std::string_view kPlaySounds = "Play Sounds";
 inline constexpr std::string_view kYes = "Yes";
 inline constexpr std::string_view kNo = "No";
 
+// "Yes" when weak facts come more often; absent until the learner first sets it.
+inline constexpr std::string_view kWeakFactsMoreOften = "Weak Facts More Often";
+
 inline constexpr std::string_view kSoundOperation = "Sound1";
 inline constexpr std::string_view kSoundWrong = "Sound4";
 inline constexpr std::string_view kSoundCorrect = "Sound5";

@@ -20,4 +20,17 @@ void incrementStatsCount(IniFile& settings, std::string_view key) {
     settings.UpdateFile();
 }
 
+std::int32_t readStatsCount(const IniFile& settings, std::string_view key) {
+    return integerFromText(settings.ReadString(keys::kStats, key, "")).value_or(0);
+}
+
+bool readWeakFactsMoreOften(const IniFile& settings) {
+    return settings.ReadString(keys::kInterface, keys::kWeakFactsMoreOften, "") == keys::kYes;
+}
+
+void writeWeakFactsMoreOften(IniFile& settings, bool on) {
+    settings.WriteString(keys::kInterface, keys::kWeakFactsMoreOften, on ? keys::kYes : keys::kNo);
+    settings.UpdateFile();
+}
+
 } // namespace tabulon

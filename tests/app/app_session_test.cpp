@@ -1,4 +1,6 @@
 #include "app/app_session.h"
+#include "history/progress_loader.h"
+#include "practice/practice_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/obeying_permissions.h"
@@ -131,6 +133,43 @@ TEST_F(AppSessionTest, AReadOnlySettingsFileIsReportedAndTheRunGoesOn) {
     EXPECT_NE(messages.errors[0].find("settings.ini"), std::string::npos);
     EXPECT_EQ(app.SettingsFile().ReadString("Interface", "Play Sounds", ""), "Yes")
         << "the settled value is kept in memory for the run";
+}
+
+// The main window's screen, of which the practice loop's wiring needs none.
+class BlankView final : public PracticeView {
+public:
+    void setQuestionText(const std::string&) override {}
+    void setQuestionColours(ColourValue, ColourValue) override {}
+    void showResult(const std::string&, ColourValue, ColourValue) override {}
+    void hideResult() override {}
+    void setControlVisible(PracticeControl, bool) override {}
+    void setAnswerCaptions(const AnswerChoiceList&) override {}
+    void setNextEnabled(bool) override {}
+    void makeNextDefault() override {}
+    void processPendingMessages() override {}
+    void layOut() override {}
+    void showStatistics(const StatisticsReport&) override {}
+};
+
+TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) {
+    BlankView view;
+    PracticeSession& practice = started().practice(view);
+    practice.start();
+    practice.chooseOperation(3);
+    practice.chooseLevel(1);
+    practice.answer(practice.question().RightAnswer);
+    ASSERT_TRUE(tasks.pending()) << "the click is written away from the GUI thread";
+    tasks.finish();
+
+    const history::ProgressReport report = history::loadProgressReport(
+        (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
+    EXPECT_EQ(report.error, "");
+    ASSERT_EQ(report.days.size(), 1u);
+    EXPECT_EQ(
+        std::make_tuple(report.days[0].operation, report.days[0].answers, report.days[0].right),
+        std::make_tuple(3, 1, 1));
+    EXPECT_EQ(report.lifetimeRight, 1);
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "answer_log.h"
+#include "history_store.h"
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace tabulon {
+class BackgroundTasks;
+class Messages;
+class WallClock;
+} // namespace tabulon
+
+namespace tabulon::history {
+
+// The practice history of the run: each click is stamped on the GUI thread and queued; one job
+// at a time on the background tasks stores the queue in order, a transaction per click, so that
+// a slow disk never holds a frame. A click that can't be stored is reported on the GUI thread
+// like a settings failure, once until a click is stored again; what was stored stays. The tasks'
+// owner waits for them before this goes.
+class AnswerHistory final : public AnswerLog {
+public:
+    static constexpr std::chrono::milliseconds kWriteBusyTimeout{2000};
+    // Reads on the GUI thread never wait long for another program's lock.
+    static constexpr std::chrono::milliseconds kReadBusyTimeout{50};
+
+    AnswerHistory(std::string path, WallClock& clock, BackgroundTasks& tasks, Messages& messages,
+                  std::chrono::milliseconds writeBusyTimeout = kWriteBusyTimeout);
+    AnswerHistory(const AnswerHistory&) = delete;
+    AnswerHistory& operator=(const AnswerHistory&) = delete;
+
+    void record(const AnswerClick& click) override;
+    std::vector<WeakFact> weakFacts(std::int16_t operation, std::int16_t level) override;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    void storeQueued();
+    void reportFailure();
+    void fail(const std::string& reason);
+
+    std::string m_path;
+    WallClock& m_clock;
+    BackgroundTasks& m_tasks;
+    Messages& m_messages;
+    std::chrono::milliseconds m_writeBusyTimeout;
+
+    std::mutex m_mutex;
+    std::deque<StoredClick> m_queue;
+    bool m_storing = false;
+    bool m_failing = false;
+    std::optional<std::string> m_unreported;
+
+    // The writing job's only; jobs run one after another.
+    std::unique_ptr<HistoryWriter> m_writer;
+    // The GUI thread's only.
+    std::optional<Connection> m_reader;
+};
+
+} // namespace tabulon::history

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "progress_report.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tabulon::history {
+
+// One click on an answer button, as the practice loop saw it.
+struct AnswerClick {
+    std::int16_t operation = 0;
+    std::int16_t level = 0;
+    std::int32_t left = 0; // the question's operands as shown
+    std::int32_t right = 0;
+    std::string chosen;         // the caption clicked
+    std::string answer;         // the right answer
+    std::int32_t elapsedMs = 0; // since the question was shown
+    bool firstClick = false;    // the first answer click on this showing of the question
+};
+
+// Leitner boxes: a fact drops to box 1 at a bad showing and climbs one box at a good one.
+inline constexpr std::int32_t kBoxCount = 5;
+
+// A fact whose last showings were missed or slow, with its box.
+struct WeakFact {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    std::int32_t box = 1;
+};
+
+// What the practice loop keeps in the history and asks of it. Both run on the GUI thread.
+class AnswerLog {
+public:
+    virtual ~AnswerLog() = default;
+    // Keeps the click; a failure to store it is reported, never thrown.
+    virtual void record(const AnswerClick& click) = 0;
+    // The weak facts of one operation and level; none when the history can't be read.
+    virtual std::vector<WeakFact> weakFacts(std::int16_t operation, std::int16_t level) = 0;
+};
+
+} // namespace tabulon::history

@@ -1,0 +1,151 @@
+#include "progress_loader.h"
+
+#include "history_store.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <tuple>
+
+namespace tabulon::history {
+
+namespace {
+
+constexpr std::size_t kWeakestShown = 10;
+constexpr std::int32_t kGridSide = 9;
+constexpr std::int16_t kGridOperations[] = {3, 4};
+
+std::int32_t medianOf(std::vector<std::int32_t> times) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    if (times.size() % 2 != 0) {
+        return *middle;
+    }
+    const std::int32_t below = *std::max_element(times.begin(), middle);
+    return static_cast<std::int32_t>((std::int64_t{below} + *middle) / 2);
+}
+
+std::string dayText(std::int64_t day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day / 10000),
+                  static_cast<int>(day / 100 % 100), static_cast<int>(day % 100));
+    return text;
+}
+
+std::vector<FactFigure> emptyGrid() {
+    std::vector<FactFigure> grid;
+    for (const std::int16_t operation : kGridOperations) {
+        for (std::int32_t left = 1; left <= kGridSide; ++left) {
+            for (std::int32_t right = 1; right <= kGridSide; ++right) {
+                FactFigure fact;
+                fact.operation = operation;
+                fact.level = 1;
+                fact.left = left;
+                fact.right = right;
+                grid.push_back(fact);
+            }
+        }
+    }
+    return grid;
+}
+
+// The place of a fact in the grid, or none.
+std::optional<std::size_t> gridIndex(const FactFigure& fact) {
+    const auto* operation =
+        std::find(std::begin(kGridOperations), std::end(kGridOperations), fact.operation);
+    if (operation == std::end(kGridOperations) || fact.level != 1 || fact.left < 1 ||
+        fact.left > kGridSide || fact.right < 1 || fact.right > kGridSide) {
+        return std::nullopt;
+    }
+    const auto table = static_cast<std::size_t>(operation - std::begin(kGridOperations));
+    return table * kGridSide * kGridSide +
+           static_cast<std::size_t>((fact.left - 1) * kGridSide + (fact.right - 1));
+}
+
+void readDays(Connection& db, ProgressReport& report) {
+    Statement query = db.prepare("SELECT day, operation, level, answers, right_answers, times "
+                                 "FROM day_figure ORDER BY day, operation, level");
+    while (query.step()) {
+        DayFigure figure;
+        figure.day = dayText(query.columnInt(0));
+        figure.operation = static_cast<std::int16_t>(query.columnInt(1));
+        figure.level = static_cast<std::int16_t>(query.columnInt(2));
+        figure.answers = static_cast<std::int32_t>(query.columnInt(3));
+        figure.right = static_cast<std::int32_t>(query.columnInt(4));
+        figure.medianMs = medianOf(query.columnBlob(5));
+        report.days.push_back(std::move(figure));
+    }
+}
+
+void readFacts(Connection& db, ProgressReport& report) {
+    Statement query = db.prepare("SELECT operation, level, left_operand, right_operand, showings, "
+                                 "misses, recent, times FROM fact");
+    std::vector<FactFigure> weak;
+    while (query.step()) {
+        FactFigure fact;
+        fact.operation = static_cast<std::int16_t>(query.columnInt(0));
+        fact.level = static_cast<std::int16_t>(query.columnInt(1));
+        fact.left = static_cast<std::int32_t>(query.columnInt(2));
+        fact.right = static_cast<std::int32_t>(query.columnInt(3));
+        fact.showings = static_cast<std::int32_t>(query.columnInt(4));
+        fact.misses = static_cast<std::int32_t>(query.columnInt(5));
+        fact.state = factState(fact.showings, query.columnInt(6));
+        const auto cell = gridIndex(fact);
+        if (fact.state != FactState::Weak && !cell) {
+            continue;
+        }
+        fact.medianMs = medianOf(query.columnBlob(7));
+        if (cell) {
+            report.grid[*cell] = fact;
+        }
+        if (fact.state == FactState::Weak) {
+            weak.push_back(fact);
+        }
+    }
+    const auto weaker = [](const FactFigure& a, const FactFigure& b) {
+        return std::tie(b.misses, b.medianMs, a.operation, a.level, a.left, a.right) <
+               std::tie(a.misses, a.medianMs, b.operation, b.level, b.left, b.right);
+    };
+    const std::size_t shown = std::min(weak.size(), kWeakestShown);
+    std::partial_sort(weak.begin(), weak.begin() + static_cast<std::ptrdiff_t>(shown), weak.end(),
+                      weaker);
+    weak.resize(shown);
+    report.weakest = std::move(weak);
+}
+
+} // namespace
+
+ProgressReport loadProgressReport(const std::string& historyPath, ProgressBasis basis) {
+    ProgressReport report;
+    report.lifetimeRight = basis.lifetimeRight;
+    report.lifetimeWrong = basis.lifetimeWrong;
+    report.lastSetMistakes = std::move(basis.lastSetMistakes);
+    report.weakFactsMoreOften = basis.weakFactsMoreOften;
+    report.grid = emptyGrid();
+    if (!std::filesystem::exists(historyPath)) {
+        return report;
+    }
+    try {
+        Connection db = openHistoryForReading(historyPath, std::chrono::milliseconds(500));
+        // One snapshot for both summaries, however the writer goes on meanwhile.
+        db.exec("BEGIN");
+        if (hasTables(db)) {
+            readDays(db, report);
+            readFacts(db, report);
+        }
+        db.exec("COMMIT");
+    } catch (const std::exception& e) {
+        report.days.clear();
+        report.weakest.clear();
+        report.grid = emptyGrid();
+        report.error =
+            "The practice history \"" + historyPath + "\" could not be read: " + e.what();
+    }
+    return report;
+}
+
+} // namespace tabulon::history

@@ -1,0 +1,453 @@
+#include "progress_form.h"
+
+#include "platform/background_tasks.h"
+#include "platform/error_report.h"
+#include "practice/question_generator.h"
+#include "progress_chart.h"
+#include "ui/qt_design.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace tabulon {
+
+namespace {
+
+constexpr int kGridSize = 9;
+constexpr int kWeakestShown = 10;
+// Plain data: nothing of the window runs before it first opens.
+constexpr char kLoading[] = "Reading your practice history\u2026";
+
+// Each state has a mark as well as a colour, so that it reads without the colour too.
+struct StateLook {
+    history::FactState state;
+    const char* mark;
+    // 0 for none.
+    QRgb background;
+};
+// White marks on both filled colours keep a contrast above 4.5:1.
+constexpr std::array<StateLook, 3> kStateLooks = {{
+    {history::FactState::Known, "\u2713", 0xff2e7d32},
+    {history::FactState::Weak, "!", 0xffc62828},
+    {history::FactState::Unseen, "\u00B7", 0},
+}};
+
+const StateLook& lookOf(history::FactState state) {
+    for (const auto& look : kStateLooks) {
+        if (look.state == state) {
+            return look;
+        }
+    }
+    return kStateLooks.back();
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headings) {
+    auto* table = new QTableWidget(0, int(headings.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(parent->font()).height() + 8);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// Wide enough for every column, so that no figure hides behind a scroll bar.
+void fitWidth(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() +
+                           table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth() + 8);
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row, column, item);
+    }
+}
+
+QLabel* makeNote(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QColor errorColour(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0xff, 0x8a, 0x80)
+                                                             : QColor(0xb0, 0x00, 0x20);
+}
+
+} // namespace
+
+TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
+    : QDialog(parent), m_services(std::move(services)) {
+    setObjectName(QStringLiteral("ProgressForm"));
+    setWindowTitle(QStringLiteral("Progress"));
+    setFont(designFont(13));
+    createControls();
+    // Room for the ten weakest facts without scrolling, where the screen has it.
+    const QFontMetrics metrics(font());
+    resize(sizeHint()
+               .expandedTo(QSize(metrics.height() * 60, metrics.height() * 40))
+               .boundedTo(screen()->availableSize()));
+    centreOnScreen(*this);
+    load();
+}
+
+TProgressForm::~TProgressForm() = default;
+
+void TProgressForm::createControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    // Which operation and level the chart shows.
+    auto* choice = new QHBoxLayout;
+    m_operation = new QComboBox(this);
+    m_operation->setObjectName(QStringLiteral("OperationBox"));
+    m_operation->setAccessibleName(QStringLiteral("Operation"));
+    for (std::int16_t n = 1; n <= 4; ++n) {
+        m_operation->addItem(text(operationName(n)), int(n));
+    }
+    m_level = new QComboBox(this);
+    m_level->setObjectName(QStringLiteral("LevelBox"));
+    m_level->setAccessibleName(QStringLiteral("Level"));
+    for (std::int16_t n = 1; n <= 3; ++n) {
+        m_level->addItem(text(levelName(n)), int(n));
+    }
+    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
+    operationLabel->setBuddy(m_operation);
+    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), this);
+    levelLabel->setBuddy(m_level);
+    choice->addWidget(operationLabel);
+    choice->addWidget(m_operation);
+    choice->addSpacing(16);
+    choice->addWidget(levelLabel);
+    choice->addWidget(m_level);
+    choice->addStretch();
+    layout->addLayout(choice);
+
+    m_error = makeNote(this, "ErrorLabel");
+    m_error->setAccessibleName(QStringLiteral("Error"));
+    setTextColour(m_error, errorColour(palette()));
+    m_error->hide();
+    layout->addWidget(m_error);
+
+    m_summary = makeNote(this, "SummaryLabel");
+    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    layout->addWidget(m_summary);
+
+    m_chart = new ProgressChart(this);
+    m_chart->setObjectName(QStringLiteral("Chart"));
+    layout->addWidget(m_chart, 1);
+
+    m_lifetime = makeNote(this, "LifetimeLabel");
+    m_lifetime->setAccessibleName(QStringLiteral("All time"));
+    layout->addWidget(m_lifetime);
+
+    auto* lists = new QHBoxLayout;
+    auto* weakestBox = new QGroupBox(QStringLiteral("Weakest facts"), this);
+    auto* weakestLayout = new QVBoxLayout(weakestBox);
+    m_weakest = makeTable(weakestBox, "WeakestTable",
+                          {QStringLiteral("Fact"), QStringLiteral("Level"), QStringLiteral("Shown"),
+                           QStringLiteral("Missed"), QStringLiteral("Median time")});
+    m_weakest->setAccessibleName(QStringLiteral("Weakest facts"));
+    fitWidth(m_weakest);
+    m_weakest->setMinimumHeight(m_weakest->horizontalHeader()->sizeHint().height() +
+                                m_weakest->verticalHeader()->defaultSectionSize() * kWeakestShown +
+                                2 * m_weakest->frameWidth());
+    m_weakestNone = makeNote(weakestBox, "WeakestNone");
+    weakestLayout->addWidget(m_weakest);
+    weakestLayout->addWidget(m_weakestNone);
+    weakestLayout->addStretch();
+    lists->addWidget(weakestBox, 3);
+
+    auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), this);
+    auto* mistakesLayout = new QVBoxLayout(mistakesBox);
+    m_mistakes = makeTable(mistakesBox, "MistakesTable",
+                           {QStringLiteral("Question"), QStringLiteral("Your answer"),
+                            QStringLiteral("Right answer")});
+    m_mistakes->setAccessibleName(QStringLiteral("Mistakes of the last set"));
+    fitWidth(m_mistakes);
+    m_mistakesNone = makeNote(mistakesBox, "MistakesNone");
+    mistakesLayout->addWidget(m_mistakes);
+    mistakesLayout->addWidget(m_mistakesNone);
+    mistakesLayout->addStretch();
+    lists->addWidget(mistakesBox, 2);
+
+    auto* gridBox = new QGroupBox(QStringLiteral("Easy facts"), this);
+    auto* gridLayout = new QVBoxLayout(gridBox);
+    m_gridOperation = new QComboBox(gridBox);
+    m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
+    m_gridOperation->setAccessibleName(QStringLiteral("Facts of"));
+    m_gridOperation->addItem(QStringLiteral("Multiplication (x)"), 3);
+    m_gridOperation->addItem(QStringLiteral("Division (\u00F7)"), 4);
+    gridLayout->addWidget(m_gridOperation);
+    m_grid = new QTableWidget(kGridSize, kGridSize, gridBox);
+    m_grid->setObjectName(QStringLiteral("FactGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Easy facts by their two numbers"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setTabKeyNavigation(false);
+    QStringList numbers;
+    for (int n = 1; n <= kGridSize; ++n) {
+        numbers << QString::number(n);
+    }
+    m_grid->setHorizontalHeaderLabels(numbers);
+    m_grid->setVerticalHeaderLabels(numbers);
+    const int cell = QFontMetrics(font()).height() + 12;
+    m_grid->horizontalHeader()->setMinimumSectionSize(cell);
+    m_grid->verticalHeader()->setMinimumSectionSize(cell);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setDefaultSectionSize(cell);
+    m_grid->verticalHeader()->setDefaultSectionSize(cell);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->verticalHeader()->setFixedWidth(cell);
+    m_grid->horizontalHeader()->setFixedHeight(cell);
+    const int side = cell * (kGridSize + 1) + 2 * m_grid->frameWidth();
+    m_grid->setFixedSize(side, side);
+    gridLayout->addWidget(m_grid);
+    auto* legend = new QHBoxLayout;
+    for (const auto& look : kStateLooks) {
+        auto* swatch = new QLabel(QString::fromUtf8(look.mark), gridBox);
+        swatch->setAlignment(Qt::AlignCenter);
+        swatch->setFixedSize(cell, cell);
+        swatch->setAutoFillBackground(true);
+        QPalette colours = swatch->palette();
+        if (look.background != 0) {
+            colours.setColor(QPalette::Window, QColor::fromRgb(look.background));
+            colours.setColor(QPalette::WindowText, Qt::white);
+        } else {
+            colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+            colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+        }
+        swatch->setPalette(colours);
+        swatch->setAccessibleName(text(factStateName(look.state)));
+        legend->addWidget(swatch);
+        auto* name = new QLabel(text(factStateName(look.state)), gridBox);
+        legend->addWidget(name);
+    }
+    legend->addStretch();
+    gridLayout->addLayout(legend);
+    gridLayout->addStretch();
+    lists->addWidget(gridBox, 0);
+    layout->addLayout(lists, 1);
+
+    auto* bottom = new QHBoxLayout;
+    m_weakFactsMoreOften = new QCheckBox(QStringLiteral("Ask &weak facts more often"), this);
+    m_weakFactsMoreOften->setObjectName(QStringLiteral("WeakFactsCheck"));
+    m_weakFactsMoreOften->setAccessibleName(QStringLiteral("Ask weak facts more often"));
+    m_weakFactsMoreOften->setEnabled(false);
+    bottom->addWidget(m_weakFactsMoreOften);
+    bottom->addStretch();
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
+    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setDefault(true);
+    bottom->addWidget(m_close);
+    layout->addLayout(bottom);
+
+    setTabOrder(m_operation, m_level);
+    setTabOrder(m_level, m_weakest);
+    setTabOrder(m_weakest, m_mistakes);
+    setTabOrder(m_mistakes, m_gridOperation);
+    setTabOrder(m_gridOperation, m_grid);
+    setTabOrder(m_grid, m_weakFactsMoreOften);
+    setTabOrder(m_weakFactsMoreOften, m_close);
+
+    const QString loading = QString::fromUtf8(kLoading);
+    m_summary->setText(loading);
+    m_chart->setMessage(loading);
+    m_weakest->hide();
+    m_mistakes->hide();
+    m_weakestNone->setText(loading);
+    m_mistakesNone->setText(loading);
+
+    connect(m_operation, &QComboBox::currentIndexChanged, this, [this] {
+        const int operation = m_operation->currentData().toInt();
+        if (const int row = m_gridOperation->findData(operation); row >= 0) {
+            m_gridOperation->setCurrentIndex(row);
+        }
+        showSelection();
+    });
+    connect(m_level, &QComboBox::currentIndexChanged, this, [this] { showSelection(); });
+    connect(m_gridOperation, &QComboBox::currentIndexChanged, this, [this] { showGrid(); });
+    connect(m_weakFactsMoreOften, &QCheckBox::clicked, this, [this](bool on) {
+        runGuarded(m_services.messages, [this, on] { m_services.setWeakFactsMoreOften(on); });
+    });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TProgressForm::load() {
+    auto report = std::make_shared<history::ProgressReport>();
+    const auto show = [this, report, alive = std::weak_ptr<const bool>(m_alive)] {
+        if (!alive.expired()) {
+            showReport(std::move(*report));
+        }
+    };
+    try {
+        m_services.tasks.run(
+            [report, loadReport = m_services.loadReport] {
+                try {
+                    *report = loadReport();
+                } catch (const std::exception& failure) {
+                    report->error = failure.what();
+                } catch (...) {
+                    report->error = "The practice history could not be read";
+                }
+            },
+            show);
+    } catch (const std::exception& failure) {
+        report->error = failure.what();
+        show();
+    }
+}
+
+void TProgressForm::showReport(history::ProgressReport report) {
+    m_report = std::move(report);
+    m_loaded = true;
+
+    m_error->setText(text(m_report.error));
+    m_error->setVisible(!m_report.error.empty());
+    m_lifetime->setText(text(lifetimeText(m_report.lifetimeRight, m_report.lifetimeWrong)));
+    m_weakFactsMoreOften->setChecked(m_report.weakFactsMoreOften);
+    m_weakFactsMoreOften->setEnabled(true);
+
+    const ProgressSelection start = initialSelection(m_report);
+    {
+        // One showing for both boxes.
+        const QSignalBlocker quietOperation(m_operation);
+        const QSignalBlocker quietLevel(m_level);
+        m_operation->setCurrentIndex(m_operation->findData(int(start.operation)));
+        m_level->setCurrentIndex(m_level->findData(int(start.level)));
+    }
+    {
+        const QSignalBlocker quietGrid(m_gridOperation);
+        m_gridOperation->setCurrentIndex(start.operation == 4 ? 1 : 0);
+    }
+    showSelection();
+    showWeakest();
+    showMistakes();
+    showGrid();
+}
+
+ProgressSelection TProgressForm::selection() const {
+    return {std::int16_t(m_operation->currentData().toInt()),
+            std::int16_t(m_level->currentData().toInt())};
+}
+
+void TProgressForm::showSelection() {
+    if (!m_loaded) {
+        return;
+    }
+    const ProgressSelection chosen = selection();
+    std::vector<ChartPoint> points = chartPoints(m_report.days, chosen.operation, chosen.level);
+    m_summary->setText(text(selectionSummary(points, chosen)));
+    QString message;
+    if (!m_report.error.empty() && m_report.days.empty()) {
+        message = QStringLiteral("The practice history could not be read; see above.");
+    } else if (m_report.days.empty()) {
+        message = QStringLiteral("No answers yet. Play a set, and your progress shows here.");
+    } else {
+        message = text(selectionSummary(points, chosen)) +
+                  QStringLiteral(" Choose another operation or level above.");
+    }
+    m_chart->setMessage(message);
+    m_chart->setPoints(std::move(points));
+}
+
+void TProgressForm::showWeakest() {
+    const int rows = std::min<int>(kWeakestShown, int(m_report.weakest.size()));
+    m_weakest->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
+        setRow(m_weakest, row,
+               {text(factText(fact)), text(levelName(fact.level)), QString::number(fact.showings),
+                QString::number(fact.misses), text(secondsText(fact.medianMs))});
+    }
+    fitWidth(m_weakest);
+    m_weakest->setVisible(rows > 0);
+    m_weakestNone->setText(QStringLiteral("No weak facts yet."));
+    m_weakestNone->setVisible(rows == 0);
+}
+
+void TProgressForm::showMistakes() {
+    const int rows = int(m_report.lastSetMistakes.size());
+    m_mistakes->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const history::Mistake& mistake = m_report.lastSetMistakes[std::size_t(row)];
+        setRow(m_mistakes, row,
+               {text(mistake.question), text(mistake.chosen), text(mistake.answer)});
+    }
+    fitWidth(m_mistakes);
+    m_mistakes->setVisible(rows > 0);
+    m_mistakesNone->setText(QStringLiteral("No mistakes in the last set."));
+    m_mistakesNone->setVisible(rows == 0);
+}
+
+void TProgressForm::showGrid() {
+    const auto operation = std::int16_t(m_gridOperation->currentData().toInt());
+    std::array<const history::FactFigure*, kGridSize * kGridSize> cells{};
+    for (const auto& fact : m_report.grid) {
+        if (fact.operation == operation && fact.level == 1 && fact.left >= 1 &&
+            fact.left <= kGridSize && fact.right >= 1 && fact.right <= kGridSize) {
+            cells[std::size_t((fact.left - 1) * kGridSize + fact.right - 1)] = &fact;
+        }
+    }
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) {
+            const history::FactFigure* fact = cells[std::size_t(row * kGridSize + column)];
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            history::FactFigure shown;
+            shown.operation = operation;
+            shown.left = row + 1;
+            shown.right = column + 1;
+            QString description = text(factText(shown));
+            if (fact != nullptr && isAskablePair(operation, 1, shown.left, shown.right)) {
+                const StateLook& look = lookOf(fact->state);
+                item->setText(QString::fromUtf8(look.mark));
+                if (look.background != 0) {
+                    item->setBackground(QColor::fromRgb(look.background));
+                    item->setForeground(QColor(Qt::white));
+                }
+                description += QStringLiteral(": %1, shown %2, missed %3")
+                                   .arg(text(factStateName(fact->state)))
+                                   .arg(fact->showings)
+                                   .arg(fact->misses);
+            } else {
+                description += QStringLiteral(": not a question at Easy");
+            }
+            item->setToolTip(description);
+            item->setData(Qt::AccessibleTextRole, description);
+            m_grid->setItem(row, column, item);
+        }
+    }
+}
+
+} // namespace tabulon

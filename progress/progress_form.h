@@ -1,0 +1,65 @@
+#pragma once
+
+#include "progress_figures.h"
+#include "progress_services.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tabulon {
+
+class ProgressChart;
+
+// The Progress window: per operation and level the share of right answers and the median
+// answer time by day, the lifetime counts, the weakest facts, the last set's mistakes, the
+// states of the Easy multiplication and division facts, and "Ask weak facts more often". It
+// opens at once and fills in when the report, built away from the GUI thread, is there. Created
+// fresh for each opening and shown modally; the caller owns it.
+class TProgressForm final : public QDialog {
+    Q_OBJECT
+
+public:
+    TProgressForm(ProgressServices services, QWidget* parent = nullptr);
+    ~TProgressForm() override;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    void createControls();
+    void load();
+    void showReport(history::ProgressReport report);
+    void showSelection();
+    void showWeakest();
+    void showMistakes();
+    void showGrid();
+    ProgressSelection selection() const;
+
+    ProgressServices m_services;
+    // Lets a report that comes after the window closed find it gone.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+    history::ProgressReport m_report;
+    bool m_loaded = false;
+
+    QComboBox* m_operation = nullptr;
+    QComboBox* m_level = nullptr;
+    QLabel* m_error = nullptr;
+    QLabel* m_summary = nullptr;
+    ProgressChart* m_chart = nullptr;
+    QLabel* m_lifetime = nullptr;
+    QTableWidget* m_weakest = nullptr;
+    QLabel* m_weakestNone = nullptr;
+    QTableWidget* m_mistakes = nullptr;
+    QLabel* m_mistakesNone = nullptr;
+    QComboBox* m_gridOperation = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QCheckBox* m_weakFactsMoreOften = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace tabulon

@@ -1,0 +1,250 @@
+#include "history/answer_history.h"
+#include "platform/thread_tasks.h"
+#include "platform/tick_count.h"
+#include "practice/practice_session.h"
+#include "settings/ini_file.h"
+#include "settings/settings_values.h"
+#include "sound/sound_cues.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+
+namespace tabulon {
+namespace {
+
+using history::AnswerClick;
+using history::WeakFact;
+using test::RecordingSoundPlayer;
+using test::SeededRandom;
+using test::TempFolder;
+
+// Keeps only what these tests look at: the questions and the statistics.
+class QuestionsView final : public PracticeView {
+public:
+    void setQuestionText(const std::string&) override {}
+    void setQuestionColours(ColourValue, ColourValue) override {}
+    void showResult(const std::string&, ColourValue, ColourValue) override {}
+    void hideResult() override {}
+    void setControlVisible(PracticeControl, bool) override {}
+    void setAnswerCaptions(const AnswerChoiceList&) override {}
+    void setNextEnabled(bool) override {}
+    void makeNextDefault() override {}
+    void processPendingMessages() override {}
+    void layOut() override {}
+    void showStatistics(const StatisticsReport& report) override { reports.push_back(report); }
+    std::vector<StatisticsReport> reports;
+};
+
+class ManualTicks final : public TickCount {
+public:
+    std::uint32_t now() override { return tick; }
+    std::uint32_t tick = 0;
+};
+
+class RecordingLog final : public history::AnswerLog {
+public:
+    void record(const AnswerClick& click) override { clicks.push_back(click); }
+    std::vector<WeakFact> weakFacts(std::int16_t, std::int16_t) override {
+        ++asked;
+        return weak;
+    }
+    std::vector<AnswerClick> clicks;
+    std::vector<WeakFact> weak;
+    int asked = 0;
+};
+
+class PracticeRecordingTest : public ::testing::Test {
+protected:
+    static constexpr const char* kSettings = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=No\r\n\r\n";
+
+    PracticeRecordingTest()
+        : settings((folder.write("settings.ini", kSettings), settingsPath())),
+          cues(settings, player, "/opt/tabulon") {}
+
+    std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
+    std::unique_ptr<PracticeSession> sessionOver(history::AnswerLog& answers,
+                                                 RandomSource& random) {
+        auto session = std::make_unique<PracticeSession>(view, settings, cues, random,
+                                                         PracticeRecording{answers, ticks});
+        session->start();
+        return session;
+    }
+    // Plays a set right at the first click and returns its questions' operands.
+    static std::vector<std::pair<std::int32_t, std::int32_t>>
+    playSet(PracticeSession& session, std::int16_t operation, std::int16_t level) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+        session.chooseOperation(operation);
+        session.chooseLevel(level);
+        for (int i = 0; i < PracticeSession::kQuestionsPerSet; ++i) {
+            pairs.emplace_back(session.question().FirstOperand, session.question().SecondOperand);
+            session.answer(session.question().RightAnswer);
+            session.next();
+        }
+        return pairs;
+    }
+
+    TempFolder folder;
+    IniFile settings;
+    RecordingSoundPlayer player;
+    SoundCues cues;
+    QuestionsView view;
+    ManualTicks ticks;
+    RecordingLog log;
+};
+
+TEST_F(PracticeRecordingTest, WithTheOptionOffTheGeneratorDrawsAsAlways) {
+    log.weak = {{7, 8, 1}, {6, 7, 1}, {9, 9, 1}};
+    SeededRandom sessionRandom(42);
+    SeededRandom generatorRandom(42);
+    auto session = sessionOver(log, sessionRandom);
+    session->chooseOperation(3);
+    session->chooseLevel(1);
+    for (int i = 0; i < PracticeSession::kQuestionsPerSet; ++i) {
+        const QuestionRecord expected = generateQuestion(3, 1, generatorRandom);
+        EXPECT_EQ(session->question().QuestionText, expected.QuestionText);
+        EXPECT_EQ(session->question().AnswerChoices, expected.AnswerChoices);
+        session->answer(session->question().RightAnswer);
+        session->next();
+    }
+    EXPECT_EQ(log.asked, 0);
+    EXPECT_EQ(folder.read("settings.ini").find("Weak"), std::string::npos);
+}
+
+TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShown) {
+    SeededRandom random(9);
+    auto session = sessionOver(log, random);
+    ticks.tick = 1000;
+    session->chooseOperation(3);
+    session->chooseLevel(1);
+    const QuestionRecord first = session->question();
+    std::string wrong;
+    for (const auto& choice : first.AnswerChoices) {
+        if (choice != first.RightAnswer) {
+            wrong = choice;
+        }
+    }
+    ticks.tick = 3500;
+    session->answer(wrong);
+    ticks.tick = 4000;
+    session->answer(first.RightAnswer);
+    ticks.tick = 9000;
+    session->next();
+    ticks.tick = 9800;
+    session->answer(session->question().RightAnswer);
+
+    ASSERT_EQ(log.clicks.size(), 3u);
+    const auto summary = [](const AnswerClick& c) {
+        return std::make_tuple(c.operation, c.level, c.left, c.right, c.chosen, c.answer,
+                               c.elapsedMs, c.firstClick);
+    };
+    EXPECT_EQ(summary(log.clicks[0]), std::make_tuple(3, 1, first.FirstOperand, first.SecondOperand,
+                                                      wrong, first.RightAnswer, 2500, true));
+    EXPECT_EQ(summary(log.clicks[1]),
+              std::make_tuple(3, 1, first.FirstOperand, first.SecondOperand, first.RightAnswer,
+                              first.RightAnswer, 3000, false));
+    EXPECT_EQ(log.clicks[2].elapsedMs, 800);
+    EXPECT_TRUE(log.clicks[2].firstClick);
+
+    const std::string shown =
+        std::to_string(first.FirstOperand) + " x " + std::to_string(first.SecondOperand);
+    ASSERT_EQ(session->lastSetMistakes().size(), 1u);
+    EXPECT_EQ(session->lastSetMistakes()[0].question, shown);
+    EXPECT_EQ(session->lastSetMistakes()[0].chosen, wrong);
+    EXPECT_EQ(session->lastSetMistakes()[0].answer, first.RightAnswer);
+
+    const history::ProgressBasis basis = session->progressBasis();
+    EXPECT_EQ(std::make_tuple(basis.lifetimeRight, basis.lifetimeWrong, basis.weakFactsMoreOften),
+              std::make_tuple(2, 1, false));
+    EXPECT_EQ(basis.lastSetMistakes.size(), 1u);
+
+    session->backToMenu();
+    session->chooseOperation(3);
+    session->chooseLevel(1);
+    EXPECT_TRUE(session->lastSetMistakes().empty()) << "a new set starts a new list";
+}
+
+TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInASet) {
+    writeWeakFactsMoreOften(settings, true);
+    EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=Yes\r\n"), std::string::npos);
+    log.weak = {{7, 8, 1}, {6, 7, 1}, {9, 9, 2}, {3, 4, 3}};
+    SeededRandom random(4);
+    auto session = sessionOver(log, random);
+
+    int weakAsked = 0;
+    for (int set = 0; set < 8; ++set) {
+        const auto pairs = playSet(*session, 3, 1);
+        EXPECT_EQ(std::set(pairs.begin(), pairs.end()).size(), pairs.size()) << "set " << set;
+        for (const auto& fact : log.weak) {
+            weakAsked +=
+                std::count(pairs.begin(), pairs.end(), std::make_pair(fact.left, fact.right));
+        }
+    }
+    EXPECT_EQ(log.asked, 80);
+    // Without the option four given facts of 81 would make about 4 of 80 questions; with it
+    // each set asks most of them, once.
+    EXPECT_GT(weakAsked, 20);
+    EXPECT_TRUE(session->progressBasis().weakFactsMoreOften);
+
+    writeWeakFactsMoreOften(settings, false);
+    EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=No\r\n"), std::string::npos);
+    playSet(*session, 3, 1);
+    EXPECT_EQ(log.asked, 80);
+}
+
+// Plays the GUI thread for a real history whose writes run on threads.
+class HandedBack {
+public:
+    ThreadTasks::HandBack handBack() {
+        return [this](std::function<void()> done) {
+            const std::lock_guard lock(m_mutex);
+            m_done.push_back(std::move(done));
+        };
+    }
+    void runAll() {
+        std::vector<std::function<void()>> done;
+        {
+            const std::lock_guard lock(m_mutex);
+            done.swap(m_done);
+        }
+        for (const auto& d : done) {
+            d();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::function<void()>> m_done;
+};
+
+class FixedWallClock final : public WallClock {
+public:
+    WallTime now() override { return {1'765'000'000'000, 20261216}; }
+};
+
+TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneReport) {
+    writeWeakFactsMoreOften(settings, true);
+    folder.write("history.sqlite", std::string(2048, '#'));
+    FixedWallClock clock;
+    HandedBack handed;
+    test::RecordingMessages messages;
+    ThreadTasks tasks(handed.handBack());
+    history::AnswerHistory history(history::historyFilePath(folder.withSeparator()), clock, tasks,
+                                   messages);
+    SeededRandom random(2);
+    auto session = sessionOver(history, random);
+
+    playSet(*session, 4, 1);
+    tasks.wait();
+    handed.runAll();
+
+    ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(view.reports[0].right, "10");
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("file is not a database"), std::string::npos);
+}
+
+} // namespace
+} // namespace tabulon

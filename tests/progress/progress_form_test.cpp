@@ -1,0 +1,276 @@
+#include "progress/progress_chart.h"
+#include "progress/progress_form.h"
+#include "tests/support/fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace tabulon {
+namespace {
+
+using history::FactFigure;
+using history::FactState;
+
+history::ProgressReport sampleReport() {
+    history::ProgressReport report;
+    report.days = {
+        {"2026-12-01", 3, 1, 20, 10, 3200},
+        {"2026-12-01", 1, 2, 10, 9, 4100},
+        {"2026-12-02", 3, 1, 30, 24, 2500},
+        {"2026-12-05", 3, 1, 10, 10, 1800},
+    };
+    report.lifetimeRight = 43;
+    report.lifetimeWrong = 27;
+    report.weakest = {
+        {3, 1, 7, 8, 6, 4, 4300, FactState::Weak},
+        {4, 1, 8, 4, 3, 2, 3900, FactState::Weak},
+    };
+    for (std::int32_t left = 1; left <= 9; ++left) {
+        for (std::int32_t right = 1; right <= 9; ++right) {
+            report.grid.push_back({3, 1, left, right, 0, 0, 0, FactState::Unseen});
+        }
+    }
+    report.grid[std::size_t(6 * 9 + 7)].state = FactState::Weak;  // 7 x 8
+    report.grid[std::size_t(1 * 9 + 2)].state = FactState::Known; // 2 x 3
+    report.grid.push_back({4, 1, 8, 4, 3, 2, 3900, FactState::Weak});
+    report.grid.push_back({4, 1, 1, 2, 0, 0, 0, FactState::Unseen});
+    report.lastSetMistakes = {{"7 x 8", "54", "56"}, {"6 x 9", "56", "54"}};
+    return report;
+}
+
+// The window over a scripted report, whose loading waits until the test lets it run.
+class ProgressFormTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TProgressForm> opened(std::function<history::ProgressReport()> load) {
+        auto form = std::make_unique<TProgressForm>(ProgressServices{
+            std::move(load), [this](bool on) { setTo.push_back(on); }, tasks, messages});
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+    std::unique_ptr<TProgressForm> loaded(history::ProgressReport report = sampleReport()) {
+        auto form = opened([report] { return report; });
+        tasks.finish();
+        return form;
+    }
+    template <typename T> static T* control(TProgressForm& form, const char* name) {
+        auto* found = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QString cell(QTableWidget* table, int row, int column) {
+        return table->item(row, column) != nullptr ? table->item(row, column)->text() : QString();
+    }
+    static std::vector<std::string> chartDays(TProgressForm& form) {
+        std::vector<std::string> days;
+        for (const auto& point : control<ProgressChart>(form, "Chart")->points()) {
+            days.push_back(point.day);
+        }
+        return days;
+    }
+
+    test::HeldTasks tasks;
+    test::RecordingMessages messages;
+    std::vector<bool> setTo;
+};
+
+TEST_F(ProgressFormTest, OpensBeforeTheReportAndFillsInWhenItComes) {
+    auto form = opened([] { return sampleReport(); });
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Progress"));
+    ASSERT_TRUE(tasks.pending());
+    EXPECT_FALSE(form->loaded());
+    EXPECT_TRUE(chartDays(*form).empty());
+    EXPECT_FALSE(control<ProgressChart>(*form, "Chart")->message().isEmpty());
+    EXPECT_FALSE(control<QCheckBox>(*form, "WeakFactsCheck")->isEnabled());
+
+    tasks.finish();
+    EXPECT_TRUE(form->loaded());
+    // At the latest day's operation and level.
+    EXPECT_EQ(control<QComboBox>(*form, "OperationBox")->currentText(),
+              QStringLiteral("Multiplication"));
+    EXPECT_EQ(control<QComboBox>(*form, "LevelBox")->currentText(), QStringLiteral("Easy"));
+    EXPECT_EQ(chartDays(*form),
+              (std::vector<std::string>{"2026-12-01", "2026-12-02", "2026-12-05"}));
+    EXPECT_EQ(control<QLabel>(*form, "SummaryLabel")->text(),
+              QStringLiteral("Multiplication, Easy: 60 answers on 3 days, 73 % right."));
+    EXPECT_EQ(control<QLabel>(*form, "LifetimeLabel")->text(),
+              QStringLiteral("All time: 43 right, 27 wrong (61 % right)."));
+    EXPECT_TRUE(control<QLabel>(*form, "ErrorLabel")->isHidden());
+}
+
+TEST_F(ProgressFormTest, TheChartFollowsTheChosenOperationAndLevel) {
+    auto form = loaded();
+    control<QComboBox>(*form, "OperationBox")->setCurrentIndex(0);
+    EXPECT_TRUE(chartDays(*form).empty());
+    EXPECT_EQ(control<ProgressChart>(*form, "Chart")->message().toStdString(),
+              "No answers yet at Addition, Easy. Choose another operation or level above.");
+    control<QComboBox>(*form, "LevelBox")->setCurrentIndex(1);
+    EXPECT_EQ(chartDays(*form), std::vector<std::string>{"2026-12-01"});
+}
+
+TEST_F(ProgressFormTest, TheChartDrawsEachDaysMarksWhereItsFiguresSay) {
+    auto form = loaded();
+    auto* chart = control<ProgressChart>(*form, "Chart");
+    chart->resize(700, 300);
+    const QImage image = chart->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const auto colourAt = [&](QPointF at) {
+        return image.pixelColor(QPoint(int(at.x() * ratio), int(at.y() * ratio)));
+    };
+    const QColor background = chart->palette().color(QPalette::Window);
+    // Later days are further right; more right answers stand higher.
+    EXPECT_LT(chart->percentMark(0).x(), chart->percentMark(1).x());
+    EXPECT_LT(chart->percentMark(2).y(), chart->percentMark(0).y());
+    // Slower answers stand higher on the time axis.
+    EXPECT_LT(chart->timeMark(0).y(), chart->timeMark(2).y());
+    for (std::size_t day = 0; day < 3; ++day) {
+        EXPECT_NE(colourAt(chart->percentMark(day)), background) << day;
+        EXPECT_NE(colourAt(chart->timeMark(day)), background) << day;
+        EXPECT_NE(colourAt(chart->percentMark(day)), colourAt(chart->timeMark(day))) << day;
+    }
+}
+
+TEST_F(ProgressFormTest, ListsTheWeakestFactsAndTheLastSetsMistakes) {
+    auto form = loaded();
+    auto* weakest = control<QTableWidget>(*form, "WeakestTable");
+    ASSERT_EQ(weakest->rowCount(), 2);
+    EXPECT_TRUE(weakest->isVisible());
+    const QStringList first = {cell(weakest, 0, 0), cell(weakest, 0, 1), cell(weakest, 0, 2),
+                               cell(weakest, 0, 3), cell(weakest, 0, 4)};
+    EXPECT_EQ(first, (QStringList{"7 x 8", "Easy", "6", "4", "4.3 s"}));
+    EXPECT_EQ(cell(weakest, 1, 0), QStringLiteral("8 \u00F7 4"));
+
+    auto* mistakes = control<QTableWidget>(*form, "MistakesTable");
+    ASSERT_EQ(mistakes->rowCount(), 2);
+    EXPECT_EQ((QStringList{cell(mistakes, 1, 0), cell(mistakes, 1, 1), cell(mistakes, 1, 2)}),
+              (QStringList{"6 x 9", "56", "54"}));
+    EXPECT_TRUE(control<QLabel>(*form, "MistakesNone")->isHidden());
+}
+
+TEST_F(ProgressFormTest, TheGridMarksEachFactsStateBesideItsColour) {
+    auto form = loaded();
+    auto* grid = control<QTableWidget>(*form, "FactGrid");
+    ASSERT_EQ(grid->rowCount(), 9);
+    ASSERT_EQ(grid->columnCount(), 9);
+    const QTableWidgetItem* weak = grid->item(6, 7);
+    const QTableWidgetItem* known = grid->item(1, 2);
+    const QTableWidgetItem* unseen = grid->item(0, 0);
+    EXPECT_EQ(weak->text(), QStringLiteral("!"));
+    EXPECT_EQ(known->text(), QStringLiteral("\u2713"));
+    EXPECT_EQ(unseen->text(), QStringLiteral("\u00B7"));
+    EXPECT_NE(weak->background().color(), known->background().color());
+    EXPECT_EQ(weak->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("7 x 8: weak, shown 0, missed 0"));
+
+    control<QComboBox>(*form, "GridOperationBox")->setCurrentIndex(1);
+    EXPECT_EQ(grid->item(7, 3)->text(), QStringLiteral("!"));
+    EXPECT_EQ(grid->item(7, 3)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("8 \u00F7 4: weak, shown 3, missed 2"));
+    // A pair the level never asks has no state to show.
+    EXPECT_EQ(grid->item(0, 1)->text(), QString());
+    EXPECT_EQ(grid->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("1 \u00F7 2: not a question at Easy"));
+}
+
+TEST_F(ProgressFormTest, TheCheckBoxShowsTheOptionAndSetsIt) {
+    history::ProgressReport report = sampleReport();
+    report.weakFactsMoreOften = true;
+    auto form = loaded(report);
+    auto* check = control<QCheckBox>(*form, "WeakFactsCheck");
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(setTo.empty());
+    check->click();
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_EQ(setTo, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ProgressFormTest, ASetterThatFailsIsReported) {
+    auto form = std::make_unique<TProgressForm>(ProgressServices{
+        [] { return sampleReport(); },
+        [](bool) { throw std::runtime_error("Cannot write the settings file"); }, tasks, messages});
+    tasks.finish();
+    control<QCheckBox>(*form, "WeakFactsCheck")->click();
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Cannot write the settings file."});
+}
+
+TEST_F(ProgressFormTest, AnEmptyHistoryShowsAFriendlyEmptyState) {
+    auto form = loaded(history::ProgressReport{});
+    EXPECT_TRUE(chartDays(*form).empty());
+    EXPECT_EQ(control<ProgressChart>(*form, "Chart")->message(),
+              QStringLiteral("No answers yet. Play a set, and your progress shows here."));
+    EXPECT_TRUE(control<QTableWidget>(*form, "WeakestTable")->isHidden());
+    EXPECT_EQ(control<QLabel>(*form, "WeakestNone")->text(), QStringLiteral("No weak facts yet."));
+    EXPECT_TRUE(control<QTableWidget>(*form, "MistakesTable")->isHidden());
+    EXPECT_EQ(control<QLabel>(*form, "MistakesNone")->text(),
+              QStringLiteral("No mistakes in the last set."));
+    EXPECT_EQ(control<QLabel>(*form, "LifetimeLabel")->text(),
+              QStringLiteral("All time: no answers yet."));
+    EXPECT_EQ(control<QTableWidget>(*form, "FactGrid")->item(4, 4)->text(), QString());
+}
+
+TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
+    history::ProgressReport report = sampleReport();
+    report.error = "The practice history is damaged: file is not a database";
+    auto form = loaded(report);
+    auto* error = control<QLabel>(*form, "ErrorLabel");
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text().toStdString(), report.error);
+    EXPECT_EQ(error->textFormat(), Qt::PlainText);
+    EXPECT_EQ(chartDays(*form).size(), 3U);
+
+    auto failing =
+        opened([]() -> history::ProgressReport { throw std::runtime_error("database is locked"); });
+    tasks.finish();
+    EXPECT_EQ(control<QLabel>(*failing, "ErrorLabel")->text(),
+              QStringLiteral("database is locked"));
+    EXPECT_TRUE(failing->isVisible());
+    EXPECT_EQ(control<ProgressChart>(*failing, "Chart")->message(),
+              QStringLiteral("The practice history could not be read; see above."));
+    EXPECT_TRUE(control<QCheckBox>(*failing, "WeakFactsCheck")->isEnabled());
+}
+
+TEST_F(ProgressFormTest, AReportThatComesAfterTheWindowClosedIsDropped) {
+    auto form = opened([] { return sampleReport(); });
+    form.reset();
+    tasks.finish();
+}
+
+TEST_F(ProgressFormTest, TheKeyboardReachesEveryControlInReadingOrderAndEscapeCloses) {
+    auto form = loaded();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const std::vector<const char*> order = {"OperationBox",   "LevelBox",         "WeakestTable",
+                                            "MistakesTable",  "GridOperationBox", "FactGrid",
+                                            "WeakFactsCheck", "CloseButton"};
+    control<QWidget>(*form, order.front())->setFocus();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName().toStdString(), order[i]);
+        EXPECT_FALSE(focused->accessibleName().isEmpty()) << order[i];
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), order.front());
+
+    for (const char* name : order) {
+        auto reopened = loaded();
+        QApplication::setActiveWindow(reopened.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(reopened.get()));
+        QWidget* start = control<QWidget>(*reopened, name);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Escape);
+        EXPECT_FALSE(reopened->isVisible()) << name;
+    }
+}
+
+} // namespace
+} // namespace tabulon
