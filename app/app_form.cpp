@@ -48,6 +48,16 @@ void setLabelColour(QLabel* label, ColourValue colour) {
     setTextColour(label, toQColor(colour, label->palette()));
 }
 
+// 1 to 4 for the keys 1 to 4 of the top row or the keypad, with no other modifier; else 0.
+int answerKeyNumber(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier) {
+        return 0;
+    }
+    const int key = event.key();
+    return key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerCount ? key - Qt::Key_1 + 1 : 0;
+}
+
 void setFontEmphasis(QWidget* widget, bool emphasised) {
     QFont font = widget->font();
     font.setBold(emphasised);
@@ -136,6 +146,11 @@ void TAppForm::createControls() {
         control->setAutoDefault(false);
         if (design.handCursor) {
             control->setCursor(Qt::PointingHandCursor);
+        }
+        if (const int answer =
+                static_cast<int>(design.role) - static_cast<int>(PracticeControl::Answer1) + 1;
+            answer >= 1 && answer <= kAnswerCount) {
+            control->setToolTip(QStringLiteral("Key %1").arg(answer));
         }
         if (isHoverEmphasised(design.role)) {
             control->installEventFilter(this);
@@ -269,6 +284,21 @@ void TAppForm::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TAppForm::keyPressEvent(QKeyEvent* event) {
+    // The menu's shortcut F1 reaches the window only while the menu is closed; it opens the
+    // help wherever "Online Help" can be reached, that is on the menu screen.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier &&
+        BitBtn1->isVisible()) {
+        Help1->trigger();
+        return;
+    }
+    if (const int n = answerKeyNumber(*event); n != 0) {
+        // A held key is one press, as a held mouse button is one click.
+        if (QPushButton* answer = button(answerButton(n));
+            answer->isVisible() && !event->isAutoRepeat()) {
+            answer->click();
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Once "&Next >>>" is the default button, Enter belongs to it on the question screens
         // and does nothing while it is disabled; elsewhere Enter presses the focused button.
