@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "feedback/feedback_form.h"
 #include "main_layout.h"
+#include "options/colour_contrast.h"
 #include "options/options_dialog.h"
 #include "platform/error_report.h"
 #include "platform/messages.h"
@@ -30,10 +31,6 @@
 namespace tabulon {
 
 namespace {
-
-// The client area keeps the classic button-face grey under any theme, so that the question's
-// default colours (black over a white shadow) read well.
-const QColor kClientBackground(0xF0, 0xF0, 0xF0);
 
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 430;
@@ -276,7 +273,9 @@ void TAppForm::resizeEvent(QResizeEvent* event) {
 
 void TAppForm::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), kClientBackground);
+    // The classic button-face grey under any theme, so that the question's default colours
+    // (black over a white shadow) read well; the Options dialog checks colours against it.
+    painter.fillRect(rect(), toQColor(kPracticeBackground, palette()));
     if (!m_paintedBefore) {
         m_paintedBefore = true;
         QMetaObject::invokeMethod(this, &TAppForm::firstFramePainted, Qt::QueuedConnection);
