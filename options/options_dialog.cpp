@@ -1,7 +1,7 @@
 #include "options_dialog.h"
 
-#include "colour_contrast.h"
 #include "platform/error_report.h"
+#include "settings/colour_contrast.h"
 #include "swatch_panel.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"

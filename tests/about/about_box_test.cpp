@@ -135,13 +135,13 @@ TEST_F(AboutBoxTest, ShowsItsControlsInTheirPlaces) {
     }
 }
 
-TEST_F(AboutBoxTest, EscapeOnEitherButtonClosesTheModalWindow) {
-    for (bool onInfo : {false, true}) {
+TEST_F(AboutBoxTest, EscapeOnEitherButtonOrTheLinkClosesTheModalWindow) {
+    for (const char* name : {"BitBtn1", "BitBtn2", "Label5"}) {
         auto box = makeBox();
-        test::whenModal<TAboutBox>([onInfo](TAboutBox& window) {
-            QPushButton* button = onInfo ? window.BitBtn2 : window.BitBtn1;
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Escape);
+        test::whenModal<TAboutBox>([name](TAboutBox& window) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Escape);
         });
         EXPECT_EQ(box->exec(), QDialog::Rejected);
         EXPECT_FALSE(box->isVisible());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/colour_text.h"
+#include "colour_text.h"
 
 #include <string>
 

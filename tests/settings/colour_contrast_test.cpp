@@ -1,4 +1,4 @@
-#include "options/colour_contrast.h"
+#include "settings/colour_contrast.h"
 
 #include <gtest/gtest.h>
 
