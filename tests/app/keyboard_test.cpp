@@ -1,3 +1,4 @@
+#include "app/statistics_form.h"
 #include "app_window_fixture.h"
 #include "settings/ini_file.h"
 
@@ -134,6 +135,17 @@ TEST_F(KeyboardTest, AnswerButtonsTellTheirKeyInATipThatFits) {
         QToolTip::hideText();
         ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     }
+}
+
+TEST_F(KeyboardTest, EscapeClosesTheStatisticsWindowWhichHasNoCloseButton) {
+    start();
+    TForm2 statistics(StatisticsReport{"10", "7", "3", "70 %"}, form.get());
+    statistics.show();
+    QApplication::setActiveWindow(&statistics);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&statistics));
+    EXPECT_EQ(QApplication::focusWidget(), statistics.BitBtn1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(statistics.isVisible());
 }
 
 } // namespace
