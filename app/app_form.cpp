@@ -9,6 +9,7 @@
 #include "platform/shell_opener.h"
 #include "practice/practice_session.h"
 #include "progress/progress_form.h"
+#include "settings/colour_contrast.h"
 #include "statistics_form.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
@@ -32,10 +33,6 @@ namespace tabulon {
 
 namespace {
 
-// The client area keeps the classic button-face grey under any theme, so that the question's
-// default colours (black over a white shadow) read well.
-const QColor kClientBackground(0xF0, 0xF0, 0xF0);
-
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 430;
 constexpr int kQuestionLeft = 16;
@@ -47,6 +44,16 @@ QRect toQRect(const LayoutRect& r) {
 
 void setLabelColour(QLabel* label, ColourValue colour) {
     setTextColour(label, toQColor(colour, label->palette()));
+}
+
+// 1 to 4 for the keys 1 to 4 of the top row or the keypad, with no other modifier; else 0.
+int answerKeyNumber(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier) {
+        return 0;
+    }
+    const int key = event.key();
+    return key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerCount ? key - Qt::Key_1 + 1 : 0;
 }
 
 void setFontEmphasis(QWidget* widget, bool emphasised) {
@@ -137,6 +144,11 @@ void TAppForm::createControls() {
         control->setAutoDefault(false);
         if (design.handCursor) {
             control->setCursor(Qt::PointingHandCursor);
+        }
+        if (const int answer =
+                static_cast<int>(design.role) - static_cast<int>(PracticeControl::Answer1) + 1;
+            answer >= 1 && answer <= kAnswerCount) {
+            control->setToolTip(QStringLiteral("Key %1").arg(answer));
         }
         if (isHoverEmphasised(design.role)) {
             control->installEventFilter(this);
@@ -266,7 +278,9 @@ void TAppForm::resizeEvent(QResizeEvent* event) {
 
 void TAppForm::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), kClientBackground);
+    // The classic button-face grey under any theme, so that the question's default colours
+    // (black over a white shadow) read well; the Options dialog checks colours against it.
+    painter.fillRect(rect(), toQColor(kPracticeBackground, palette()));
     if (!m_paintedBefore) {
         m_paintedBefore = true;
         QMetaObject::invokeMethod(this, &TAppForm::firstFramePainted, Qt::QueuedConnection);
@@ -274,6 +288,21 @@ void TAppForm::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TAppForm::keyPressEvent(QKeyEvent* event) {
+    // The menu's shortcut F1 reaches the window only while the menu is closed; it opens the
+    // help wherever "Online Help" can be reached, that is on the menu screen.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier &&
+        BitBtn1->isVisible()) {
+        Help1->trigger();
+        return;
+    }
+    if (const int n = answerKeyNumber(*event); n != 0) {
+        // A held key is one press, as a held mouse button is one click.
+        if (QPushButton* answer = button(answerButton(n));
+            answer->isVisible() && !event->isAutoRepeat()) {
+            answer->click();
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Once "&Next >>>" is the default button, Enter belongs to it on the question screens
         // and does nothing while it is disabled; elsewhere Enter presses the focused button.

@@ -1,6 +1,7 @@
 #include "options_dialog.h"
 
 #include "platform/error_report.h"
+#include "settings/colour_contrast.h"
 #include "swatch_panel.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <utility>
 
 namespace tabulon {
 
@@ -20,6 +22,11 @@ QString plainToolTip(const std::string& text) {
     return text.empty()
                ? QString()
                : Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNoWrap);
+}
+
+// A colour as the contrast check reads it: a transparent one shows the background through.
+ColourValue shownOnPracticeScreen(const QColor& colour) {
+    return colour.alpha() == 0 ? kPracticeBackground : fromQColor(colour);
 }
 
 } // namespace
@@ -128,6 +135,13 @@ void TForm4::showModel() {
     for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
         const auto which = static_cast<Swatch>(i);
         swatch(which)->setColour(toQColor(m_model->swatchColour(which), palette()));
+    }
+    for (auto [text, shadow] : {std::pair{Swatch::TextForeground, Swatch::TextBackground},
+                                {Swatch::CorrectForeground, Swatch::CorrectBackground},
+                                {Swatch::WrongForeground, Swatch::WrongBackground}}) {
+        swatch(text)->setToolTip(plainToolTip(
+            contrastWarning(shownOnPracticeScreen(swatch(text)->colour()),
+                            shownOnPracticeScreen(swatch(shadow)->colour()), kPracticeBackground)));
     }
     const SwatchPanel* foreground = swatch(m_model->previewForeground());
     setTextColour(Label13, foreground->colour());

@@ -1,10 +1,13 @@
 #include "theme.h"
 
 #include "platform/messages.h"
+#include "settings/colour_contrast.h"
+#include "ui/qt_colour.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -50,6 +53,71 @@ protected:
     }
 };
 
+// Styles draw keyboard focus faintly or not at all on coloured faces (the main window's dark
+// buttons on its light client area, a chosen feedback panel, a label). Once the control that has
+// the focus has painted itself, a ring goes round its edge: the highlight colour between two
+// lines of black or white, whichever stands out from the highlight more, so that some line of it
+// stands out from any face and any background.
+class FocusRing final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            widget->update();
+            return false;
+        case QEvent::Paint:
+            if (!showsRing(*widget)) {
+                return false;
+            }
+            // QWidget::event is protected; through QObject it paints the control as usual.
+            static_cast<QObject*>(widget)->event(event);
+            drawRing(*widget);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool showsRing(const QWidget& widget) {
+        return widget.hasFocus() && !widget.isWindow() && (widget.focusPolicy() & Qt::TabFocus);
+    }
+
+    static void drawRing(QWidget& widget) {
+        const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+        const ColourValue shown = fromQColor(highlight);
+        const QColor edge = contrastRatio(shown, kColourBlack) >= contrastRatio(shown, kColourWhite)
+                                ? QColor(Qt::black)
+                                : QColor(Qt::white);
+        QPainter painter(&widget);
+        fillBand(painter, widget.rect(), 0, 1, edge);
+        fillBand(painter, widget.rect(), 1, 2, highlight);
+        fillBand(painter, widget.rect(), 3, 1, edge);
+    }
+
+    // Fills a band `width` pixels wide along the inside of `rect`, `inset` pixels in from it.
+    static void fillBand(QPainter& painter, const QRect& rect, int inset, int width,
+                         const QColor& colour) {
+        const QRect band = rect.adjusted(inset, inset, -inset, -inset);
+        if (band.width() <= 2 * width || band.height() <= 2 * width) {
+            return;
+        }
+        painter.fillRect(band.left(), band.top(), band.width(), width, colour);
+        painter.fillRect(band.left(), band.bottom() - width + 1, band.width(), width, colour);
+        painter.fillRect(band.left(), band.top() + width, width, band.height() - 2 * width, colour);
+        painter.fillRect(band.right() - width + 1, band.top() + width, width,
+                         band.height() - 2 * width, colour);
+    }
+};
+
 QPalette cyanNightPalette() {
     const QColor night(0x1b, 0x23, 0x2b);
     const QColor panel(0x24, 0x2e, 0x38);
@@ -90,7 +158,12 @@ void installToolTipTiming(QApplication& app) {
     app.installEventFilter(new ToolTipDuration(&app));
 }
 
+void installFocusRing(QApplication& app) {
+    app.installEventFilter(new FocusRing(&app));
+}
+
 void applyCyanNightTheme(QApplication& app, Messages& messages) {
+    installFocusRing(app);
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (fusion == nullptr) {
         messages.error("The style \"Cyan Night\" can't be applied; the default look is used.");

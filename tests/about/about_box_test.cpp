@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,13 +137,13 @@ TEST_F(AboutBoxTest, ShowsItsControlsInTheirPlaces) {
     }
 }
 
-TEST_F(AboutBoxTest, EscapeOnEitherButtonClosesTheModalWindow) {
-    for (bool onInfo : {false, true}) {
+TEST_F(AboutBoxTest, EscapeOnEitherButtonOrTheLinkClosesTheModalWindow) {
+    for (const char* name : {"BitBtn1", "BitBtn2", "Label5"}) {
         auto box = makeBox();
-        test::whenModal<TAboutBox>([onInfo](TAboutBox& window) {
-            QPushButton* button = onInfo ? window.BitBtn2 : window.BitBtn1;
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Escape);
+        test::whenModal<TAboutBox>([name](TAboutBox& window) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Escape);
         });
         EXPECT_EQ(box->exec(), QDialog::Rejected);
         EXPECT_FALSE(box->isVisible());
@@ -246,6 +248,56 @@ TEST_F(AboutBoxTest, TheIconUncoversThePhotographAndThePhotographCoversItAgain) 
 }
 
 // Also run at a scale of 150 %.
+// The picture `resource` drawn over black at `drawn` pixels and shown at `shown` pixels.
+QImage pictureOverBlack(const QString& resource, const QSize& drawn, const QSize& shown) {
+    QImageReader reader(resource);
+    reader.setScaledSize(drawn);
+    QImage image(shown, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), shown), reader.read());
+    return image;
+}
+
+// The share of pixels of two images of one size that differ visibly in some channel.
+double visiblyDifferent(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 32 || std::abs(qGreen(p) - qGreen(q)) > 32 ||
+                std::abs(qBlue(p) - qBlue(q)) > 32) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+// At any scale the logo on screen is its drawing rendered at the screen's pixels, not a
+// smaller picture scaled up: it matches the first and, above 100 %, differs from the second.
+TEST_F(AboutBoxTest, TheLogoIsDrawnFromItsSvgAtTheScreensPixels) {
+    auto box = shown();
+    const qreal ratio = box->devicePixelRatioF();
+    const QString logo = QStringLiteral(":/pictures/brellax-logo-big-ai-black.svg");
+    const QSize logical(344, 105);
+    ASSERT_EQ(box->Image2->size(), logical);
+    const QImage onScreen = box->Panel1->grab(box->Image2->geometry()).toImage();
+    const QSize device = onScreen.size();
+    ASSERT_EQ(device, logical * ratio);
+
+    EXPECT_LT(visiblyDifferent(onScreen, pictureOverBlack(logo, device, device)), 0.01)
+        << "at " << ratio;
+    if (ratio > 1.0) {
+        EXPECT_GT(visiblyDifferent(onScreen, pictureOverBlack(logo, logical, device)), 0.03)
+            << "a picture scaled up from 100 % would show";
+    }
+}
+
 TEST_F(AboutBoxTest, ThePanelSlidesFiveDevicePixelsATick) {
     auto box = shown();
     const qreal ratio = box->devicePixelRatioF();

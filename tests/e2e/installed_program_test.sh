@@ -194,6 +194,61 @@ check_title_of_menu_item "Options..." "Options" centred
 check_title_of_menu_item "Send Feedback..." "Tabulon feedback"
 check_title_of_menu_item "About..." "About Tabulon"
 
+# --- Options, Feedback and About by keyboard ------------------------------------------------
+# Each window opens from the menu, is worked with Tab, arrows and typing, and closes with Return
+# or Escape; the accessibility bus tells where the focus is.
+focus_is() { [ "$(probe focused)" = "$1" ]; }
+focus_begins() { [[ "$(probe focused)" == "$1"* ]]; }
+# Opens the window behind a menu item and prints its id.
+open_by_keyboard() {
+    open_menu_item "$1" || fail "\"$1\" is disabled"
+    wait_for "\"$2\" after \"$1\"" 20 window_shown "$2"
+    find_window "$2"
+}
+tab_to() {
+    xdotool key "$1"
+    wait_for "$1 to reach \"$2\"" 20 focus_is "$2"
+}
+play_sounds() { tr -d '\r' <"$SETTINGS" | sed -n 's/^Play Sounds=//p'; }
+
+options=$(open_by_keyboard "Options..." "Options")
+wait_for "the focus on \"Yes\"" 20 focus_is "Play sounds: Yes"
+tab_to Tab "Wind sound file"
+tab_to Tab "Open Wind sound"
+tab_to shift+Tab "Wind sound file"
+tab_to shift+Tab "Play sounds: Yes"
+tab_to Right "Play sounds: No"
+xdotool key Return
+wait_for "Options to close on Return" 20 window_gone Options
+[ "$(play_sounds)" = No ] || fail "OK by Return wrote \"Play Sounds=$(play_sounds)\""
+options=$(open_by_keyboard "Options..." "Options")
+xdotool key Escape
+wait_for "Options to close on Escape" 20 window_gone Options
+[ "$(play_sounds)" = No ] || fail "Escape in Options wrote the settings file"
+
+feedback=$(open_by_keyboard "Send Feedback..." "Tabulon feedback")
+wait_for "the focus in the text box" 20 focus_is "Feedback"
+xdotool type "Fine"
+tab_to Tab "E-mail"
+tab_to Tab "Send"
+tab_to shift+Tab "E-mail"
+tab_to shift+Tab "Feedback"
+tab_to shift+Tab "I dislike it!"
+xdotool key Escape
+wait_for "Feedback to close on Escape" 20 window_gone "Tabulon feedback"
+
+about=$(open_by_keyboard "About..." "About Tabulon")
+wait_for "the focus on OK" 20 focus_is "OK"
+tab_to Tab "Info"
+xdotool key space
+info=$(wait_window tabulon) || fail "the Info menu did not drop down on Space"
+xdotool key Escape
+wait_for "the Info menu to close" 20 gone "$info"
+xdotool key Tab
+wait_for "Tab to reach the web site's link" 20 focus_begins "Web site "
+xdotool key Escape
+wait_for "About to close on Escape" 20 window_gone "About Tabulon"
+
 # --- The update check's post ----------------------------------------------------------------
 # The check counts its request in the user's store just before it posts. The post runs in the
 # helper beside the program: the program itself never maps an HTTP or TLS library.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace tabulon {
 namespace {
@@ -116,6 +117,40 @@ TEST_F(OptionsWindowTest, AConfirmedColourReachesTheNextResult) {
     QTest::mouseClick(form->Button5, Qt::LeftButton);
     QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
     EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+}
+
+TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
+    programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"
+                                        "Correct Foreground Color=clLime\r\n"
+                                        "Correct Background Color=clLime\r\n");
+    start();
+    TForm4 dialog(
+        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
+        messages, form.get());
+    dialog.show();
+    const QString limeOverLime = QStringLiteral("Hard to read: contrast 1.2:1 (3:1 needed)");
+    EXPECT_TRUE(dialog.Panel5->toolTip().contains(limeOverLime))
+        << dialog.Panel5->toolTip().toStdString();
+    for (SwatchPanel* quiet :
+         {dialog.Panel3, dialog.Panel4, dialog.Panel6, dialog.Panel7, dialog.Panel8}) {
+        EXPECT_TRUE(quiet->toolTip().isEmpty()) << quiet->objectName().toStdString();
+    }
+    const QPoint at = dialog.Panel5->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, dialog.Panel5->mapToGlobal(at));
+    QApplication::sendEvent(dialog.Panel5, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_TRUE(QToolTip::text().contains(limeOverLime));
+    QToolTip::hideText();
+
+    pickers.nextColour = kColourBlack;
+    QTest::mouseClick(dialog.Panel6, Qt::LeftButton);
+    EXPECT_TRUE(dialog.Panel5->toolTip().isEmpty()) << "a black shadow sets lime off";
+
+    pickers.nextColour = kColourWhite;
+    QTest::mouseClick(dialog.Panel3, Qt::LeftButton);
+    EXPECT_TRUE(dialog.Panel3->toolTip().contains("Hard to read")) << "white over white";
+    QTest::mouseClick(dialog.Button9, Qt::LeftButton);
+    EXPECT_TRUE(dialog.Panel3->toolTip().isEmpty()) << "the defaults read well";
 }
 
 } // namespace
