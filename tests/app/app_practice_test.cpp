@@ -1,8 +1,10 @@
 #include "app/statistics_form.h"
 #include "app_window_fixture.h"
 #include "settings/ini_file.h"
+#include "tests/support/announcements.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
 #include <filesystem>
 
 namespace tabulon {
@@ -60,6 +62,44 @@ TEST_F(PracticeWindowTest, AWholeSetByKeyboardEndsInTheStatisticsWindow) {
     const IniFile saved((programFolder.path() / "settings.ini").string());
     EXPECT_EQ(saved.ReadString("Stats", "Correct", ""), "10");
     EXPECT_EQ(saved.ReadString("Stats", "Wrong", ""), "1");
+}
+
+// What a screen reader finds: each text under its own words, each answer by its caption.
+TEST_F(PracticeWindowTest, AScreenReaderReadsTheQuestionTheAnswersAndTheResult) {
+    start();
+    test::Announcements heard(*form);
+    const auto read = [](QWidget* control, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(control)->text(text);
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QString question = form->Label1->text();
+    EXPECT_EQ(heard.said, QStringList{question}) << "the new question is said";
+    EXPECT_EQ(read(form->Label1, QAccessible::Name), question);
+    EXPECT_EQ(read(form->Label1, QAccessible::Description), "Question");
+    const auto answers = answerButtons();
+    for (std::size_t n = 0; n < answers.size(); ++n) {
+        EXPECT_EQ(read(answers[n], QAccessible::Name), answers[n]->text());
+        EXPECT_EQ(read(answers[n], QAccessible::Description),
+                  QStringLiteral("Answer %1").arg(n + 1));
+    }
+
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said, (QStringList{question, "Wrong", "Wrong",
+                                       form->Label1->text() + QStringLiteral(". Correct")}));
+    EXPECT_EQ(read(form->Label2, QAccessible::Name), "Correct");
+    EXPECT_EQ(read(form->Label2, QAccessible::Description), "Result");
+    EXPECT_EQ(read(form->Label3, QAccessible::Name), "Result shadow");
+
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(heard.said.size(), 5);
+    EXPECT_EQ(heard.said.last(), form->Label1->text()) << "the next question is said";
+    EXPECT_TRUE(heard.said.last().endsWith(QStringLiteral("= ?")));
 }
 
 TEST_F(PracticeWindowTest, MouseClicksJudgeAnswersAndCentreTheResult) {
