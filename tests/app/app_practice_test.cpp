@@ -161,5 +161,35 @@ TEST_F(PracticeWindowTest, AFailedWriteOnAnAnswerIsReportedWithoutTheCue) {
     EXPECT_EQ(sound.played.back(), programFolder.path().string() + "/next.wav");
 }
 
+// A screen reader reads each caption before its figure, and hears all of them as the window opens.
+TEST(StatisticsWindow, IsReadRowByRowAndSaysItsFiguresAsItOpens) {
+    TForm2 statistics(StatisticsReport{"10", "7", "3", "70 %"}, nullptr);
+    test::Announcements heard(statistics);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&statistics);
+    QStringList read;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->role() != QAccessible::Notification) {
+            read.append(child->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(read, (QStringList{"Statistics picture", "Total Questions:", "10", "Correct Answers:",
+                                 "7", "Wrong Answers:", "3", "Success:", "70 %", "OK"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(statistics.Label8)->role(),
+              QAccessible::StaticText);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(statistics.Label8)->text(QAccessible::Description),
+        "Success");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(statistics.Image1)->role(),
+              QAccessible::Graphic);
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.said.isEmpty()) << "nothing is said before the window shows";
+    statistics.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said, QStringList{"Total Questions: 10. Correct Answers: 7. Wrong Answers: 3. "
+                                      "Success: 70 %"});
+}
+
 } // namespace
 } // namespace tabulon
