@@ -209,6 +209,9 @@ void TAppForm::createMenu() {
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
+    // A screen reader triggers an item without the pointer or the keyboard, which would close
+    // the menu; it must not stay open over the window the item opens.
+    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, &QMenu::close);
     connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
     connect(Settings1, &QAction::triggered, this,
             [this] { guarded([this] { Settings1Click(); }); });
