@@ -4,6 +4,8 @@
 #include "tests/app/app_window_fixture.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -116,6 +118,21 @@ TEST_F(OptionsWindowTest, AConfirmedColourReachesTheNextResult) {
     QTest::mouseClick(form->Button5, Qt::LeftButton);
     QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
     EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+}
+
+// A screen reader finds a swatch as a button under its name and presses it as a click does.
+TEST_F(OptionsWindowTest, AScreenReaderPicksAColourThroughTheSwatchsAction) {
+    start();
+    pickers.nextColour = 0x0000FFFF; // yellow
+    whenModal<TForm4>([](TForm4& dialog) {
+        QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(dialog.Panel5);
+        EXPECT_EQ(swatch->role(), QAccessible::Button);
+        EXPECT_EQ(swatch->text(QAccessible::Name), "Correct colour");
+        swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(dialog.Panel5->colour(), QColor(Qt::yellow));
+        dialog.BitBtn2->click();
+    });
+    form->Settings1->trigger();
 }
 
 } // namespace
