@@ -244,7 +244,8 @@ def shown_descendants(program, ref):
 
 def audit(program, caption):
     """The faults of the shown window with the caption: controls without a name or a fitting
-    role. A label or text without words has nothing to read, and needs no name."""
+    role, or described in markup, which a screen reader would read out. A label or text without
+    words has nothing to read, and needs no name."""
     faults = []
     for ref in shown_descendants(program, shown_window(program, caption)):
         role, name = program.role_name(ref), program.name(ref)
@@ -252,6 +253,8 @@ def audit(program, caption):
             faults.append(f'"{name}" has the role "{role}"')
         elif not name and role not in UNNAMED_ROLES:
             faults.append(f"a {role} has no name")
+        if "<" in program.description(ref):
+            faults.append(f'"{name}" is described in markup: {program.description(ref)}')
     return faults
 
 
@@ -302,7 +305,7 @@ def press(program, ref, name):
     node = program.node(ref)
     actions = [str(node.GetName(i, dbus_interface=ACTION))
                for i in range(int(node.Get(ACTION, "NActions", dbus_interface=PROPERTIES)))]
-    index = next((i for i, action in enumerate(actions) if action in ("Press", "press", "click")),
+    index = next((i for i, action in enumerate(actions) if action in ("Press", "press", "click", "Toggle")),
                  None)
     if index is None:
         sys.exit(f'"{name}" has no press action, only {actions}')

@@ -72,15 +72,15 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
 
 probe() { "${as_user[@]}" "$PROBE" "$PROGRAM_PID" "$@"; }
 
-# What a screen reader does as it starts: it tells the accessibility bus that it reads. The
-# program joins that bus only then, and only if it was told when it started.
-screen_reader() {
+# What a screen reader does as it starts: it tells the accessibility bus that it reads, which
+# turns the bus's accessibility on as well. The program joins that bus only then, and only if it
+# was told when it started.
+a11y_status() {
     "${as_user[@]}" dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-        string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
-        fail "the accessibility bus did not take ScreenReaderEnabled=$1"
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:"$1" \
+        "variant:boolean:$2" >/dev/null || fail "the accessibility bus did not take $1=$2"
 }
-screen_reader true
+a11y_status ScreenReaderEnabled true
 
 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
@@ -267,9 +267,10 @@ wait_for "the program to end after Exit by screen reader" 20 ended
 wait "$PROGRAM_PID" || fail "the program ended with an error after Exit by screen reader"
 PROGRAM_PID=
 
-# Without a screen reader the program keeps off the accessibility bus: by the time its window
-# shows, it has asked whether anyone reads, and no one does.
-screen_reader false
+# With no screen reader and accessibility off, the program keeps off the accessibility bus: by
+# the time its window shows, it has asked whether anyone reads, and no one does.
+a11y_status ScreenReaderEnabled false
+a11y_status IsEnabled false
 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
 wait_window "BRELLAX - Tabulon" >/dev/null
