@@ -235,8 +235,10 @@ PROGRAM_PID=$!
 expect_title "$(wait_window Tabulon)" "Tabulon"
 
 # --- A screen reader alone ------------------------------------------------------------------
-# A whole set, Options, Feedback and About by accessible names and actions only: no pointer,
-# no place on the screen. What the program announces is checked as it comes.
+# The message box above, then a whole set, Options, Feedback and About by accessible names and
+# actions only: no pointer, no place on the screen. What the program announces is checked as it
+# comes.
+faults=$(probe audit Tabulon) || fail "the message box reads badly: $faults"
 stop "$PROGRAM_PID"
 chmod u+w "$SETTINGS"
 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
