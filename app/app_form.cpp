@@ -112,7 +112,6 @@ bool isHoverEmphasised(PracticeControl role) {
 } // namespace
 
 void TAppForm::createControls() {
-    // The shadows come first so that the texts are painted over them.
     // A text is read as its own name, with what it is as its description; a shadow is read by
     // what it is, so that its copy of the text is not said twice.
     const auto makeLabel = [this](const char* name, const char* what, bool shadow, int fontHeight) {
@@ -128,6 +127,7 @@ void TAppForm::createControls() {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     };
+    // The shadows come first so that the texts are painted over them.
     Label6 = makeLabel("Label6", "Question shadow", true, 64);
     Label1 = makeLabel("Label1", "Question", false, 64);
     Label3 = makeLabel("Label3", "Result shadow", true, 80);
