@@ -256,7 +256,7 @@ read_window() {
     if [ -n "$button" ]; then
         out=$(probe press "$caption" "$button") || fail "\"$button\" of \"$caption\": $out"
     else
-        # No button closes it: Escape does, as for any reader of the keyboard.
+        # No button of its own closes it: Escape does, as a screen reader's user closes it.
         xdotool key Escape
         wait_for "\"$caption\" to close after Escape" 20 window_gone "$caption"
     fi
