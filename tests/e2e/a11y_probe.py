@@ -218,9 +218,9 @@ FITTING_ROLES = {
     "filler", "grouping", "menu item", "check menu item", "separator", "popup menu", "link",
     "notification", "dialog", "frame", "window", "alert", "scroll bar", "scroll pane",
 }
-# Roles that carry no name of their own: containers, and text that may be empty.
+# Roles that carry no name of their own: containers, and labels, which may be empty.
 UNNAMED_ROLES = {"panel", "filler", "grouping", "separator", "scroll bar", "scroll pane",
-                 "label", "text"}
+                 "label"}
 
 
 def shown_window(program, caption):
@@ -244,8 +244,8 @@ def shown_descendants(program, ref):
 
 def audit(program, caption):
     """The faults of the shown window with the caption: controls without a name or a fitting
-    role, or described in markup, which a screen reader would read out. A label or text without
-    words has nothing to read, and needs no name."""
+    role, or described in markup, which a screen reader would read out. A label without words
+    has nothing to read, and needs no name."""
     faults = []
     for ref in shown_descendants(program, shown_window(program, caption)):
         role, name = program.role_name(ref), program.name(ref)
