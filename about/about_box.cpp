@@ -125,8 +125,10 @@ void TAboutBox::FormCreate() {
     const QString host = QString::fromStdString(m_links.hostName());
     Label5->setText(host);
     Label5->setAccessibleName(QStringLiteral("Web site ") + host);
-    Label5->setToolTip(Qt::convertFromPlainText(QString::fromStdString(m_links.homeAddress()),
-                                                Qt::WhiteSpaceNoWrap));
+    const QString home = QString::fromStdString(m_links.homeAddress());
+    Label5->setToolTip(Qt::convertFromPlainText(home, Qt::WhiteSpaceNoWrap));
+    // A screen reader reads the address as it is, not the tip's markup.
+    Label5->setAccessibleDescription(home);
 
     HighDPIImageYukle();
     PanelEgg->move(centredLeft(width(), PanelEgg->width()), (height() - PanelEgg->height()) / 2);

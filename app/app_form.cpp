@@ -11,6 +11,7 @@
 #include "progress/progress_form.h"
 #include "settings/colour_contrast.h"
 #include "statistics_form.h"
+#include "ui/announcer.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 
@@ -82,7 +83,8 @@ QPushButton* TAppForm::button(PracticeControl control) const {
 namespace {
 
 // The practice buttons in their focus order: each with its role, its designer name and number
-// (0 for "M&ore", which the layout places apart), caption and font.
+// (0 for "M&ore", which the layout places apart), caption, accessible name and font. An answer
+// button has no name of its own: a screen reader says its caption, the answer.
 struct ButtonDesign {
     PracticeControl role;
     int designerNumber;
@@ -102,10 +104,10 @@ constexpr ButtonDesign kButtonDesigns[] = {
     {PracticeControl::Level1, 5, "Button5", "&Easy", "Easy", 37, false},
     {PracticeControl::Level2, 6, "Button6", "&Medium", "Medium", 37, false},
     {PracticeControl::Level3, 7, "Button7", "&Hard", "Hard", 37, false},
-    {PracticeControl::Answer1, 8, "Button8", "", "Answer 1", 64, true},
-    {PracticeControl::Answer2, 9, "Button9", "", "Answer 2", 64, true},
-    {PracticeControl::Answer3, 10, "Button10", "", "Answer 3", 64, true},
-    {PracticeControl::Answer4, 11, "Button11", "", "Answer 4", 64, true},
+    {PracticeControl::Answer1, 8, "Button8", "", nullptr, 64, true},
+    {PracticeControl::Answer2, 9, "Button9", "", nullptr, 64, true},
+    {PracticeControl::Answer3, 10, "Button10", "", nullptr, 64, true},
+    {PracticeControl::Answer4, 11, "Button11", "", nullptr, 64, true},
     {PracticeControl::Menu, 13, "Button13", "<<< &Menu", "Menu", 27, true},
     {PracticeControl::Next, 12, "Button12", "&Next >>>", "Next", 27, true},
 };
@@ -118,20 +120,26 @@ bool isHoverEmphasised(PracticeControl role) {
 } // namespace
 
 void TAppForm::createControls() {
-    // The shadows come first so that the texts are painted over them.
-    const auto makeLabel = [this](const char* name, const char* accessibleName, int fontHeight) {
+    // A text is read as its own name, with what it is as its description; a shadow is read by
+    // what it is, so that its copy of the text is not said twice.
+    const auto makeLabel = [this](const char* name, const char* what, bool shadow, int fontHeight) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setAccessibleName(QString::fromLatin1(accessibleName));
+        if (shadow) {
+            label->setAccessibleName(QString::fromLatin1(what));
+        } else {
+            label->setAccessibleDescription(QString::fromLatin1(what));
+        }
         label->setTextFormat(Qt::PlainText);
         label->setFont(designFont(fontHeight));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     };
-    Label6 = makeLabel("Label6", "Question shadow", 64);
-    Label1 = makeLabel("Label1", "Question", 64);
-    Label3 = makeLabel("Label3", "Result shadow", 80);
-    Label2 = makeLabel("Label2", "Result", 80);
+    // The shadows come first so that the texts are painted over them.
+    Label6 = makeLabel("Label6", "Question shadow", true, 64);
+    Label1 = makeLabel("Label1", "Question", false, 64);
+    Label3 = makeLabel("Label3", "Result shadow", true, 80);
+    Label2 = makeLabel("Label2", "Result", false, 80);
     Label1->move(ScaleDimension(kQuestionLeft), ScaleDimension(kQuestionTop));
     Label3->hide();
     Label2->hide();
@@ -139,7 +147,9 @@ void TAppForm::createControls() {
     for (const auto& design : kButtonDesigns) {
         auto* control = new QPushButton(QString::fromUtf8(design.caption), this);
         control->setObjectName(QString::fromLatin1(design.name));
-        control->setAccessibleName(QString::fromLatin1(design.accessibleName));
+        if (design.accessibleName != nullptr) {
+            control->setAccessibleName(QString::fromLatin1(design.accessibleName));
+        }
         control->setFont(designFont(design.fontHeight));
         control->setAutoDefault(false);
         if (design.handCursor) {
@@ -171,6 +181,10 @@ void TAppForm::createControls() {
     Button11 = role(PracticeControl::Answer4);
     Button13 = role(PracticeControl::Menu);
     Button12 = role(PracticeControl::Next);
+    for (int n = 1; n <= kAnswerCount; ++n) {
+        button(answerButton(n))->setAccessibleDescription(QStringLiteral("Answer %1").arg(n));
+    }
+    m_announcer = new Announcer(this);
 
     const auto onClick = [this](QPushButton* control, auto handler) {
         connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
@@ -209,6 +223,9 @@ void TAppForm::createMenu() {
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
+    // A screen reader triggers an item without the pointer or the keyboard, which would close
+    // the menu; it must not stay open over the window the item opens.
+    connect(PopupMenu1, &QMenu::triggered, PopupMenu1, &QMenu::close);
     connect(Help1, &QAction::triggered, this, [this] { guarded([this] { Help1Click(); }); });
     connect(Settings1, &QAction::triggered, this,
             [this] { guarded([this] { Settings1Click(); }); });
@@ -358,6 +375,7 @@ void TAppForm::setQuestionText(const std::string& text) {
     Label1->adjustSize();
     Label6->setText(Label1->text());
     Label6->adjustSize();
+    m_announcer->announce(shown);
 }
 
 void TAppForm::setQuestionColours(ColourValue foreground, ColourValue shadow) {
@@ -377,6 +395,7 @@ void TAppForm::showResult(const std::string& word, ColourValue foreground, Colou
     Label3->move(left + 2, Label3->y());
     Label3->show();
     Label2->show();
+    m_announcer->announce(Label2->text());
 }
 
 void TAppForm::hideResult() {

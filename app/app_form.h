@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace tabulon {
 
+class Announcer;
 class AppSession;
 class PracticeSession;
 
@@ -86,6 +87,8 @@ private:
     PracticeSession* m_practice = nullptr;
     // The practice loop's controls, by role.
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
+    // Tells a screen reader of each new question and result.
+    Announcer* m_announcer = nullptr;
     bool m_shownBefore = false;
     bool m_paintedBefore = false;
     bool m_menuIconsLoaded = false;

@@ -1,11 +1,13 @@
 #include "statistics_form.h"
 
+#include "ui/announcer.h"
 #include "ui/qt_design.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 namespace tabulon {
 
@@ -29,6 +31,14 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
     }
     // Blue that still reads on the dark theme.
     setTextColour(Label8, QColor(0x4d, 0x9c, 0xff));
+
+    // Said as the window opens, in the reading order of its rows.
+    QStringList rows;
+    for (const auto& [caption, figure] :
+         {std::pair{Label1, Label4}, {Label2, Label5}, {Label3, Label6}, {Label7, Label8}}) {
+        rows.append(caption->text() + QLatin1Char(' ') + figure->text());
+    }
+    (new Announcer(this))->announce(rows.join(QStringLiteral(". ")));
 
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

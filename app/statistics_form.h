@@ -7,8 +7,8 @@
 
 namespace tabulon {
 
-// The Statistics window at the end of a practice set. Its controls, their places and accessible
-// names are in statistics_form.ui.
+// The Statistics window at the end of a practice set. Its controls, their places, reading order
+// and accessible names are in statistics_form.ui; a screen reader is told the figures as it opens.
 class TForm2 final : public QDialog, public Ui::TForm2 {
     Q_OBJECT
 

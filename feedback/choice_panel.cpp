@@ -1,11 +1,54 @@
 #include "choice_panel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tabulon {
 
+namespace {
+
+// A screen reader meets the panel as what it is, a choice that a press turns on and off (the
+// other one off), and presses it as Space does.
+class ChoicePanelAccessible final : public QAccessibleWidget {
+public:
+    explicit ChoicePanelAccessible(ChoicePanel* panel)
+        : QAccessibleWidget(panel, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const ChoicePanel*>(widget())->isChosen();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName != toggleAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &space);
+    }
+};
+
+QAccessibleInterface* choicePanelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(ChoicePanel::staticMetaObject.className())) {
+        return new ChoicePanelAccessible(static_cast<ChoicePanel*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ChoicePanel::ChoicePanel(QWidget* parent) : QFrame(parent) {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(choicePanelAccessible);
+        return true;
+    }();
     setAutoFillBackground(true);
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);
@@ -23,7 +66,10 @@ void ChoicePanel::setChosen(bool chosen) {
         theme.color(QPalette::Active, chosen ? QPalette::HighlightedText : QPalette::WindowText));
     setPalette(colours);
     setFrameStyle(QFrame::Panel | (chosen ? QFrame::Sunken : QFrame::Raised));
-    setAccessibleDescription(chosen ? QStringLiteral("chosen") : QStringLiteral("not chosen"));
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     update();
 }
 

@@ -18,10 +18,13 @@ namespace tabulon {
 
 namespace {
 
-QString plainToolTip(const std::string& text) {
-    return text.empty()
-               ? QString()
-               : Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNoWrap);
+// A tip of outside text, shown as plain text; a screen reader reads it as it is, without the
+// markup that keeps it plain on the screen.
+void setPlainToolTip(QWidget* control, const std::string& text) {
+    const QString plain = QString::fromStdString(text);
+    control->setToolTip(text.empty() ? QString()
+                                     : Qt::convertFromPlainText(plain, Qt::WhiteSpaceNoWrap));
+    control->setAccessibleDescription(plain);
 }
 
 // A colour as the contrast check reads it: a transparent one shows the background through.
@@ -129,8 +132,8 @@ void TForm4::showModel() {
         const std::string& path = m_model->soundPath(soundRow);
         controls.path->setText(QString::fromStdString(path));
         controls.path->setCursorPosition(0);
-        controls.path->setToolTip(plainToolTip(path));
-        controls.preview->setToolTip(plainToolTip(m_model->previewTooltip(soundRow)));
+        setPlainToolTip(controls.path, path);
+        setPlainToolTip(controls.preview, m_model->previewTooltip(soundRow));
     }
     for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
         const auto which = static_cast<Swatch>(i);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QThread>
 #include <condition_variable>
@@ -22,10 +23,37 @@ void setPlainText(QMessageBox& box, const std::string& text) {
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
+// The icon says what kind of message the box brings; a screen reader reads it as that word.
+void nameIcon(QMessageBox& box) {
+    QString kind;
+    switch (box.icon()) {
+    case QMessageBox::Critical:
+        kind = QStringLiteral("Error");
+        break;
+    case QMessageBox::Information:
+        kind = QStringLiteral("Information");
+        break;
+    case QMessageBox::Warning:
+        kind = QStringLiteral("Warning");
+        break;
+    case QMessageBox::Question:
+        kind = QStringLiteral("Question");
+        break;
+    case QMessageBox::NoIcon:
+        return;
+    }
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            label->setAccessibleName(kind);
+        }
+    }
+}
+
 int show(QMessageBox::Icon icon, const QString& caption, const std::string& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, caption, QString(), buttons, QApplication::activeWindow());
     setPlainText(box, text);
+    nameIcon(box);
     return box.exec();
 }
 
@@ -34,6 +62,7 @@ QMessageBox* showNonModalWarning(const std::string& caption, const std::string& 
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString(),
                                 QMessageBox::Ok);
     setPlainText(*box, text);
+    nameIcon(*box);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window still ends the program while the box is up.

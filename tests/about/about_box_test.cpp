@@ -109,6 +109,7 @@ TEST_F(AboutBoxTest, ShowsItsControlsInTheirPlaces) {
     EXPECT_EQ(box->Label5->text(), "www.brellax.example");
     EXPECT_EQ(box->Label5->geometry(), QRect(1, 274, 348, 16));
     EXPECT_TRUE(box->Label5->toolTip().contains("https://www.brellax.example"));
+    EXPECT_EQ(box->Label5->accessibleDescription(), "https://www.brellax.example");
     EXPECT_EQ(box->PopupMenu1->actions(),
               (QList<QAction*>{box->Credits1, box->Howtouninstall1, box->LicensePrivacyPolicy1}));
     EXPECT_EQ(box->Credits1->text(), "Acknowledgements...");

@@ -2,8 +2,11 @@
 #include "app_window_fixture.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace tabulon {
@@ -31,6 +34,28 @@ TEST_F(AboutMenuTest, AboutOpensAFreshWindowOverTheSessionsNameAndLinks) {
     }
     EXPECT_EQ(shell.opened, std::vector<std::string>(2, "https://www.brellax.example"));
     EXPECT_EQ(form->findChild<TAboutBox*>(), nullptr);
+}
+
+// A screen reader presses the item through its action; the menu closes as on a click.
+TEST_F(AboutMenuTest, AnItemPressedByAScreenReaderClosesTheMenu) {
+    start();
+    form->BitBtn1Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PopupMenu1->isVisible(); }));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->PopupMenu1);
+    QAccessibleInterface* about = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("About...")) {
+            about = menu->child(i);
+        }
+    }
+    ASSERT_NE(about, nullptr);
+    bool menuOpen = true;
+    whenModal<TAboutBox>([&](TAboutBox& box) {
+        menuOpen = form->PopupMenu1->isVisible();
+        box.BitBtn1->click();
+    });
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(menuOpen);
 }
 
 } // namespace

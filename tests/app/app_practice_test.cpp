@@ -1,8 +1,10 @@
 #include "app/statistics_form.h"
 #include "app_window_fixture.h"
 #include "settings/ini_file.h"
+#include "tests/support/announcements.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
 #include <filesystem>
 
 namespace tabulon {
@@ -62,6 +64,44 @@ TEST_F(PracticeWindowTest, AWholeSetByKeyboardEndsInTheStatisticsWindow) {
     EXPECT_EQ(saved.ReadString("Stats", "Wrong", ""), "1");
 }
 
+// What a screen reader finds: each text under its own words, each answer by its caption.
+TEST_F(PracticeWindowTest, AScreenReaderReadsTheQuestionTheAnswersAndTheResult) {
+    start();
+    test::Announcements heard(*form);
+    const auto read = [](QWidget* control, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(control)->text(text);
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QString question = form->Label1->text();
+    EXPECT_EQ(heard.said, QStringList{question}) << "the new question is said";
+    EXPECT_EQ(read(form->Label1, QAccessible::Name), question);
+    EXPECT_EQ(read(form->Label1, QAccessible::Description), "Question");
+    const auto answers = answerButtons();
+    for (std::size_t n = 0; n < answers.size(); ++n) {
+        EXPECT_EQ(read(answers[n], QAccessible::Name), answers[n]->text());
+        EXPECT_EQ(read(answers[n], QAccessible::Description),
+                  QStringLiteral("Answer %1").arg(n + 1));
+    }
+
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    QTest::mouseClick(wrongAnswerButton(), Qt::LeftButton);
+    QTest::mouseClick(rightAnswerButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said, (QStringList{question, "Wrong", "Wrong",
+                                       form->Label1->text() + QStringLiteral(". Correct")}));
+    EXPECT_EQ(read(form->Label2, QAccessible::Name), "Correct");
+    EXPECT_EQ(read(form->Label2, QAccessible::Description), "Result");
+    EXPECT_EQ(read(form->Label3, QAccessible::Name), "Result shadow");
+
+    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(heard.said.size(), 5);
+    EXPECT_EQ(heard.said.last(), form->Label1->text()) << "the next question is said";
+    EXPECT_TRUE(heard.said.last().endsWith(QStringLiteral("= ?")));
+}
+
 TEST_F(PracticeWindowTest, MouseClicksJudgeAnswersAndCentreTheResult) {
     start();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -119,6 +159,36 @@ TEST_F(PracticeWindowTest, AFailedWriteOnAnAnswerIsReportedWithoutTheCue) {
     QTest::mouseClick(form->Button12, Qt::LeftButton);
     EXPECT_TRUE(form->Button8->isVisible()) << "the program goes on with the next question";
     EXPECT_EQ(sound.played.back(), programFolder.path().string() + "/next.wav");
+}
+
+// A screen reader reads each caption before its figure, and hears all of them as the window opens.
+TEST(StatisticsWindow, IsReadRowByRowAndSaysItsFiguresAsItOpens) {
+    TForm2 statistics(StatisticsReport{"10", "7", "3", "70 %"}, nullptr);
+    test::Announcements heard(statistics);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&statistics);
+    QStringList read;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->role() != QAccessible::Notification) {
+            read.append(child->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(read, (QStringList{"Statistics picture", "Total Questions:", "10", "Correct Answers:",
+                                 "7", "Wrong Answers:", "3", "Success:", "70 %", "OK"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(statistics.Label8)->role(),
+              QAccessible::StaticText);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(statistics.Label8)->text(QAccessible::Description),
+        "Success");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(statistics.Image1)->role(),
+              QAccessible::Graphic);
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.said.isEmpty()) << "nothing is said before the window shows";
+    statistics.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said, QStringList{"Total Questions: 10. Correct Answers: 7. Wrong Answers: 3. "
+                                      "Success: 70 %"});
 }
 
 } // namespace

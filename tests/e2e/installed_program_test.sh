@@ -3,7 +3,8 @@
 # the package's layout, and started through its launcher's target under a private X server, by
 # an ordinary user with a fresh home who may not write to the program folder. Real key presses
 # drive it; the title bars, with every window's caption exactly and Statistics and Options
-# centred, and the accessibility bus (what a screen reader reads) show what it does.
+# centred, and the accessibility bus (what a screen reader reads) show what it does. Last, a
+# screen reader alone plays a set and opens and closes the windows.
 # Usage: installed_program_test.sh PATH/TO/BUILD/tabulon CMAKE
 source "$(dirname "$0")/../x11/x11_session.sh"
 CMAKE=$2
@@ -71,8 +72,17 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
 
 probe() { "${as_user[@]}" "$PROBE" "$PROGRAM_PID" "$@"; }
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${as_user[@]}" "$installed" \
-    >>"$WORK/program.log" 2>&1 &
+# What a screen reader does as it starts: it tells the accessibility bus that it reads, which
+# turns the bus's accessibility on as well. The program joins that bus only then, and only if it
+# was told when it started.
+a11y_status() {
+    "${as_user[@]}" dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:"$1" \
+        "variant:boolean:$2" >/dev/null || fail "the accessibility bus did not take $1=$2"
+}
+a11y_status ScreenReaderEnabled true
+
+QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
 
 # --- First start ----------------------------------------------------------------------------
@@ -278,4 +288,48 @@ chmod a-w "$SETTINGS"
 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
 expect_title "$(wait_window Tabulon)" "Tabulon"
+
+# --- A screen reader alone ------------------------------------------------------------------
+# The message box above, then a whole set, Options, Feedback and About by accessible names and
+# actions only: no pointer, no place on the screen. What the program announces is checked as it
+# comes.
+faults=$(probe audit Tabulon) || fail "the message box reads badly: $faults"
+stop "$PROGRAM_PID"
+chmod u+w "$SETTINGS"
+QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+wait_window "BRELLAX - Tabulon" >/dev/null
+faults=$(probe audit "BRELLAX - Tabulon") || fail "the main window reads badly: $faults"
+heard=$(probe play-set) || fail "the set by screen reader: $heard"
+[ "$(grep -c '= ?$' <<<"$heard")" -eq 10 ] || fail "ten questions were not announced: $heard"
+
+# Opens the window behind a menu item, checks that every control reads well, and closes it.
+read_window() {
+    local item=$1 caption=$2 button=$3 out
+    out=$(probe open "$item" "$caption") || fail "\"$item\" by screen reader: $out"
+    out=$(probe audit "$caption") || fail "\"$caption\" reads badly: $out"
+    if [ -n "$button" ]; then
+        out=$(probe press "$caption" "$button") || fail "\"$button\" of \"$caption\": $out"
+    else
+        # No button of its own closes it: Escape does, as a screen reader's user closes it.
+        xdotool key Escape
+        wait_for "\"$caption\" to close after Escape" 20 window_gone "$caption"
+    fi
+}
+read_window "Options..." Options Cancel
+read_window "Send Feedback..." "Tabulon feedback" ""
+read_window "About..." "About Tabulon" OK
+out=$(probe open Exit "") || fail "\"Exit\" by screen reader: $out"
+wait_for "the program to end after Exit by screen reader" 20 ended
+wait "$PROGRAM_PID" || fail "the program ended with an error after Exit by screen reader"
+PROGRAM_PID=
+
+# With no screen reader and accessibility off, the program keeps off the accessibility bus: by
+# the time its window shows, it has asked whether anyone reads, and no one does.
+a11y_status ScreenReaderEnabled false
+a11y_status IsEnabled false
+QT_QPA_PLATFORM=xcb "${as_user[@]}" "$installed" >>"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+wait_window "BRELLAX - Tabulon" >/dev/null
+! probe registered || fail "the program joined the accessibility bus with no screen reader"
 echo "PASS"

@@ -5,6 +5,8 @@
 #include "platform/qt_busy_cursor.h"
 #include "tests/support/fakes.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,26 @@ TEST_F(FeedbackFormTest, TabVisitsTheControlsInOrderAndTheCaptionsNameTheirBoxes
              form->Panel4, form->Image1, form->Panel5, form->Image2, form->Memo1, form->Edit1}) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     }
+}
+
+// A screen reader finds each panel as a check box by its caption, and toggles it by its action.
+TEST_F(FeedbackFormTest, AScreenReaderTogglesThePanelsByTheirAction) {
+    auto form = shown();
+    QAccessibleInterface* like = QAccessible::queryAccessibleInterface(form->Panel4);
+    QAccessibleInterface* dislike = QAccessible::queryAccessibleInterface(form->Panel5);
+    EXPECT_EQ(like->role(), QAccessible::CheckBox);
+    EXPECT_EQ(like->text(QAccessible::Name), "I like it!");
+    EXPECT_TRUE(like->state().checkable);
+    EXPECT_FALSE(like->state().checked);
+    dislike->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form->Panel5->isChosen());
+    EXPECT_TRUE(dislike->state().checked);
+    like->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(like->state().checked);
+    EXPECT_FALSE(dislike->state().checked);
+    like->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(like->state().checked);
+    EXPECT_EQ(form->model().choice().mark(), FeedbackMark::None);
 }
 
 TEST_F(FeedbackFormTest, PanelsAndPicturesToggleWithTheLeftButtonOnly) {

@@ -4,6 +4,8 @@
 #include "tests/app/app_window_fixture.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -151,6 +153,21 @@ TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
     EXPECT_TRUE(dialog.Panel3->toolTip().contains("Hard to read")) << "white over white";
     QTest::mouseClick(dialog.Button9, Qt::LeftButton);
     EXPECT_TRUE(dialog.Panel3->toolTip().isEmpty()) << "the defaults read well";
+}
+
+// A screen reader finds a swatch as a button under its name and presses it as a click does.
+TEST_F(OptionsWindowTest, AScreenReaderPicksAColourThroughTheSwatchsAction) {
+    start();
+    pickers.nextColour = 0x0000FFFF; // yellow
+    whenModal<TForm4>([](TForm4& dialog) {
+        QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(dialog.Panel5);
+        EXPECT_EQ(swatch->role(), QAccessible::Button);
+        EXPECT_EQ(swatch->text(QAccessible::Name), "Correct colour");
+        swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(dialog.Panel5->colour(), QColor(Qt::yellow));
+        dialog.BitBtn2->click();
+    });
+    form->Settings1->trigger();
 }
 
 } // namespace

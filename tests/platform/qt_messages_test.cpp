@@ -2,6 +2,7 @@
 #include "tests/support/modal.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -13,12 +14,18 @@ struct Seen {
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList pictures; // the accessible names of the box's pictures
 };
 
 // Reads the next box as the user would see it and presses `button`.
 void pressWhenShown(QMessageBox::StandardButton button, Seen& seen) {
     test::whenModal<QMessageBox>([&seen, button](QMessageBox& box) {
-        seen = {box.windowTitle(), box.text(), box.textFormat(), box.icon()};
+        seen = {box.windowTitle(), box.text(), box.textFormat(), box.icon(), {}};
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                seen.pictures.append(label->accessibleName());
+            }
+        }
         box.button(button)->click();
     });
 }
@@ -32,6 +39,7 @@ TEST(QtMessages, TitledBoxesShowTheirCaptionAndPlainTextWithCarriageReturnsAsLin
     EXPECT_EQ(seen.text, "<b>Invalid</b>\nsecond line");
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.pictures, QStringList{"Error"}) << "a screen reader reads the icon as a word";
 }
 
 TEST(QtMessages, AQuestionAnswersWhatTheUserChose) {
@@ -42,6 +50,7 @@ TEST(QtMessages, AQuestionAnswersWhatTheUserChose) {
         pressWhenShown(button, seen);
         EXPECT_EQ(messages.question("Question", "Go on?"), answer);
         EXPECT_EQ(seen.title, "Question");
+        EXPECT_EQ(seen.pictures, QStringList{"Question"});
     }
 }
 
