@@ -10,6 +10,7 @@ packages=(
     pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    libpq-dev postgresql
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
