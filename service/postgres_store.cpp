@@ -35,22 +35,22 @@ CREATE TABLE IF NOT EXISTS feedback (
     machine text NOT NULL,
     app_name text NOT NULL,
     version text NOT NULL,
-    feedback text NOT NULL,
+    message text NOT NULL,
     email text NOT NULL
 );
 CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
-CREATE TABLE IF NOT EXISTS update_checks (
+CREATE TABLE IF NOT EXISTS update_check (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
-    at bigint NOT NULL,
+    checked_at bigint NOT NULL,
     version text NOT NULL,
     machine text NOT NULL
 );
-CREATE TABLE IF NOT EXISTS published_release (
-    only_row boolean PRIMARY KEY DEFAULT true CHECK (only_row),
+CREATE TABLE IF NOT EXISTS release (
+    id integer PRIMARY KEY CHECK (id = 1),
     version text NOT NULL,
     url text NOT NULL,
     important text NOT NULL,
-    published text NOT NULL
+    published_on text NOT NULL
 );
 COMMIT;
 )sql";
@@ -273,7 +273,7 @@ public:
         const auto lease = m_pool.take();
         Transaction transaction(lease.get());
         insertRows(lease.get(), "feedback",
-                   "received_at, machine, app_name, version, feedback, email", 6, posts,
+                   "received_at, machine, app_name, version, message, email", 6, posts,
                    [](const FeedbackPost& post) {
                        return std::vector<std::string>{std::to_string(post.receivedAt),
                                                        post.machine,
@@ -290,7 +290,7 @@ public:
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result =
             run(lease.get(),
-                "SELECT id, received_at, machine, app_name, version, feedback, email "
+                "SELECT id, received_at, machine, app_name, version, message, email "
                 "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
                 {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
         std::vector<FeedbackRow> rows;
@@ -314,7 +314,7 @@ public:
     Release release() override {
         const auto lease = m_pool.take();
         const Result result =
-            run(lease.get(), "SELECT version, url, important, published FROM published_release", {},
+            run(lease.get(), "SELECT version, url, important, published_on FROM release", {},
                 PGRES_TUPLES_OK);
         if (PQntuples(result.get()) == 0) {
             return {};
@@ -326,10 +326,10 @@ public:
     void setRelease(const Release& release) override {
         const auto lease = m_pool.take();
         run(lease.get(),
-            "INSERT INTO published_release (version, url, important, published) "
-            "VALUES ($1, $2, $3, $4) ON CONFLICT (only_row) DO UPDATE SET "
+            "INSERT INTO release (id, version, url, important, published_on) "
+            "VALUES (1, $1, $2, $3, $4) ON CONFLICT (id) DO UPDATE SET "
             "version = EXCLUDED.version, url = EXCLUDED.url, important = EXCLUDED.important, "
-            "published = EXCLUDED.published",
+            "published_on = EXCLUDED.published_on",
             {release.version, release.url, release.important, release.date}, PGRES_COMMAND_OK);
     }
 
@@ -339,7 +339,7 @@ public:
         }
         const auto lease = m_pool.take();
         Transaction transaction(lease.get());
-        insertRows(lease.get(), "update_checks", "at, version, machine", 3, checks,
+        insertRows(lease.get(), "update_check", "checked_at, version, machine", 3, checks,
                    [](const CheckRecord& check) {
                        return std::vector<std::string>{std::to_string(check.at), check.version,
                                                        check.machine};
@@ -347,7 +347,7 @@ public:
         transaction.commit();
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_checks", {}); }
+    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
 
 private:
     std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {
