@@ -1,0 +1,143 @@
+#include "admin.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace tabulon::service {
+
+namespace {
+
+std::string hexEscape(const char* prefix, unsigned code, int digits) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s%0*X", prefix, digits, code);
+    return buffer;
+}
+
+// Line breaks become a new line indented like the first; other control characters (C0, DEL
+// and C1) become visible escapes.
+std::string forTerminal(const std::string& text, const std::string& indent) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            shown += "\n" + indent;
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += hexEscape("\\x", byte, 2);
+        } else if (byte == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            shown += hexEscape("\\u", static_cast<unsigned char>(text[++i]), 4);
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
+std::string csvField(const std::string& text) {
+    std::string field = "\"";
+    // A spreadsheet runs a cell that begins with one of these as a formula.
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
+        field += '\'';
+    }
+    for (const char c : text) {
+        field += c;
+        if (c == '"') {
+            field += '"';
+        }
+    }
+    return field + "\"";
+}
+
+std::string jsonString(const std::string& text) {
+    std::string json = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '"' || byte == '\\') {
+            json += '\\';
+            json += text[i];
+        } else if (byte == '\n') {
+            json += "\\n";
+        } else if (byte == '\r') {
+            json += "\\r";
+        } else if (byte == '\t') {
+            json += "\\t";
+        } else if (byte < 0x20) {
+            json += hexEscape("\\u", byte, 4);
+        } else if (byte == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' &&
+                   (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+            // U+2028 and U+2029 end a line in JavaScript, though not in JSON.
+            json += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else {
+            json += text[i];
+        }
+    }
+    return json + "\"";
+}
+
+} // namespace
+
+std::string utcTimeText(std::int64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return buffer;
+}
+
+void writeListing(std::ostream& out, std::span<const FeedbackRow> rows) {
+    const std::string indent = "    ";
+    for (const FeedbackRow& row : rows) {
+        const FeedbackPost& post = row.post;
+        out << '#' << row.id << "  " << utcTimeText(post.receivedAt) << "  "
+            << forTerminal(post.machine, indent) << "  " << forTerminal(post.appName, indent) << ' '
+            << forTerminal(post.version, indent);
+        if (!post.email.empty()) {
+            out << "  <" << forTerminal(post.email, indent) << '>';
+        }
+        out << '\n' << indent << forTerminal(post.feedback, indent) << "\n\n";
+    }
+}
+
+void writeCsvHeader(std::ostream& out) {
+    out << "id,received_at,machine,app_name,version,email,message\r\n";
+}
+
+void writeCsvRows(std::ostream& out, std::span<const FeedbackRow> rows) {
+    for (const FeedbackRow& row : rows) {
+        const FeedbackPost& post = row.post;
+        out << row.id << ',' << utcTimeText(post.receivedAt) << ',' << csvField(post.machine) << ','
+            << csvField(post.appName) << ',' << csvField(post.version) << ','
+            << csvField(post.email) << ',' << csvField(post.feedback) << "\r\n";
+    }
+}
+
+void writeJsonOpening(std::ostream& out) {
+    out << '[';
+}
+
+void writeJsonRows(std::ostream& out, std::span<const FeedbackRow> rows, bool first) {
+    for (const FeedbackRow& row : rows) {
+        const FeedbackPost& post = row.post;
+        out << (first ? "\n" : ",\n") << "{\"id\": " << row.id << ", \"received_at\": \""
+            << utcTimeText(post.receivedAt) << "\", \"machine\": " << jsonString(post.machine)
+            << ", \"app_name\": " << jsonString(post.appName)
+            << ", \"version\": " << jsonString(post.version)
+            << ", \"email\": " << jsonString(post.email)
+            << ", \"message\": " << jsonString(post.feedback) << '}';
+        first = false;
+    }
+}
+
+void writeJsonClosing(std::ostream& out) {
+    out << "\n]\n";
+}
+
+} // namespace tabulon::service

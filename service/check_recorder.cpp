@@ -1,0 +1,93 @@
+#include "check_recorder.h"
+
+#include "requests.h"
+
+#include <iostream>
+
+namespace tabulon::service {
+
+CheckRecorder::CheckRecorder(Store& store, Options options)
+    : m_store(store), m_options(options), m_thread([this] { run(); }) {}
+
+CheckRecorder::~CheckRecorder() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void CheckRecorder::record(CheckRecord check) {
+    const std::lock_guard lock(m_mutex);
+    if (m_queue.size() >= m_options.maxQueued) {
+        ++m_dropped;
+        return;
+    }
+    m_queue.push_back(std::move(check));
+}
+
+void CheckRecorder::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait_for(lock, m_options.interval, [this] { return m_stopping; });
+        const bool last = m_stopping;
+        std::vector<CheckRecord> batch;
+        batch.swap(m_queue);
+        lock.unlock();
+        if (!batch.empty()) {
+            try {
+                m_store.recordChecks(batch);
+            } catch (const StoreError& error) {
+                m_dropped += batch.size();
+                std::cerr << "tabulon-service: " << batch.size()
+                          << " update checks not recorded: " << error.what() << '\n';
+            }
+        }
+        if (last) {
+            return;
+        }
+        lock.lock();
+    }
+}
+
+ReleaseCache::ReleaseCache(Store& store, std::chrono::milliseconds interval)
+    : m_store(store), m_interval(interval) {
+    // The first read fails loudly: a service that can't read its store shouldn't start.
+    m_answer = std::make_shared<const std::string>(checkAnswer(m_store.release()));
+    m_thread = std::thread([this] {
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, m_interval, [this] { return m_stopping; })) {
+            lock.unlock();
+            refresh();
+            lock.lock();
+        }
+    });
+}
+
+ReleaseCache::~ReleaseCache() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+std::shared_ptr<const std::string> ReleaseCache::answer() const {
+    const std::lock_guard lock(m_mutex);
+    return m_answer;
+}
+
+void ReleaseCache::refresh() {
+    try {
+        auto fresh = std::make_shared<const std::string>(checkAnswer(m_store.release()));
+        const std::lock_guard lock(m_mutex);
+        m_answer = std::move(fresh);
+    } catch (const StoreError& error) {
+        // The last answer read stays in use.
+        std::cerr << "tabulon-service: release not read: " << error.what() << '\n';
+    }
+}
+
+} // namespace tabulon::service

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "store.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tabulon::service {
+
+// Keeps what update checks record in memory and writes it in batches from a thread of its own,
+// so that no answer waits on the disk. Records beyond `maxQueued` (the store has fallen far
+// behind) are dropped and counted rather than held without bound.
+class CheckRecorder {
+public:
+    struct Options {
+        std::chrono::milliseconds interval{1000};
+        std::size_t maxQueued = 200000;
+    };
+
+    CheckRecorder(Store& store, Options options);
+    // Writes what is queued, then stops.
+    ~CheckRecorder();
+    CheckRecorder(const CheckRecorder&) = delete;
+    CheckRecorder& operator=(const CheckRecorder&) = delete;
+
+    void record(CheckRecord check);
+    std::uint64_t dropped() const { return m_dropped; }
+
+private:
+    void run();
+
+    Store& m_store;
+    Options m_options;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<CheckRecord> m_queue;
+    bool m_stopping = false;
+    std::atomic<std::uint64_t> m_dropped{0};
+    std::thread m_thread;
+};
+
+// The update check's answer, read from the store every `interval` by a thread of its own, so
+// that a release set by the admin command reaches every copy of the service within that time
+// and no answer waits on the store.
+class ReleaseCache {
+public:
+    ReleaseCache(Store& store, std::chrono::milliseconds interval);
+    ~ReleaseCache();
+    ReleaseCache(const ReleaseCache&) = delete;
+    ReleaseCache& operator=(const ReleaseCache&) = delete;
+
+    std::shared_ptr<const std::string> answer() const;
+
+private:
+    void refresh();
+
+    Store& m_store;
+    std::chrono::milliseconds m_interval;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::shared_ptr<const std::string> m_answer;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace tabulon::service

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "requests.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tabulon::service {
+
+// The service's configuration file: "name = value" lines, "#" starts a comment line. Every name
+// is optional; an unknown name or a bad value is an error, so that a typo never goes unnoticed.
+struct ServiceConfig {
+    std::string listen = "127.0.0.1";
+    int port = 0; // 0: any free port, printed at start
+    // "sqlite:PATH" or a PostgreSQL connection string. It may hold a password: it is never
+    // printed as it is (see redactedLocation).
+    std::string store = "sqlite:tabulon-service.db";
+    int threads = 64; // HTTP worker threads: each holds one open connection
+    std::int64_t feedbackPerDay = 20;
+    // Behind a reverse proxy every client comes from the proxy: then the proxy's last
+    // X-Forwarded-For entry names the machine. Never on without such a proxy.
+    bool trustForwardedFor = false;
+    // Both set: the service speaks TLS itself with this certificate chain and key (PEM).
+    std::filesystem::path tlsCertificate;
+    std::filesystem::path tlsKey;
+    std::chrono::milliseconds releaseRefresh{5000};
+    std::chrono::milliseconds checkFlush{1000};
+    InputLimits limits;
+};
+
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ConfigError.
+ServiceConfig parseConfig(std::string_view text);
+ServiceConfig readConfigFile(const std::filesystem::path& file);
+
+// The store's location with any password in it replaced by "***", fit for a log.
+std::string redactedLocation(std::string_view location);
+
+} // namespace tabulon::service

@@ -1,0 +1,99 @@
+#include "feedback_writer.h"
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tabulon::service {
+
+namespace {
+
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+
+} // namespace
+
+FeedbackWriter::FeedbackWriter(Store& store, Options options)
+    : m_store(store), m_options(std::move(options)), m_thread([this] { run(); }) {}
+
+FeedbackWriter::~FeedbackWriter() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_waiting.notify_one();
+    m_thread.join();
+}
+
+FeedbackWriter::Outcome FeedbackWriter::submit(FeedbackPost post) {
+    post.receivedAt = m_options.now();
+    std::future<Outcome> outcome;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            return Outcome::Failed;
+        }
+        m_queue.push_back(Pending{std::move(post), {}});
+        outcome = m_queue.back().outcome.get_future();
+    }
+    m_waiting.notify_one();
+    return outcome.get();
+}
+
+void FeedbackWriter::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_waiting.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) {
+            return;
+        }
+        std::deque<Pending> batch;
+        while (!m_queue.empty() && batch.size() < m_options.maxBatch) {
+            batch.push_back(std::move(m_queue.front()));
+            m_queue.pop_front();
+        }
+        lock.unlock();
+        write(batch);
+        lock.lock();
+    }
+}
+
+void FeedbackWriter::write(std::deque<Pending>& batch) {
+    std::vector<Outcome> outcomes(batch.size(), Outcome::Stored);
+    try {
+        std::vector<FeedbackPost> accepted;
+        // The count of each machine in the store, plus what this batch already accepted.
+        std::map<std::string, std::int64_t> counts;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const FeedbackPost& post = batch[i].post;
+            if (m_options.postsPerDay > 0) {
+                auto [count, fresh] = counts.try_emplace(post.machine, 0);
+                if (fresh) {
+                    count->second =
+                        m_store.feedbackCountSince(post.machine, post.receivedAt - kDaySeconds + 1);
+                }
+                if (count->second >= m_options.postsPerDay) {
+                    outcomes[i] = Outcome::Limited;
+                    continue;
+                }
+                ++count->second;
+            }
+            accepted.push_back(post);
+        }
+        if (!accepted.empty()) {
+            m_store.addFeedback(accepted);
+        }
+    } catch (const StoreError& error) {
+        std::cerr << "tabulon-service: feedback not stored: " << error.what() << '\n';
+        for (Outcome& outcome : outcomes) {
+            if (outcome == Outcome::Stored) {
+                outcome = Outcome::Failed;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch[i].outcome.set_value(outcomes[i]);
+    }
+}
+
+} // namespace tabulon::service

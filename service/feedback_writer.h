@@ -1,0 +1,59 @@
+#pragma once
+
+#include "store.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace tabulon::service {
+
+// Stores feedback posts by group commit: one writer thread takes every post that is waiting,
+// checks each machine's daily count, stores the accepted ones in one transaction and only then
+// releases their callers. A post is therefore answered "OK" only once its row is durable, and a
+// commit's cost is shared by every post that came while the previous one ran.
+class FeedbackWriter {
+public:
+    enum class Outcome { Stored, Limited, Failed };
+
+    struct Options {
+        // Posts a machine may make in any 24 hours; 0 for no limit.
+        std::int64_t postsPerDay = 20;
+        std::size_t maxBatch = 1000;
+        // Seconds since 1970; tests set the clock.
+        std::function<std::int64_t()> now;
+    };
+
+    FeedbackWriter(Store& store, Options options);
+    // Stores what is waiting, then stops.
+    ~FeedbackWriter();
+    FeedbackWriter(const FeedbackWriter&) = delete;
+    FeedbackWriter& operator=(const FeedbackWriter&) = delete;
+
+    // Blocks until the post's batch is committed or refused. Sets the post's receiving time.
+    Outcome submit(FeedbackPost post);
+
+private:
+    struct Pending {
+        FeedbackPost post;
+        std::promise<Outcome> outcome;
+    };
+
+    void run();
+    void write(std::deque<Pending>& batch);
+
+    Store& m_store;
+    Options m_options;
+    std::mutex m_mutex;
+    std::condition_variable m_waiting;
+    std::deque<Pending> m_queue;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace tabulon::service

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "check_recorder.h"
+#include "config.h"
+#include "feedback_writer.h"
+#include "store.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace tabulon::service {
+
+// Seconds since 1970, UTC.
+std::int64_t systemNow();
+
+// The maker's web service over HTTP (or HTTPS when the configuration names a certificate):
+// "/php/check2.php" answers the update check, "/php/feedback.php" stores feedback. Listens on
+// the configured address from construction until stop() or destruction.
+class HttpService {
+public:
+    // Throws std::runtime_error when the address can't be bound or the store can't be read.
+    HttpService(Store& store, const ServiceConfig& config,
+                std::function<std::int64_t()> now = systemNow);
+    // Stops.
+    ~HttpService();
+    HttpService(const HttpService&) = delete;
+    HttpService& operator=(const HttpService&) = delete;
+
+    int port() const { return m_port; }
+    // Closes the listening socket, ends the open connections' work and stores what is waiting.
+    void stop();
+
+private:
+    ServiceConfig m_config;
+    std::function<std::int64_t()> m_now;
+    ReleaseCache m_release;
+    CheckRecorder m_checks;
+    FeedbackWriter m_feedback;
+    std::unique_ptr<httplib::Server> m_server;
+    std::atomic<bool> m_listenEnded{false};
+    std::thread m_listener;
+    int m_port = 0;
+};
+
+} // namespace tabulon::service
