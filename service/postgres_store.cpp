@@ -25,7 +25,7 @@ constexpr std::size_t kRowsPerInsert = 1000;
 // Copies made at the same moment race to create the same tables; PostgreSQL's "IF NOT EXISTS"
 // does not hold against that, so they take turns under one lock. Every statement is one that a
 // second copy finds already done.
-constexpr const char* kSchema = R"sql(
+constexpr const char* kPostgresSchema = R"sql(
 BEGIN;
 SET LOCAL client_min_messages = warning;
 SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));
@@ -263,7 +263,7 @@ public:
             throw StoreError("the PostgreSQL database holds " + name +
                              ", and the service stores UTF-8: create it with ENCODING 'UTF8'");
         }
-        runScript(lease.get(), kSchema);
+        runScript(lease.get(), kPostgresSchema);
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
