@@ -139,7 +139,11 @@ std::string redactedLocation(std::string_view location) {
     // Keyword form (password=... or 'quoted value') and URI parameters (?password=...&...).
     std::size_t from = 0;
     while ((from = result.find('=', from)) != std::string::npos) {
-        std::size_t nameStart = from;
+        std::size_t nameEnd = from;
+        while (nameEnd > 0 && result[nameEnd - 1] == ' ') {
+            --nameEnd;
+        }
+        std::size_t nameStart = nameEnd;
         while (nameStart > 0 && (std::isalnum(static_cast<unsigned char>(result[nameStart - 1])) ||
                                  result[nameStart - 1] == '_')) {
             --nameStart;
@@ -148,7 +152,7 @@ std::string redactedLocation(std::string_view location) {
         while (valueStart < result.size() && result[valueStart] == ' ') {
             ++valueStart;
         }
-        if (!lowerEquals(trimmed(std::string_view(result).substr(nameStart, from - nameStart)),
+        if (!lowerEquals(std::string_view(result).substr(nameStart, nameEnd - nameStart),
                          "password")) {
             ++from;
             continue;

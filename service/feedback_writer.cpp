@@ -40,6 +40,11 @@ FeedbackWriter::Outcome FeedbackWriter::submit(FeedbackPost post) {
     return outcome.get();
 }
 
+std::size_t FeedbackWriter::waiting() {
+    const std::lock_guard lock(m_mutex);
+    return m_queue.size();
+}
+
 void FeedbackWriter::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {

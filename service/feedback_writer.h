@@ -38,6 +38,9 @@ public:
     // Blocks until the post's batch is committed or refused. Sets the post's receiving time.
     Outcome submit(FeedbackPost post);
 
+    // Posts waiting for the next batch (those of the batch being written not counted).
+    std::size_t waiting();
+
 private:
     struct Pending {
         FeedbackPost post;

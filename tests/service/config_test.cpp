@@ -1,0 +1,54 @@
+#include "service/config.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulon::service {
+namespace {
+
+TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
+    const ServiceConfig config = parseConfig("# the maker's service\n"
+                                             "listen = 0.0.0.0\n"
+                                             "port=8080\r\n"
+                                             "  store = sqlite:/var/lib/tabulon/service.db  \n"
+                                             "\n"
+                                             "threads = 16\n"
+                                             "feedback_per_day = 0\n"
+                                             "trust_forwarded_for = yes\n"
+                                             "tls_certificate = /etc/ssl/cert.pem\n"
+                                             "tls_key = /etc/ssl/key.pem\n");
+    EXPECT_EQ(config.listen, "0.0.0.0");
+    EXPECT_EQ(config.port, 8080);
+    EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
+    EXPECT_EQ(config.threads, 16);
+    EXPECT_EQ(config.feedbackPerDay, 0);
+    EXPECT_TRUE(config.trustForwardedFor);
+    EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
+    EXPECT_EQ(parseConfig("").port, 0);
+    EXPECT_FALSE(parseConfig("").trustForwardedFor);
+}
+
+TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
+    for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
+                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem"}) {
+        EXPECT_THROW(parseConfig(text), ConfigError) << text;
+    }
+}
+
+TEST(ServiceConfig, LogsNoPassword) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sqlite:/data/service.db", "sqlite:/data/service.db"},
+        {"postgresql://tabulon:s3cret@db.example:5432/tabulon",
+         "postgresql://tabulon:***@db.example:5432/tabulon"},
+        {"postgresql://tabulon@db/tabulon?password=s3cret&sslmode=require",
+         "postgresql://tabulon@db/tabulon?password=***&sslmode=require"},
+        {"host=db dbname=tabulon password=s3cret user=tabulon",
+         "host=db dbname=tabulon password=*** user=tabulon"},
+        {"host=db PASSWORD = 'with space\\' quote' user=x", "host=db PASSWORD = *** user=x"},
+    };
+    for (const auto& [location, logged] : cases) {
+        EXPECT_EQ(redactedLocation(location), logged);
+    }
+}
+
+} // namespace
+} // namespace tabulon::service

@@ -1,0 +1,212 @@
+#include "feedback/feedback_request.h"
+#include "net/helper_form_poster.h"
+#include "service/http_service.h"
+#include "tests/net/test_servers.h"
+#include "tests/support/temp_folder.h"
+#include "update/check_answer.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+
+namespace tabulon::service {
+namespace {
+
+using tabulon::test::TempFolder;
+
+const std::vector<std::string> kCheckLines = {
+    "cmd=check",   "appname=BRELLAX - Tabulon",
+    "version=3.3", "os=Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)",
+    "local=en-US", "guid={0b0c2f7e-8a1d-4c3e-9f00-5a6b7c8d9e0f}",
+    "howmany=1"};
+const FeedbackSender kSender{"BRELLAX - Tabulon", "3.3"};
+
+struct AdminRun {
+    int status = -1;
+    std::string output;
+};
+
+// The admin command as a maker runs it.
+AdminRun runAdmin(const std::string& arguments) {
+    AdminRun run;
+    FILE* pipe = popen((std::string(TABULON_SERVICE_ADMIN) + " " + arguments).c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer;
+    std::size_t size = 0;
+    while ((size = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.output.append(buffer.data(), size);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The service on 127.0.0.1 over SQLite in a folder of the test, reached through the program's
+// own form poster.
+class HttpServiceTest : public ::testing::Test {
+protected:
+    HttpServiceTest() {
+        config.store = "sqlite:" + (folder.path() / "service.db").string();
+        config.checkFlush = std::chrono::milliseconds(10);
+    }
+
+    void start() {
+        store = openStore(config.store);
+        service = std::make_unique<HttpService>(*store, config);
+    }
+    void stop() {
+        service.reset();
+        store.reset();
+    }
+    std::string address(const std::string& scheme, const std::string& path) const {
+        return scheme + "://127.0.0.1:" + std::to_string(service->port()) + path;
+    }
+    std::string admin(const std::string& arguments) {
+        const AdminRun run = runAdmin("--store " + config.store + " " + arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        return run.output;
+    }
+    httplib::Result postRaw(const std::string& body,
+                            const std::string& type = "application/x-www-form-urlencoded") {
+        httplib::Client client("127.0.0.1", service->port());
+        return client.Post("/php/feedback.php", body, type.c_str());
+    }
+
+    TempFolder folder;
+    ServiceConfig config;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<HttpService> service;
+    HelperFormPoster poster{HelperFormPoster::Options{TABULON_POST_HELPER, ""}};
+};
+
+TEST_F(HttpServiceTest, AnswersTheUpdateCheckWithThePublishedRelease) {
+    admin("set-release --version 3.4 --url https://www.brellax.example/download/ "
+          "--important 'Please update: this version fixes the scores.'");
+    start();
+
+    const CheckAnswer answer =
+        ReadCheckAnswer(poster.post(address("http", "/php/check2.php"), kCheckLines, 10000));
+    EXPECT_FALSE(answer.beginsWithError);
+    EXPECT_EQ(answer.result, "1");
+    EXPECT_EQ(answer.version, "3.4");
+    EXPECT_EQ(answer.url, "https://www.brellax.example/download/");
+    EXPECT_EQ(answer.important, "Please update: this version fixes the scores.");
+
+    stop();
+    EXPECT_NE(admin("count").find("update checks 1\n"), std::string::npos);
+}
+
+TEST_F(HttpServiceTest, StoresFeedbackBeforeOkAndTheAdminCommandListsIt) {
+    start();
+    const std::string message =
+        assembleFeedbackMessage(FeedbackMark::Like, "Great, thanks \xE2\x9C\x93\nsecond line");
+    const std::string answer =
+        poster.post(address("http", kFeedbackPath),
+                    feedbackRequestLines(kSender, message, "a@b.org"), kFeedbackTimeoutMs);
+    EXPECT_TRUE(isFeedbackDelivered(answer)) << answer;
+    // "OK" came after the commit: the row is there for any reader at once.
+    EXPECT_EQ(store->feedbackCount(), 1);
+
+    const std::string listing = admin("list");
+    EXPECT_NE(listing.find("127.0.0.1  BRELLAX - Tabulon 3.3  <a@b.org>\n"
+                           "    I like it!\n"
+                           "    Great, thanks \xE2\x9C\x93\n"
+                           "    second line\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(admin("export json")
+                  .find("\"message\": \"I like it!\\rGreat, thanks \xE2\x9C\x93"
+                        "\\r\\nsecond line\""),
+              std::string::npos);
+}
+
+TEST_F(HttpServiceTest, SpeaksTlsWithTheConfiguredCertificate) {
+    const auto certificate = tabulon::test::makeTestCertificate(folder.path());
+    config.tlsCertificate = certificate.certificateFile;
+    config.tlsKey = certificate.keyFile;
+    start();
+    HelperFormPoster trusting(
+        HelperFormPoster::Options{TABULON_POST_HELPER, certificate.certificateFile.string()});
+
+    // The program's own send step: the secure attempt first, which succeeds.
+    const std::string answer =
+        postFeedback(trusting, "127.0.0.1:" + std::to_string(service->port()) + kFeedbackPath,
+                     feedbackRequestLines(kSender, "Over TLS", ""));
+    EXPECT_TRUE(isFeedbackDelivered(answer)) << answer;
+    EXPECT_EQ(store->feedbackCount(), 1);
+}
+
+TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
+    config.limits.bodyBytes = 4096;
+    start();
+    const auto tooLarge = postRaw("cmd=feedback&feedback=" + std::string(5000, 'a'));
+    ASSERT_TRUE(tooLarge);
+    // Refused from its declared length, before the body is read.
+    EXPECT_EQ(tooLarge->status / 100, 4);
+    EXPECT_NE(tooLarge->body, "OK");
+
+    const auto wrongType = postRaw("cmd=feedback&feedback=hi", "text/plain");
+    ASSERT_TRUE(wrongType);
+    EXPECT_EQ(wrongType->status, 415);
+
+    const auto badText = postRaw("cmd=feedback&feedback=%C3%28");
+    ASSERT_TRUE(badText);
+    EXPECT_EQ(badText->status, 400);
+    EXPECT_TRUE(badText->body.starts_with("ERROR"));
+
+    // The program's plain client takes an error status as a failure: nothing is "delivered".
+    EXPECT_THROW(poster.post(address("http", kFeedbackPath),
+                             feedbackRequestLines(kSender, std::string(5000, 'b'), ""),
+                             kFeedbackTimeoutMs),
+                 std::runtime_error);
+    EXPECT_EQ(store->feedbackCount(), 0);
+
+    // An update check out of bounds gets an answer the program refuses.
+    httplib::Client client("127.0.0.1", service->port());
+    const auto check = client.Post("/php/check2.php", "cmd=check&version=%FF",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(ReadCheckAnswer(check->body).beginsWithError);
+}
+
+TEST_F(HttpServiceTest, AnswersAMachinePastItsDailyLimitPolitely) {
+    config.feedbackPerDay = 2;
+    start();
+    const auto lines = feedbackRequestLines(kSender, "again", "");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(isFeedbackDelivered(
+            poster.post(address("http", kFeedbackPath), lines, kFeedbackTimeoutMs)));
+    }
+    const auto limited = postRaw("cmd=feedback&feedback=third");
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->status, 429);
+    EXPECT_EQ(limited->get_header_value("Retry-After"), "3600");
+    EXPECT_TRUE(limited->body.starts_with("Thank you!")) << limited->body;
+    EXPECT_FALSE(isFeedbackDelivered(limited->body));
+    EXPECT_EQ(store->feedbackCount(), 2);
+}
+
+TEST_F(HttpServiceTest, ARestartKeepsEverything) {
+    admin("set-release --version 3.4 --url https://www.brellax.example/d/");
+    start();
+    poster.post(address("http", "/php/check2.php"), kCheckLines, 10000);
+    EXPECT_TRUE(isFeedbackDelivered(poster.post(address("http", kFeedbackPath),
+                                                feedbackRequestLines(kSender, "kept", ""),
+                                                kFeedbackTimeoutMs)));
+    stop();
+
+    start();
+    EXPECT_EQ(ReadCheckAnswer(poster.post(address("http", "/php/check2.php"), kCheckLines, 10000))
+                  .version,
+              "3.4");
+    stop();
+    EXPECT_NE(admin("list").find("    kept\n"), std::string::npos);
+    EXPECT_NE(admin("count").find("feedback 1\nupdate checks 2\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace tabulon::service

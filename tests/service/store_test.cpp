@@ -1,0 +1,131 @@
+#include "service/store.h"
+#include "tests/service/store_backends.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulon::service {
+namespace {
+
+using tabulon::test::TempFolder;
+
+FeedbackPost postOf(std::int64_t at, std::string machine, std::string message,
+                    std::string email = "") {
+    return FeedbackPost{at,    std::move(machine), "BRELLAX - Tabulon",
+                        "3.3", std::move(message), std::move(email)};
+}
+
+void expectSamePost(const FeedbackPost& expected, const FeedbackPost& actual) {
+    EXPECT_EQ(expected.receivedAt, actual.receivedAt);
+    EXPECT_EQ(expected.machine, actual.machine);
+    EXPECT_EQ(expected.appName, actual.appName);
+    EXPECT_EQ(expected.version, actual.version);
+    EXPECT_EQ(expected.feedback, actual.feedback);
+    EXPECT_EQ(expected.email, actual.email);
+}
+
+// Every test runs against every backend the build and the environment provide.
+class StoreTest : public ::testing::TestWithParam<std::string> {
+protected:
+    std::string location() { return test::freshStoreLocation(GetParam(), folder.path()); }
+
+    TempFolder folder;
+};
+
+TEST_P(StoreTest, KeepsAnyTextAsPlainTextInOrder) {
+    const std::string place = location();
+    const auto store = openStore(place);
+    const std::vector<FeedbackPost> posts = {
+        postOf(1000, "127.0.0.1", "I like it!\rGreat", "a.b@example.org"),
+        postOf(1001, "::1", "'); DROP TABLE feedback; --"),
+        postOf(1002, "127.0.0.2", "Çok güzel \xF0\x9F\x98\x80 \"quoted\"\r\nsecond line"),
+        postOf(1003, "127.0.0.2", "<b>bold</b> %s %n \\ \t tab"),
+    };
+    store->addFeedback(std::span(posts).first(1));
+    store->addFeedback(std::span(posts).subspan(1));
+
+    const std::vector<FeedbackRow> rows = store->listFeedback(0, 100);
+    ASSERT_EQ(rows.size(), posts.size());
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        expectSamePost(posts[i], rows[i].post);
+        if (i > 0) {
+            EXPECT_GT(rows[i].id, rows[i - 1].id);
+        }
+    }
+    EXPECT_EQ(store->feedbackCount(), 4);
+}
+
+TEST_P(StoreTest, ListsPageByPage) {
+    const auto store = openStore(location());
+    std::vector<FeedbackPost> posts;
+    for (int i = 0; i < 5; ++i) {
+        posts.push_back(postOf(2000 + i, "m", "message " + std::to_string(i)));
+    }
+    store->addFeedback(posts);
+
+    const auto first = store->listFeedback(0, 2);
+    ASSERT_EQ(first.size(), 2u);
+    const auto rest = store->listFeedback(first.back().id, 10);
+    ASSERT_EQ(rest.size(), 3u);
+    EXPECT_EQ(rest.front().post.feedback, "message 2");
+    EXPECT_TRUE(store->listFeedback(rest.back().id, 10).empty());
+}
+
+TEST_P(StoreTest, CountsAMachinesPostsFromATime) {
+    const auto store = openStore(location());
+    const std::vector<FeedbackPost> posts = {postOf(100, "one", "a"), postOf(200, "one", "b"),
+                                             postOf(300, "one", "c"), postOf(300, "two", "d")};
+    store->addFeedback(posts);
+
+    EXPECT_EQ(store->feedbackCountSince("one", 0), 3);
+    EXPECT_EQ(store->feedbackCountSince("one", 200), 2);
+    EXPECT_EQ(store->feedbackCountSince("one", 301), 0);
+    EXPECT_EQ(store->feedbackCountSince("two", 0), 1);
+    EXPECT_EQ(store->feedbackCountSince("three", 0), 0);
+}
+
+TEST_P(StoreTest, PublishesOneReleaseAtATime) {
+    const auto store = openStore(location());
+    EXPECT_EQ(store->release().version, "");
+
+    store->setRelease(Release{"3.4", "https://www.brellax.example/d/", "", "2026-12-01"});
+    store->setRelease(
+        Release{"3.5", "https://www.brellax.example/e/", "Update now, please.", "2026-12-16"});
+
+    const Release release = store->release();
+    EXPECT_EQ(release.version, "3.5");
+    EXPECT_EQ(release.url, "https://www.brellax.example/e/");
+    EXPECT_EQ(release.important, "Update now, please.");
+    EXPECT_EQ(release.date, "2026-12-16");
+}
+
+TEST_P(StoreTest, RestartKeepsEverything) {
+    const std::string place = location();
+    {
+        const auto store = openStore(place);
+        const std::vector<FeedbackPost> posts = {postOf(5, "m", "kept")};
+        store->addFeedback(posts);
+        store->setRelease(Release{"3.4", "u", "i", "d"});
+        const std::vector<CheckRecord> checks = {{10, "3.3", "guid-1"}, {11, "3.2", ""}};
+        store->recordChecks(checks);
+    }
+    const auto store = openStore(place);
+    const auto rows = store->listFeedback(0, 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].post.feedback, "kept");
+    EXPECT_EQ(store->release().version, "3.4");
+    EXPECT_EQ(store->checkCount(), 2);
+
+    // New rows follow the old ones.
+    const std::vector<FeedbackPost> more = {postOf(6, "m", "after")};
+    store->addFeedback(more);
+    EXPECT_GT(store->listFeedback(0, 10).back().id, rows[0].id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::ValuesIn(test::storeBackends()),
+                         [](const ::testing::TestParamInfo<std::string>& backend) {
+                             return backend.param;
+                         });
+
+} // namespace
+} // namespace tabulon::service

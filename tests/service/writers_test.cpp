@@ -1,0 +1,163 @@
+#include "service/check_recorder.h"
+#include "service/feedback_writer.h"
+#include "service/requests.h"
+#include "tests/service/gated_store.h"
+#include "tests/support/temp_folder.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace tabulon::service {
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = FeedbackWriter::Outcome;
+
+constexpr auto kBound = 20s;
+
+// Waits, at most kBound, until `condition` holds.
+template <typename Condition> bool eventually(Condition condition) {
+    const auto end = std::chrono::steady_clock::now() + kBound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+FeedbackPost postFrom(std::string machine) {
+    FeedbackPost post;
+    post.machine = std::move(machine);
+    post.appName = "BRELLAX - Tabulon";
+    post.version = "3.3";
+    post.feedback = "Great";
+    return post;
+}
+
+class WritersTest : public ::testing::Test {
+protected:
+    FeedbackWriter::Options options(std::int64_t perDay) {
+        return FeedbackWriter::Options{perDay, 1000, [this] { return now.load(); }};
+    }
+
+    tabulon::test::TempFolder folder;
+    test::GatedStore store{openStore("sqlite:" + (folder.path() / "s.db").string())};
+    std::atomic<std::int64_t> now{1'800'000'000};
+};
+
+TEST_F(WritersTest, PostsThatComeDuringACommitShareTheNextAndReturnOnlyAfterIt) {
+    FeedbackWriter writer(store, options(0));
+    store.close();
+    std::atomic<int> returned{0};
+    std::vector<std::thread> posters;
+    std::vector<Outcome> outcomes(21, Outcome::Failed);
+    posters.emplace_back([&] {
+        outcomes[0] = writer.submit(postFrom("first"));
+        ++returned;
+    });
+    ASSERT_TRUE(store.waitForWrites(1, kBound));
+    for (int i = 1; i <= 20; ++i) {
+        posters.emplace_back([&, i] {
+            outcomes[i] = writer.submit(postFrom("m" + std::to_string(i)));
+            ++returned;
+        });
+    }
+    ASSERT_TRUE(eventually([&] { return writer.waiting() == 20; }));
+    EXPECT_EQ(returned, 0);
+    EXPECT_EQ(store.feedbackCount(), 0);
+
+    store.open();
+    for (std::thread& poster : posters) {
+        poster.join();
+    }
+    EXPECT_EQ(store.feedbackBatches(), (std::vector<std::size_t>{1, 20}));
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Stored), 21);
+    EXPECT_EQ(store.feedbackCount(), 21);
+}
+
+TEST_F(WritersTest, AMachinePassingItsDailyLimitIsRefusedUntilADayHasPassed) {
+    FeedbackWriter writer(store, options(3));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Stored);
+        now += 3600;
+    }
+    EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Limited);
+    EXPECT_EQ(writer.submit(postFrom("other")), Outcome::Stored);
+
+    // A day after the first post, one place is free again.
+    now += 24 * 3600 - 3 * 3600;
+    EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Stored);
+    EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Limited);
+    EXPECT_EQ(store.feedbackCount(), 5);
+}
+
+TEST_F(WritersTest, TheLimitHoldsInsideOneBatch) {
+    FeedbackWriter writer(store, options(3));
+    store.close();
+    std::thread first([&] { writer.submit(postFrom("first")); });
+    ASSERT_TRUE(store.waitForWrites(1, kBound));
+    std::vector<Outcome> outcomes(5, Outcome::Failed);
+    std::vector<std::thread> posters;
+    for (int i = 0; i < 5; ++i) {
+        posters.emplace_back([&, i] { outcomes[i] = writer.submit(postFrom("m")); });
+    }
+    ASSERT_TRUE(eventually([&] { return writer.waiting() == 5; }));
+    store.open();
+    first.join();
+    for (std::thread& poster : posters) {
+        poster.join();
+    }
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Stored), 3);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Limited), 2);
+}
+
+TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
+    FeedbackWriter writer(store, options(0));
+    store.failWrites(true);
+    EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Failed);
+    EXPECT_EQ(store.feedbackCount(), 0);
+    store.failWrites(false);
+    EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Stored);
+}
+
+TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
+    {
+        CheckRecorder recorder(store, CheckRecorder::Options{1h, 1000});
+        for (int i = 0; i < 50; ++i) {
+            recorder.record(CheckRecord{now, "3.3", "guid-" + std::to_string(i)});
+        }
+        EXPECT_EQ(store.checkCount(), 0);
+    }
+    EXPECT_EQ(store.checkCount(), 50);
+}
+
+TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
+    store.close();
+    {
+        CheckRecorder recorder(store, CheckRecorder::Options{1ms, 3});
+        recorder.record(CheckRecord{now, "3.3", "a"});
+        ASSERT_TRUE(store.waitForWrites(1, kBound));
+        // The writer is held at the gate: records queue up to the bound, then are dropped.
+        for (int i = 0; i < 5; ++i) {
+            recorder.record(CheckRecord{now, "3.3", "b"});
+        }
+        EXPECT_EQ(recorder.dropped(), 2u);
+        store.open();
+    }
+    EXPECT_EQ(store.checkCount(), 4);
+}
+
+TEST_F(WritersTest, TheCheckAnswerFollowsTheStoresRelease) {
+    store.setRelease(Release{"3.4", "u", "", "d"});
+    const ReleaseCache cache(store, 1ms);
+    EXPECT_EQ(*cache.answer(), checkAnswer(store.release()));
+
+    store.setRelease(Release{"3.5", "u", "Now.", "d"});
+    EXPECT_TRUE(eventually([&] { return *cache.answer() == checkAnswer(store.release()); }));
+}
+
+} // namespace
+} // namespace tabulon::service
