@@ -10,14 +10,16 @@ JOBS       ?= $(shell nproc)
 PROGRAM_TESTS ?= audio;x11;e2e
 LOGIC_TESTS   ?= unit;window;network
 
-.PHONY: run test deps build build-asan bench package fuzz clean
+.PHONY: run test deps configure build build-asan bench package fuzz clean service service-load
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON \
 		-DTABULON_BENCHMARKS=OFF "-DTABULON_TEST_LABELS=$(PROGRAM_TESTS)"
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -48,6 +50,20 @@ bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./scripts/run-benchmarks.sh $(BUILD)
+
+# The maker's web service on 127.0.0.1 with SQLite in $(SERVICE_DATA); prints "127.0.0.1:PORT".
+# SERVICE_PORT=0 takes any free port.
+SERVICE_DATA ?= $(BUILD)/service-data
+SERVICE_PORT ?= 0
+service: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
+	./scripts/run-service.sh $(BUILD) $(SERVICE_DATA) $(SERVICE_PORT)
+
+# The service's load test on 127.0.0.1 (wrk), bounded in time; figures in the README.
+service-load: configure
+	./scripts/install-deps.sh service-load
+	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
+	./scripts/service-load.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

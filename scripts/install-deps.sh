@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; `install-deps.sh fuzz` adds clang
-# for the fuzz targets. Idempotent: when every package is present it does not call apt at all.
+# for the fuzz targets, `install-deps.sh service-load` wrk for the service's load test.
+# Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,7 @@ packages=(
     pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-    libpq-dev postgresql
+    libsqlite3-dev libpq-dev postgresql
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
@@ -19,6 +20,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = service-load ]; then
+    packages+=(wrk)
 fi
 
 missing=()

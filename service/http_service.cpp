@@ -90,6 +90,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     m_server->set_payload_max_length(config.limits.bodyBytes);
     m_server->set_keep_alive_max_count(100000);
+    // The library writes the head and the body apart: with Nagle's algorithm the body then waits
+    // for the client's delayed acknowledgement, some 40 ms per answer.
+    m_server->set_tcp_nodelay(true);
 
     m_server->Post("/php/check2.php", [this](const httplib::Request& request,
                                              httplib::Response& response,
