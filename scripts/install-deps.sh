@@ -17,6 +17,7 @@ packages=(
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
     dpkg-dev file
+    iproute2 openssl
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)
