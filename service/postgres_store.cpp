@@ -10,6 +10,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,21 @@ std::int64_t toInteger(const char* text) {
     return value;
 }
 
+// The connection broke before the work of a call was done, so nothing of it was stored: the work
+// may be done again on another connection.
+class ConnectionLost : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+[[noreturn]] void fail(PGconn* connection) {
+    const std::string message = "PostgreSQL: " + trimmedMessage(PQerrorMessage(connection));
+    if (PQstatus(connection) != CONNECTION_OK) {
+        throw ConnectionLost(message);
+    }
+    throw StoreError(message);
+}
+
 // Runs one statement with text parameters and checks that it ended as `expected`.
 Result run(PGconn* connection, const std::string& sql, const std::vector<std::string>& parameters,
            ExecStatusType expected) {
@@ -92,7 +108,7 @@ Result run(PGconn* connection, const std::string& sql, const std::vector<std::st
                                values.data(), nullptr, nullptr, 0),
                   &PQclear);
     if (!result || PQresultStatus(result.get()) != expected) {
-        throw StoreError("PostgreSQL: " + trimmedMessage(PQerrorMessage(connection)));
+        fail(connection);
     }
     return result;
 }
@@ -101,7 +117,7 @@ void runScript(PGconn* connection, const char* sql) {
     const Result result(PQexec(connection, sql), &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        throw StoreError("PostgreSQL: " + trimmedMessage(PQerrorMessage(connection)));
+        fail(connection);
     }
 }
 
@@ -131,6 +147,18 @@ public:
         ConnectionPool& m_pool;
         PGconn* m_connection;
     };
+
+    // After one connection was found broken, the idle ones most likely are too (the server
+    // restarted): close them, so that the next call opens a new one.
+    void dropIdle() {
+        const std::lock_guard lock(m_mutex);
+        for (PGconn* connection : m_idle) {
+            PQfinish(connection);
+        }
+        m_open -= m_idle.size();
+        m_idle.clear();
+        m_returned.notify_all();
+    }
 
     Lease take() {
         std::unique_lock lock(m_mutex);
@@ -209,8 +237,14 @@ public:
     }
 
     // Returns once PostgreSQL has made the rows durable (its synchronous_commit, on by default).
+    // A connection lost during COMMIT leaves unknown whether the rows were stored: doing the work
+    // again could store them twice, so that failure is not one to repeat.
     void commit() {
-        run(m_connection, "COMMIT", {}, PGRES_COMMAND_OK);
+        try {
+            run(m_connection, "COMMIT", {}, PGRES_COMMAND_OK);
+        } catch (const ConnectionLost& lost) {
+            throw StoreError(lost.what());
+        }
         m_committed = true;
     }
 
@@ -270,29 +304,30 @@ public:
         if (posts.empty()) {
             return;
         }
-        const auto lease = m_pool.take();
-        Transaction transaction(lease.get());
-        insertRows(lease.get(), "feedback",
-                   "received_at, machine, app_name, version, message, email", 6, posts,
-                   [](const FeedbackPost& post) {
-                       return std::vector<std::string>{std::to_string(post.receivedAt),
-                                                       post.machine,
-                                                       post.appName,
-                                                       post.version,
-                                                       post.feedback,
-                                                       post.email};
-                   });
-        transaction.commit();
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            insertRows(connection, "feedback",
+                       "received_at, machine, app_name, version, message, email", 6, posts,
+                       [](const FeedbackPost& post) {
+                           return std::vector<std::string>{std::to_string(post.receivedAt),
+                                                           post.machine,
+                                                           post.appName,
+                                                           post.version,
+                                                           post.feedback,
+                                                           post.email};
+                       });
+            transaction.commit();
+        });
     }
 
     std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override {
-        const auto lease = m_pool.take();
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
-        const Result result =
-            run(lease.get(),
-                "SELECT id, received_at, machine, app_name, version, message, email "
-                "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
-                {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
+        const Result result = withConnection([&](PGconn* connection) {
+            return run(connection,
+                       "SELECT id, received_at, machine, app_name, version, message, email "
+                       "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
+                       {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
+        });
         std::vector<FeedbackRow> rows;
         const int count = PQntuples(result.get());
         rows.reserve(static_cast<std::size_t>(count));
@@ -312,10 +347,10 @@ public:
     }
 
     Release release() override {
-        const auto lease = m_pool.take();
-        const Result result =
-            run(lease.get(), "SELECT version, url, important, published_on FROM release", {},
-                PGRES_TUPLES_OK);
+        const Result result = withConnection([](PGconn* connection) {
+            return run(connection, "SELECT version, url, important, published_on FROM release", {},
+                       PGRES_TUPLES_OK);
+        });
         if (PQntuples(result.get()) == 0) {
             return {};
         }
@@ -324,36 +359,52 @@ public:
     }
 
     void setRelease(const Release& release) override {
-        const auto lease = m_pool.take();
-        run(lease.get(),
-            "INSERT INTO release (id, version, url, important, published_on) "
-            "VALUES (1, $1, $2, $3, $4) ON CONFLICT (id) DO UPDATE SET "
-            "version = EXCLUDED.version, url = EXCLUDED.url, important = EXCLUDED.important, "
-            "published_on = EXCLUDED.published_on",
-            {release.version, release.url, release.important, release.date}, PGRES_COMMAND_OK);
+        withConnection([&](PGconn* connection) {
+            run(connection,
+                "INSERT INTO release (id, version, url, important, published_on) "
+                "VALUES (1, $1, $2, $3, $4) ON CONFLICT (id) DO UPDATE SET "
+                "version = EXCLUDED.version, url = EXCLUDED.url, important = EXCLUDED.important, "
+                "published_on = EXCLUDED.published_on",
+                {release.version, release.url, release.important, release.date}, PGRES_COMMAND_OK);
+        });
     }
 
     void recordChecks(std::span<const CheckRecord> checks) override {
         if (checks.empty()) {
             return;
         }
-        const auto lease = m_pool.take();
-        Transaction transaction(lease.get());
-        insertRows(lease.get(), "update_check", "checked_at, version, machine", 3, checks,
-                   [](const CheckRecord& check) {
-                       return std::vector<std::string>{std::to_string(check.at), check.version,
-                                                       check.machine};
-                   });
-        transaction.commit();
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            insertRows(connection, "update_check", "checked_at, version, machine", 3, checks,
+                       [](const CheckRecord& check) {
+                           return std::vector<std::string>{std::to_string(check.at), check.version,
+                                                           check.machine};
+                       });
+            transaction.commit();
+        });
     }
 
     std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
 
 private:
     std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {
-        const auto lease = m_pool.take();
-        const Result result = run(lease.get(), sql, parameters, PGRES_TUPLES_OK);
+        const Result result = withConnection(
+            [&](PGconn* connection) { return run(connection, sql, parameters, PGRES_TUPLES_OK); });
         return toInteger(PQgetvalue(result.get(), 0, 0));
+    }
+
+    // Does the work on a pooled connection. When that connection turns out broken (the server
+    // restarted, or something between dropped it while it was idle), the work is done once more
+    // on a new one, so that a restart of the database costs the service no answer.
+    template <typename Work> std::invoke_result_t<Work&, PGconn*> withConnection(Work work) {
+        try {
+            const auto lease = m_pool.take();
+            return work(lease.get());
+        } catch (const ConnectionLost&) {
+            m_pool.dropIdle();
+        }
+        const auto lease = m_pool.take();
+        return work(lease.get());
     }
 
     ConnectionPool m_pool;

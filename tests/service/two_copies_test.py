@@ -4,7 +4,8 @@
 Many feedback posts go through both copies at once, each from a machine of its own (named by
 X-Forwarded-For, as the balancer would); every post answered "OK" must be in the database once,
 and nothing else. Then one machine posts through both copies in turn past its daily limit: the
-copies share the count, so the limit holds across them.
+copies share the count, so the limit holds across them. Last, the database drops every
+connection, as its restart or a fail-over does, and the copies still answer every post "OK".
 Run by with_postgres.sh, which gives the database in TABULON_TEST_POSTGRES.
 Usage: two_copies_test.py SERVICE ADMIN
 """
@@ -62,6 +63,16 @@ class Copy:
             fail("a copy of the service ended with status %d" % status)
 
 
+def drop_connections(database):
+    """Ends every other session of the database's server, as its restart would."""
+    dropped = subprocess.run(
+        ["psql", database, "-Atc", "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+         " WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()"],
+        check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
+    if dropped == "0":
+        fail("the copies held no connection to drop")
+
+
 def stored_messages(admin, config):
     exported = subprocess.run([admin, "--config", config, "export", "json"], check=True,
                               stdout=subprocess.PIPE, text=True).stdout
@@ -94,12 +105,19 @@ def main():
                        for n in range(PER_DAY + 3)]
             if answers[:PER_DAY] != ["OK"] * PER_DAY or "OK" in answers[PER_DAY:]:
                 fail("one machine through both copies, %d a day: %r" % (PER_DAY, answers))
+
+            drop_connections(database)
+            answers = [copies[n % 2].post_feedback("after the drop %d" % n, "10.254.0.%d" % n)
+                       for n in range(4)]
+            if answers != ["OK"] * 4:
+                fail("after the database dropped its connections: %r" % answers)
         finally:
             for copy in copies:
                 copy.stop()
 
         stored = stored_messages(admin, config)
-        expected = messages + ["over the limit? %d" % n for n in range(PER_DAY)]
+        expected = (messages + ["over the limit? %d" % n for n in range(PER_DAY)]
+                    + ["after the drop %d" % n for n in range(4)])
         lost = set(expected) - set(stored)
         doubled = len(stored) - len(set(stored))
         if lost or doubled or len(stored) != len(expected):
