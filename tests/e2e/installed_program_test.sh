@@ -90,7 +90,8 @@ END
     [ "$(head -n 1 "$WORK/service/address")" = "127.0.0.1:443" ] ||
         fail "the service listens on $(cat "$WORK/service/address"), not 127.0.0.1:443"
 else
-    echo "SKIP: the maker's service is checked as root only, in a network of the test's own"
+    echo "SKIP: the maker's service is checked only as root, in a network of the test's own," \
+        "for a build whose web host is a name without a port"
 fi
 admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
 
