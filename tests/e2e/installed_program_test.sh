@@ -276,7 +276,9 @@ if $with_service; then
     feedback=$(wait_window "Tabulon feedback")
     memo_focused() { [ "$(probe focused)" = Feedback ]; }
     wait_for "the focus in the message box" 20 memo_focused
-    xdotool type --delay 5 "Sums at speed, à la carte & 100% right"
+    # ASCII only: xdotool maps a spare key for any other character, and a press can beat the map.
+    # The characters that form encoding must keep intact are here; the service's tests take UTF-8.
+    xdotool type --delay 5 "Sums at speed: 100% right & a+b=c"
     xdotool key Tab
     wait_for "Tab to the e-mail box" 20 focus_left Feedback
     xdotool type --delay 5 "learner@example.org"
@@ -287,7 +289,7 @@ if $with_service; then
     xdotool windowactivate --sync "$success" key Return
     wait_for "the Feedback dialog to close after Success" 20 gone "$feedback"
     listed=$(admin export json)
-    for expected in '"message": "Sums at speed, à la carte & 100% right"' \
+    for expected in '"message": "Sums at speed: 100% right & a+b=c"' \
         '"email": "learner@example.org"' '"app_name": "BRELLAX - Tabulon"' '"version": "3.3"'; do
         [[ "$listed" == *"$expected"* ]] || fail "the admin command lists no $expected: $listed"
     done
