@@ -4,7 +4,9 @@
 #include "service/requests.h"
 #include "service/store.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <optional>

@@ -68,7 +68,9 @@ public:
     }
 
     Statement& bind(std::string_view text) {
-        check(sqlite3_bind_text64(m_statement.get(), ++m_parameter, text.data(), text.size(),
+        // A null pointer would bind NULL, not an empty text.
+        check(sqlite3_bind_text64(m_statement.get(), ++m_parameter,
+                                  text.data() != nullptr ? text.data() : "", text.size(),
                                   SQLITE_TRANSIENT, SQLITE_UTF8));
         return *this;
     }

@@ -124,6 +124,15 @@ TEST_F(HttpServiceTest, StoresFeedbackBeforeOkAndTheAdminCommandListsIt) {
               std::string::npos);
 }
 
+TEST_F(HttpServiceTest, AProgramPointedAtAPlainServiceDeliversOverItsPlainRetry) {
+    start();
+    const std::string answer =
+        postFeedback(poster, "127.0.0.1:" + std::to_string(service->port()) + kFeedbackPath,
+                     feedbackRequestLines(kSender, "Over plain HTTP", ""));
+    EXPECT_TRUE(isFeedbackDelivered(answer)) << answer;
+    EXPECT_EQ(store->feedbackCount(), 1);
+}
+
 TEST_F(HttpServiceTest, SpeaksTlsWithTheConfiguredCertificate) {
     const auto certificate = tabulon::test::makeTestCertificate(folder.path());
     config.tlsCertificate = certificate.certificateFile;
