@@ -70,10 +70,12 @@ service: configure
 	./scripts/run-service.sh $(BUILD) $(SERVICE_DATA) $(SERVICE_PORT)
 
 # The service's load test on 127.0.0.1 (wrk), bounded in time; figures in the README.
+# SERVICE_STORE=postgresql measures it over a PostgreSQL server of its own.
+SERVICE_STORE ?= sqlite
 service-load: configure
 	./scripts/install-deps.sh service-load
 	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
-	./scripts/service-load.sh $(BUILD)
+	./scripts/service-load.sh $(BUILD) $(SERVICE_STORE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -10,13 +10,14 @@ packages=(
     libcanberra-dev libcanberra-pulse
     pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
-    libsqlite3-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    libsqlite3-dev libpq-dev postgresql
     fonts-dejavu-core fonts-wine
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
     dpkg-dev file
+    iproute2 openssl
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)

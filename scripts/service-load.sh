@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The service's load test, on 127.0.0.1 only and bounded in time: service-load.sh BUILD.
-# Starts the service over a fresh SQLite file, then wrk posts update checks, then feedback, for
+# The service's load test, on 127.0.0.1 only and bounded in time: service-load.sh BUILD [STORE].
+# Starts the service over a fresh store, then wrk posts update checks, then feedback, for
 # DURATION each, and prints checks/s, feedback posts/s, their p99 latency, the service's peak
-# memory (VmHWM) and whether every "OK" is a stored row.
+# memory (VmHWM) and whether every "OK" is a stored row. STORE is sqlite (the default), or
+# postgresql: a PostgreSQL server of the script's own, on a Unix socket, with fsync on.
 set -euo pipefail
 
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${2:-sqlite}" = postgresql ] && [ -z "${TABULON_TEST_POSTGRES:-}" ]; then
+    exec "$here/../tests/service/with_postgres.sh" "$0" "$@"
+fi
 duration=${DURATION:-10s}
 connections=${CONNECTIONS:-16}
-here=$(cd "$(dirname "$0")" && pwd)
 service=$build/service/tabulon-service
 admin=$build/service/tabulon-service-admin
 
@@ -25,7 +29,7 @@ trap cleanup EXIT
 
 cat > "$data/service.conf" <<CONF
 listen = 127.0.0.1
-store = sqlite:$data/tabulon-service.db
+store = ${TABULON_TEST_POSTGRES:-sqlite:$data/tabulon-service.db}
 threads = $((connections + 16))
 trust_forwarded_for = yes
 CONF

@@ -5,9 +5,20 @@
 # drive it; the title bars, with every window's caption exactly and Statistics and Options
 # centred, and the accessibility bus (what a screen reader reads) show what it does. Last, a
 # screen reader alone plays a set and opens and closes the windows.
-# Usage: installed_program_test.sh PATH/TO/BUILD/tabulon CMAKE
+# The update check and the feedback reach the maker's real service, running on loopback under the
+# build's host name with a certificate of the test's own: as root the test moves into a network
+# of its own, loopback only, and lays its own hosts file and certificate bundle over the system's,
+# for itself alone.
+# Usage: installed_program_test.sh PATH/TO/BUILD/tabulon CMAKE [WEB_HOST SERVICE SERVICE_ADMIN]
+if [ "$(id -u)" -eq 0 ] && [ -z "${TABULON_E2E_OWN_NETWORK:-}" ] && [ -n "${5:-}" ] &&
+    unshare --mount --net true 2>/dev/null; then
+    TABULON_E2E_OWN_NETWORK=1 exec unshare --mount --net bash "$0" "$@"
+fi
 source "$(dirname "$0")/../x11/x11_session.sh"
 CMAKE=$2
+WEB_HOST=${3:-}
+SERVICE=${4:-}
+SERVICE_ADMIN=${5:-}
 BUILD=$(dirname "$PROGRAM")
 require_tools
 
@@ -38,6 +49,53 @@ for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/licen
         fail "$(basename "$file") lies beside the built program but not in the installed folder"
 done
 
+# --- The maker's service --------------------------------------------------------------------
+# It serves https on 127.0.0.1:443, where the build's host name leads here, and publishes the
+# running version, so that the check accepts its answer and shows no notice.
+SERVICE_PID=
+SERVICE_CONFIG="$WORK/service/service.conf"
+with_service=false
+if [ -n "${TABULON_E2E_OWN_NETWORK:-}" ] && [[ "$WEB_HOST" =~ ^[A-Za-z0-9.-]+$ ]]; then
+    with_service=true
+    mkdir -p "$WORK/service"
+    ip link set lo up
+    (
+        cd "$WORK/service"
+        openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
+            -subj "/CN=Tabulon test CA" -keyout ca.key -out ca.pem
+        openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+            -subj "/CN=$WEB_HOST" -keyout server.key -out server.csr
+        printf 'subjectAltName=DNS:%s\nextendedKeyUsage=serverAuth\n' "$WEB_HOST" >server.ext
+        openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 \
+            -extfile server.ext -out server.pem
+    ) >"$WORK/service/openssl.log" 2>&1 ||
+        fail "no certificate for the service: $(tail -n 5 "$WORK/service/openssl.log")"
+    printf '127.0.0.1 localhost\n127.0.0.1 %s\n' "$WEB_HOST" >"$WORK/service/hosts"
+    chmod 644 "$WORK/service/hosts" "$WORK/service/ca.pem"
+    mount --bind "$WORK/service/hosts" /etc/hosts
+    mount --bind "$WORK/service/ca.pem" /etc/ssl/certs/ca-certificates.crt
+    cat >"$SERVICE_CONFIG" <<END
+listen = 127.0.0.1
+port = 443
+store = sqlite:$WORK/service/tabulon.db
+tls_certificate = $WORK/service/server.pem
+tls_key = $WORK/service/server.key
+check_flush_ms = 50
+END
+    "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" set-release --version 3.3 \
+        --url "https://$WEB_HOST/download/" >/dev/null || fail "the release could not be published"
+    "$SERVICE" --config "$SERVICE_CONFIG" >"$WORK/service/address" 2>"$WORK/service/log" &
+    SERVICE_PID=$!
+    service_listening() { [ -s "$WORK/service/address" ]; }
+    wait_for "the service to listen" 20 service_listening
+    [ "$(head -n 1 "$WORK/service/address")" = "127.0.0.1:443" ] ||
+        fail "the service listens on $(cat "$WORK/service/address"), not 127.0.0.1:443"
+else
+    echo "SKIP: the maker's service is checked only as root, in a network of the test's own," \
+        "for a build whose web host is a name without a port"
+fi
+admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
+
 # --- The user and the desktop session -------------------------------------------------------
 start_display
 SETTINGS="$XDG_CONFIG_HOME/BRELLAX/Tabulon/settings.ini"
@@ -57,6 +115,7 @@ fi
 BUS_PID=
 stop_bus() {
     stop "$BUS_PID"
+    stop "$SERVICE_PID"
     [ "$(id -u)" -eq 0 ] || chmod -R u+w "$FOLDER"
     cleanup
 }
@@ -267,6 +326,39 @@ check_posted() { grep -q '^LastUpdateCheckCount=' "$STORE" 2>/dev/null; }
 wait_for "the update check to post" 20 check_posted
 ! grep -E 'libcurl|libssl|libcrypto|libgnutls' "/proc/$PROGRAM_PID/maps" ||
     fail "the program maps an HTTP or TLS library"
+if $with_service; then
+    # Only an accepted answer writes the version it announces; the service records the check.
+    answer_accepted() { grep -q '^CurrentVersion=3.3' "$STORE"; }
+    wait_for "the check to accept the service's answer" 20 answer_accepted
+    check_recorded() { admin count | grep -q '^update checks [1-9]'; }
+    wait_for "the service to record the check" 20 check_recorded
+fi
+
+# --- Feedback to the maker's service --------------------------------------------------------
+# Typed into the Feedback dialog and sent by keyboard; the maker reads it with the admin command.
+if $with_service; then
+    open_menu_item "Send Feedback..." || fail "\"Send Feedback...\" is disabled"
+    feedback=$(wait_window "Tabulon feedback")
+    memo_focused() { [ "$(probe focused)" = Feedback ]; }
+    wait_for "the focus in the message box" 20 memo_focused
+    # ASCII only: xdotool maps a spare key for any other character, and a press can beat the map.
+    # The characters that form encoding must keep intact are here; the service's tests take UTF-8.
+    xdotool type --delay 5 "Sums at speed: 100% right & a+b=c"
+    xdotool key Tab
+    wait_for "Tab to the e-mail box" 20 focus_left Feedback
+    xdotool type --delay 5 "learner@example.org"
+    xdotool key Tab
+    wait_for "Tab to Send" 20 focus_left E-mail
+    xdotool key Return
+    success=$(wait_window Success)
+    xdotool windowactivate --sync "$success" key Return
+    wait_for "the Feedback dialog to close after Success" 20 gone "$feedback"
+    listed=$(admin export json)
+    for expected in '"message": "Sums at speed: 100% right & a+b=c"' \
+        '"email": "learner@example.org"' '"app_name": "BRELLAX - Tabulon"' '"version": "3.3"'; do
+        [[ "$listed" == *"$expected"* ]] || fail "the admin command lists no $expected: $listed"
+    done
+fi
 
 # --- Exit -----------------------------------------------------------------------------------
 open_menu_item "Exit" || fail "\"Exit\" is disabled"

@@ -1,17 +1,62 @@
 #include "store_backends.h"
 
+#include <cstdlib>
 #include <stdexcept>
+
+#ifdef TABULON_SERVICE_POSTGRES
+#include <libpq-fe.h>
+#include <unistd.h>
+#endif
 
 namespace tabulon::service::test {
 
+#ifdef TABULON_SERVICE_POSTGRES
+namespace {
+
+// The database that with_postgres.sh gives the tests, as a libpq connection string.
+const char* postgresDatabase() {
+    const char* database = std::getenv("TABULON_TEST_POSTGRES");
+    return database != nullptr && database[0] != '\0' ? database : nullptr;
+}
+
+// Each store is a schema of its own in that database, first on the connection's search path.
+std::string freshPostgresStore() {
+    static int made = 0;
+    const std::string schema = "store_" + std::to_string(::getpid()) + "_" + std::to_string(++made);
+    PGconn* connection = PQconnectdb(postgresDatabase());
+    PGresult* result = PQexec(connection, ("CREATE SCHEMA " + schema).c_str());
+    const bool schemaMade = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const std::string message = PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+    if (!schemaMade) {
+        throw std::runtime_error("no schema for a PostgreSQL store: " + message);
+    }
+    return std::string(postgresDatabase()) + " options='-csearch_path=" + schema + "'";
+}
+
+} // namespace
+#endif
+
 std::vector<std::string> storeBackends() {
-    return {"sqlite"};
+    std::vector<std::string> backends{"sqlite"};
+#ifdef TABULON_SERVICE_POSTGRES
+    if (postgresDatabase() != nullptr) {
+        backends.emplace_back("postgresql");
+    }
+#endif
+    return backends;
 }
 
 std::string freshStoreLocation(const std::string& backend, const std::filesystem::path& folder) {
     if (backend == "sqlite") {
         return "sqlite:" + (folder / "service.db").string();
     }
+#ifdef TABULON_SERVICE_POSTGRES
+    if (backend == "postgresql") {
+        return freshPostgresStore();
+    }
+#endif
     throw std::invalid_argument("no such store backend: " + backend);
 }
 

@@ -1,0 +1,419 @@
+#include "postgres_store.h"
+
+#include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstddef>
+#include <libpq-fe.h>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace tabulon::service {
+namespace {
+
+// Each connection is a server process on PostgreSQL's side; a copy of the service needs only a
+// few, since its writers batch and its readers are short.
+constexpr std::size_t kConnections = 4;
+// One statement takes at most 65535 parameters; six a row leaves room for this many rows.
+constexpr std::size_t kRowsPerInsert = 1000;
+
+// Copies made at the same moment race to create the same tables; PostgreSQL's "IF NOT EXISTS"
+// does not hold against that, so they take turns under one lock. Every statement is one that a
+// second copy finds already done.
+constexpr const char* kPostgresSchema = R"sql(
+BEGIN;
+SET LOCAL client_min_messages = warning;
+SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));
+CREATE TABLE IF NOT EXISTS feedback (
+    id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    received_at bigint NOT NULL,
+    machine text NOT NULL,
+    app_name text NOT NULL,
+    version text NOT NULL,
+    message text NOT NULL,
+    email text NOT NULL
+);
+CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
+CREATE TABLE IF NOT EXISTS update_check (
+    id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    checked_at bigint NOT NULL,
+    version text NOT NULL,
+    machine text NOT NULL
+);
+CREATE TABLE IF NOT EXISTS release (
+    id integer PRIMARY KEY CHECK (id = 1),
+    version text NOT NULL,
+    url text NOT NULL,
+    important text NOT NULL,
+    published_on text NOT NULL
+);
+COMMIT;
+)sql";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+std::string trimmedMessage(const char* message) {
+    std::string text = message != nullptr ? message : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::int64_t toInteger(const char* text) {
+    const std::string_view view(text);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (error != std::errc() || end != view.data() + view.size()) {
+        throw StoreError("PostgreSQL answered \"" + std::string(view) + "\" for a number");
+    }
+    return value;
+}
+
+// The connection broke before the work of a call was done, so nothing of it was stored: the work
+// may be done again on another connection.
+class ConnectionLost : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+[[noreturn]] void fail(PGconn* connection) {
+    const std::string message = "PostgreSQL: " + trimmedMessage(PQerrorMessage(connection));
+    if (PQstatus(connection) != CONNECTION_OK) {
+        throw ConnectionLost(message);
+    }
+    throw StoreError(message);
+}
+
+// Runs one statement with text parameters and checks that it ended as `expected`.
+Result run(PGconn* connection, const std::string& sql, const std::vector<std::string>& parameters,
+           ExecStatusType expected) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const std::string& parameter : parameters) {
+        // Text parameters end at their first NUL, and PostgreSQL's text holds none: refuse it
+        // rather than store a shortened text.
+        if (parameter.find('\0') != std::string::npos) {
+            throw StoreError("PostgreSQL can't store a text holding a NUL character");
+        }
+        values.push_back(parameter.c_str());
+    }
+    Result result(PQexecParams(connection, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0),
+                  &PQclear);
+    if (!result || PQresultStatus(result.get()) != expected) {
+        fail(connection);
+    }
+    return result;
+}
+
+void runScript(PGconn* connection, const char* sql) {
+    const Result result(PQexec(connection, sql), &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        fail(connection);
+    }
+}
+
+// Open connections, each used by one call at a time. A connection that broke, or that a failure
+// left inside a transaction, is closed instead of handed out again.
+class ConnectionPool {
+public:
+    explicit ConnectionPool(std::string connection) : m_connection(std::move(connection)) {}
+    ConnectionPool(const ConnectionPool&) = delete;
+    ConnectionPool& operator=(const ConnectionPool&) = delete;
+
+    ~ConnectionPool() {
+        for (PGconn* connection : m_idle) {
+            PQfinish(connection);
+        }
+    }
+
+    class Lease {
+    public:
+        Lease(ConnectionPool& pool, PGconn* connection) : m_pool(pool), m_connection(connection) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { m_pool.giveBack(m_connection); }
+        PGconn* get() const { return m_connection; }
+
+    private:
+        ConnectionPool& m_pool;
+        PGconn* m_connection;
+    };
+
+    // After one connection was found broken, the idle ones most likely are too (the server
+    // restarted): close them, so that the next call opens a new one.
+    void dropIdle() {
+        const std::lock_guard lock(m_mutex);
+        for (PGconn* connection : m_idle) {
+            PQfinish(connection);
+        }
+        m_open -= m_idle.size();
+        m_idle.clear();
+        m_returned.notify_all();
+    }
+
+    Lease take() {
+        std::unique_lock lock(m_mutex);
+        m_returned.wait(lock, [this] { return !m_idle.empty() || m_open < kConnections; });
+        if (!m_idle.empty()) {
+            PGconn* connection = m_idle.back();
+            m_idle.pop_back();
+            return Lease(*this, connection);
+        }
+        ++m_open;
+        lock.unlock();
+        try {
+            return Lease(*this, connect());
+        } catch (...) {
+            lock.lock();
+            --m_open;
+            m_returned.notify_one();
+            throw;
+        }
+    }
+
+private:
+    PGconn* connect() {
+        PGconn* connection = PQconnectdb(m_connection.c_str());
+        if (connection == nullptr) {
+            throw StoreError("PostgreSQL: out of memory for a connection");
+        }
+        if (PQstatus(connection) != CONNECTION_OK) {
+            const std::string message = trimmedMessage(PQerrorMessage(connection));
+            PQfinish(connection);
+            throw StoreError("PostgreSQL: no connection: " + message);
+        }
+        if (PQsetClientEncoding(connection, "UTF8") != 0) {
+            const std::string message = trimmedMessage(PQerrorMessage(connection));
+            PQfinish(connection);
+            throw StoreError("PostgreSQL: " + message);
+        }
+        return connection;
+    }
+
+    void giveBack(PGconn* connection) {
+        const bool usable = PQstatus(connection) == CONNECTION_OK &&
+                            PQtransactionStatus(connection) == PQTRANS_IDLE;
+        if (!usable) {
+            PQfinish(connection);
+        }
+        const std::lock_guard lock(m_mutex);
+        if (usable) {
+            m_idle.push_back(connection);
+        } else {
+            --m_open;
+        }
+        m_returned.notify_one();
+    }
+
+    const std::string m_connection;
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    std::vector<PGconn*> m_idle;
+    std::size_t m_open = 0;
+};
+
+// BEGIN now, ROLLBACK unless committed.
+class Transaction {
+public:
+    explicit Transaction(PGconn* connection) : m_connection(connection) {
+        run(m_connection, "BEGIN", {}, PGRES_COMMAND_OK);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    ~Transaction() {
+        if (!m_committed) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+        }
+    }
+
+    // Returns once PostgreSQL has made the rows durable (its synchronous_commit, on by default).
+    // A connection lost during COMMIT leaves unknown whether the rows were stored: doing the work
+    // again could store them twice, so that failure is not one to repeat.
+    void commit() {
+        try {
+            run(m_connection, "COMMIT", {}, PGRES_COMMAND_OK);
+        } catch (const ConnectionLost& lost) {
+            throw StoreError(lost.what());
+        }
+        m_committed = true;
+    }
+
+private:
+    PGconn* m_connection;
+    bool m_committed = false;
+};
+
+// "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
+std::string insertStatement(std::string_view table, std::string_view columns, std::size_t width,
+                            std::size_t rows) {
+    std::string sql =
+        "INSERT INTO " + std::string(table) + " (" + std::string(columns) + ") VALUES ";
+    std::size_t parameter = 1;
+    for (std::size_t row = 0; row < rows; ++row) {
+        sql += row == 0 ? "(" : ",(";
+        for (std::size_t column = 0; column < width; ++column) {
+            sql += (column == 0 ? "$" : ",$") + std::to_string(parameter++);
+        }
+        sql += ')';
+    }
+    return sql;
+}
+
+// Inserts the rows in statements of at most kRowsPerInsert rows; `values` gives one row's texts.
+template <typename Row, typename Values>
+void insertRows(PGconn* connection, std::string_view table, std::string_view columns,
+                std::size_t width, std::span<const Row> rows, Values values) {
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+        const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
+        std::vector<std::string> parameters;
+        parameters.reserve(count * width);
+        for (const Row& row : rows.subspan(first, count)) {
+            for (std::string& value : values(row)) {
+                parameters.push_back(std::move(value));
+            }
+        }
+        run(connection, insertStatement(table, columns, width, count), parameters,
+            PGRES_COMMAND_OK);
+    }
+}
+
+class PostgresStore final : public Store {
+public:
+    explicit PostgresStore(std::string_view connection) : m_pool(std::string(connection)) {
+        const auto lease = m_pool.take();
+        const Result encoding = run(lease.get(), "SHOW server_encoding", {}, PGRES_TUPLES_OK);
+        const std::string name = PQgetvalue(encoding.get(), 0, 0);
+        if (name != "UTF8") {
+            throw StoreError("the PostgreSQL database holds " + name +
+                             ", and the service stores UTF-8: create it with ENCODING 'UTF8'");
+        }
+        runScript(lease.get(), kPostgresSchema);
+    }
+
+    void addFeedback(std::span<const FeedbackPost> posts) override {
+        if (posts.empty()) {
+            return;
+        }
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            insertRows(connection, "feedback",
+                       "received_at, machine, app_name, version, message, email", 6, posts,
+                       [](const FeedbackPost& post) {
+                           return std::vector<std::string>{std::to_string(post.receivedAt),
+                                                           post.machine,
+                                                           post.appName,
+                                                           post.version,
+                                                           post.feedback,
+                                                           post.email};
+                       });
+            transaction.commit();
+        });
+    }
+
+    std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override {
+        const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
+        const Result result = withConnection([&](PGconn* connection) {
+            return run(connection,
+                       "SELECT id, received_at, machine, app_name, version, message, email "
+                       "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
+                       {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
+        });
+        std::vector<FeedbackRow> rows;
+        const int count = PQntuples(result.get());
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int row = 0; row < count; ++row) {
+            const auto text = [&](int column) { return PQgetvalue(result.get(), row, column); };
+            rows.push_back({toInteger(text(0)),
+                            {toInteger(text(1)), text(2), text(3), text(4), text(5), text(6)}});
+        }
+        return rows;
+    }
+
+    std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback", {}); }
+
+    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
+        return count("SELECT count(*) FROM feedback WHERE machine = $1 AND received_at >= $2",
+                     {std::string(machine), std::to_string(since)});
+    }
+
+    Release release() override {
+        const Result result = withConnection([](PGconn* connection) {
+            return run(connection, "SELECT version, url, important, published_on FROM release", {},
+                       PGRES_TUPLES_OK);
+        });
+        if (PQntuples(result.get()) == 0) {
+            return {};
+        }
+        const auto text = [&](int column) { return PQgetvalue(result.get(), 0, column); };
+        return {text(0), text(1), text(2), text(3)};
+    }
+
+    void setRelease(const Release& release) override {
+        withConnection([&](PGconn* connection) {
+            run(connection,
+                "INSERT INTO release (id, version, url, important, published_on) "
+                "VALUES (1, $1, $2, $3, $4) ON CONFLICT (id) DO UPDATE SET "
+                "version = EXCLUDED.version, url = EXCLUDED.url, important = EXCLUDED.important, "
+                "published_on = EXCLUDED.published_on",
+                {release.version, release.url, release.important, release.date}, PGRES_COMMAND_OK);
+        });
+    }
+
+    void recordChecks(std::span<const CheckRecord> checks) override {
+        if (checks.empty()) {
+            return;
+        }
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            insertRows(connection, "update_check", "checked_at, version, machine", 3, checks,
+                       [](const CheckRecord& check) {
+                           return std::vector<std::string>{std::to_string(check.at), check.version,
+                                                           check.machine};
+                       });
+            transaction.commit();
+        });
+    }
+
+    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
+
+private:
+    std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {
+        const Result result = withConnection(
+            [&](PGconn* connection) { return run(connection, sql, parameters, PGRES_TUPLES_OK); });
+        return toInteger(PQgetvalue(result.get(), 0, 0));
+    }
+
+    // Does the work on a pooled connection. When that connection turns out broken (the server
+    // restarted, or something between dropped it while it was idle), the work is done once more
+    // on a new one, so that a restart of the database costs the service no answer.
+    template <typename Work> std::invoke_result_t<Work&, PGconn*> withConnection(Work work) {
+        try {
+            const auto lease = m_pool.take();
+            return work(lease.get());
+        } catch (const ConnectionLost&) {
+            m_pool.dropIdle();
+        }
+        const auto lease = m_pool.take();
+        return work(lease.get());
+    }
+
+    ConnectionPool m_pool;
+};
+
+} // namespace
+
+std::unique_ptr<Store> openPostgresStore(std::string_view connection) {
+    return std::make_unique<PostgresStore>(connection);
+}
+
+} // namespace tabulon::service
