@@ -142,9 +142,10 @@ void TForm4::showModel() {
     for (auto [text, shadow] : {std::pair{Swatch::TextForeground, Swatch::TextBackground},
                                 {Swatch::CorrectForeground, Swatch::CorrectBackground},
                                 {Swatch::WrongForeground, Swatch::WrongBackground}}) {
-        swatch(text)->setToolTip(plainToolTip(
-            contrastWarning(shownOnPracticeScreen(swatch(text)->colour()),
-                            shownOnPracticeScreen(swatch(shadow)->colour()), kPracticeBackground)));
+        setPlainToolTip(swatch(text),
+                        contrastWarning(shownOnPracticeScreen(swatch(text)->colour()),
+                                        shownOnPracticeScreen(swatch(shadow)->colour()),
+                                        kPracticeBackground));
     }
     const SwatchPanel* foreground = swatch(m_model->previewForeground());
     setTextColour(Label13, foreground->colour());

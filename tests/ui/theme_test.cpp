@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <memory>
 #include <tuple>
 
 namespace tabulon {
@@ -63,7 +64,8 @@ TEST(FocusRing, MarksEveryKindOfFocusableControlInTheDarkAndTheLightLook) {
     test::RecordingMessages messages;
     applyCyanNightTheme(*qApp, messages);
     const QPalette dark = QApplication::palette();
-    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
     for (const auto& [look, palette, background] :
          {std::tuple{"dark", dark, QColor(0xF0, 0xF0, 0xF0)},
           std::tuple{"dark", dark, dark.color(QPalette::Window)},
