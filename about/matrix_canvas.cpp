@@ -16,10 +16,10 @@ constexpr int kMatrixIntervalMs = 50;
 } // namespace
 
 MatrixCanvas::MatrixCanvas(QWidget& window, MatrixModel model, const QFont& font)
-    : m_window(window), m_model(std::move(model)), m_surface(font), m_timer(new QTimer(&window)) {
-    m_timer->setObjectName(QStringLiteral("tmTimer"));
-    m_timer->setInterval(kMatrixIntervalMs);
-    QObject::connect(m_timer, &QTimer::timeout, &window, [this] { step(); });
+    : m_window(window), m_model(std::move(model)), m_surface(font) {
+    m_timer.setObjectName(QStringLiteral("tmTimer"));
+    m_timer.setInterval(kMatrixIntervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, &window, [this] { step(); });
 }
 
 void MatrixCanvas::start() {
@@ -32,7 +32,7 @@ void MatrixCanvas::restart() {
     const QSize outer = deviceSize(m_window.frameGeometry().size());
     m_model.StartMatrix(m_surface, outer.width(), outer.height());
     showDrawn();
-    m_timer->start(kMatrixIntervalMs);
+    m_timer.start(kMatrixIntervalMs);
 }
 
 void MatrixCanvas::step() {
@@ -86,7 +86,7 @@ bool MatrixCanvas::windowEvent(const QEvent& event) {
 }
 
 void MatrixCanvas::stop() {
-    m_timer->stop();
+    m_timer.stop();
 }
 
 void MatrixCanvas::uncover(const QRegion& area) {

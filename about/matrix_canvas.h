@@ -4,11 +4,11 @@
 #include "about/matrix_model.h"
 
 #include <QRegion>
+#include <QTimer>
 
 class QEvent;
 class QFont;
 class QPaintEvent;
-class QTimer;
 class QWidget;
 
 namespace tabulon {
@@ -24,7 +24,7 @@ public:
     const MatrixModel& model() const { return m_model; }
     const QImage& image() const { return m_surface.image(); }
     // tmTimer, a child of the window.
-    QTimer* timer() const { return m_timer; }
+    QTimer* timer() { return &m_timer; }
     qreal pixelRatio() const { return m_pixelRatio; }
 
     // A new picture at the window's pixel ratio and the animation started afresh on it.
@@ -57,7 +57,8 @@ private:
     QWidget& m_window;
     MatrixModel m_model;
     ImageMatrixSurface m_surface;
-    QTimer* m_timer;
+    // No child of the window: making one sends the window an event while this is half made.
+    QTimer m_timer;
     // Parts of the window the animation asked to repaint and that have not been painted yet.
     QRegion m_drawnUpdates;
     qreal m_pixelRatio = 1.0;
