@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tabulon {
 
@@ -55,13 +58,6 @@ int answerKeyNumber(const QKeyEvent& event) {
     }
     const int key = event.key();
     return key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerCount ? key - Qt::Key_1 + 1 : 0;
-}
-
-void setFontEmphasis(QWidget* widget, bool emphasised) {
-    QFont font = widget->font();
-    font.setBold(emphasised);
-    font.setUnderline(emphasised);
-    widget->setFont(font);
 }
 
 } // namespace
@@ -115,6 +111,38 @@ static_assert(std::size(kButtonDesigns) == kPracticeControlCount);
 
 bool isHoverEmphasised(PracticeControl role) {
     return role <= PracticeControl::Level3;
+}
+
+int designFontHeight(const QPushButton& button) {
+    for (const auto& design : kButtonDesigns) {
+        if (button.objectName() == QLatin1String(design.name)) {
+            return design.fontHeight;
+        }
+    }
+    return button.font().pixelSize();
+}
+
+// Bold and underlined under the pointer. Bold needs more room than the design gave the widest
+// caption ("&Multiplication (x)" at the starting size), so an emphasised caption gives up pixel
+// height until it fits inside the button's frame and margins.
+void setFontEmphasis(QPushButton* button, bool emphasised) {
+    QFont font = button->font();
+    font.setBold(emphasised);
+    font.setUnderline(emphasised);
+    font.setPixelSize(designFontHeight(*button));
+    if (emphasised) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle* style = button->style();
+        const int room = button->width() -
+                         style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) -
+                         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        while (font.pixelSize() > 1 &&
+               QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width() > room) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    button->setFont(font);
 }
 
 } // namespace
@@ -341,7 +369,7 @@ void TAppForm::keyPressEvent(QKeyEvent* event) {
 bool TAppForm::eventFilter(QObject* watched, QEvent* event) {
     // Only the pointer emphasises a menu or level button; keyboard focus does not.
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        setFontEmphasis(static_cast<QWidget*>(watched), event->type() == QEvent::Enter);
+        setFontEmphasis(static_cast<QPushButton*>(watched), event->type() == QEvent::Enter);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -138,6 +138,26 @@ TEST_F(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
     EXPECT_THAT(overflows(*form), IsEmpty()) << "question screen, answers " << widest.toStdString();
 }
 
+// The pointer sets a menu or level button's caption in bold and underlined.
+TEST_F(CaptionFitTest, AButtonUnderThePointer) {
+    start();
+    const auto hovered = [&](QPushButton* button) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        std::vector<std::string> found = overflows(*form);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        return found;
+    };
+    for (QPushButton* button : {form->Button1, form->Button2, form->Button3, form->Button4}) {
+        EXPECT_THAT(hovered(button), IsEmpty()) << button->text().toStdString();
+    }
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    for (QPushButton* button : {form->Button5, form->Button6, form->Button7}) {
+        EXPECT_THAT(hovered(button), IsEmpty()) << button->text().toStdString();
+    }
+}
+
 TEST_F(CaptionFitTest, StatisticsAndOptions) {
     start();
     TForm2 statistics(StatisticsReport{"10", "10", "10", "100 %"}, form.get());
