@@ -102,7 +102,7 @@ FactState factState(std::int64_t showings, std::int64_t recent) {
     if ((recent & all) != all) {
         return FactState::Weak;
     }
-    return counted == 3 ? FactState::Known : FactState::Unseen;
+    return counted == 3 ? FactState::Known : FactState::Learning;
 }
 
 HistoryWriter::HistoryWriter(const std::string& path, std::chrono::milliseconds busyTimeout)

@@ -160,6 +160,8 @@ std::string factStateName(history::FactState state) {
         return "known";
     case history::FactState::Weak:
         return "weak";
+    case history::FactState::Learning:
+        return "learning";
     default:
         return "not asked yet";
     }

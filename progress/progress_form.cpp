@@ -37,9 +37,10 @@ struct StateLook {
     QRgb background;
 };
 // White marks on both filled colours keep a contrast above 4.5:1.
-constexpr std::array<StateLook, 3> kStateLooks = {{
+constexpr std::array<StateLook, 4> kStateLooks = {{
     {history::FactState::Known, "\u2713", 0xff2e7d32},
     {history::FactState::Weak, "!", 0xffc62828},
+    {history::FactState::Learning, "\u25CB", 0},
     {history::FactState::Unseen, "\u00B7", 0},
 }};
 

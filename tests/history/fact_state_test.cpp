@@ -15,8 +15,8 @@ struct StateRow {
 TEST(FactState, FollowsTheLastThreeShowings) {
     const StateRow rows[] = {
         {"never shown", 0, 0, FactState::Unseen},
-        {"one good showing is not yet known", 1, 0b1, FactState::Unseen},
-        {"two good showings are not yet known", 2, 0b11, FactState::Unseen},
+        {"one good showing is not yet known", 1, 0b1, FactState::Learning},
+        {"two good showings are not yet known", 2, 0b11, FactState::Learning},
         {"three good showings", 3, 0b111, FactState::Known},
         {"a bad first showing", 1, 0b0, FactState::Weak},
         {"a bad showing among two", 2, 0b10, FactState::Weak},

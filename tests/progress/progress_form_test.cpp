@@ -38,8 +38,9 @@ history::ProgressReport sampleReport() {
             report.grid.push_back({3, 1, left, right, 0, 0, 0, FactState::Unseen});
         }
     }
-    report.grid[std::size_t(6 * 9 + 7)].state = FactState::Weak;  // 7 x 8
-    report.grid[std::size_t(1 * 9 + 2)].state = FactState::Known; // 2 x 3
+    report.grid[std::size_t(6 * 9 + 7)].state = FactState::Weak;     // 7 x 8
+    report.grid[std::size_t(1 * 9 + 2)].state = FactState::Known;    // 2 x 3
+    report.grid[std::size_t(4 * 9 + 4)].state = FactState::Learning; // 5 x 5
     report.grid.push_back({4, 1, 8, 4, 3, 2, 3900, FactState::Weak});
     report.grid.push_back({4, 1, 1, 2, 0, 0, 0, FactState::Unseen});
     report.lastSetMistakes = {{"7 x 8", "54", "56"}, {"6 x 9", "56", "54"}};
@@ -166,6 +167,7 @@ TEST_F(ProgressFormTest, TheGridMarksEachFactsStateBesideItsColour) {
     EXPECT_EQ(weak->text(), QStringLiteral("!"));
     EXPECT_EQ(known->text(), QStringLiteral("\u2713"));
     EXPECT_EQ(unseen->text(), QStringLiteral("\u00B7"));
+    EXPECT_EQ(grid->item(4, 4)->text(), QStringLiteral("\u25CB")) << "answered well, not yet known";
     EXPECT_NE(weak->background().color(), known->background().color());
     EXPECT_EQ(weak->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("7 x 8: weak, shown 0, missed 0"));
