@@ -1,21 +1,10 @@
 #include "form_fields.h"
 
+#include "text/integer_text.h"
+
 namespace tabulon::service {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::string formDecode(std::string_view text) {
     std::string decoded;
@@ -24,8 +13,8 @@ std::string formDecode(std::string_view text) {
         if (text[i] == '+') {
             decoded += ' ';
         } else if (text[i] == '%') {
-            const int high = i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
-            const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+            const int high = i + 2 < text.size() ? hexDigitValue(text[i + 1]) : -1;
+            const int low = high >= 0 ? hexDigitValue(text[i + 2]) : -1;
             if (low < 0) {
                 throw BadRequest("malformed percent escape in the form");
             }

@@ -4,9 +4,7 @@
 
 namespace tabulon {
 
-namespace {
-
-int hexDigit(char c) {
+int hexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -19,6 +17,8 @@ int hexDigit(char c) {
     return -1;
 }
 
+namespace {
+
 // Digits only, all of them, up to the limit; nothing for an empty text.
 std::optional<std::uint64_t> digitsValue(std::string_view digits, int base, std::uint64_t limit) {
     if (digits.empty()) {
@@ -26,7 +26,7 @@ std::optional<std::uint64_t> digitsValue(std::string_view digits, int base, std:
     }
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0 || digit >= base) {
             return std::nullopt;
         }

@@ -11,4 +11,7 @@ namespace tabulon {
 // -1). Anything else, trailing characters or a value out of range included, gives nothing.
 std::optional<std::int32_t> integerFromText(std::string_view text);
 
+// The value of one hexadecimal digit of either case; -1 for anything else.
+int hexDigitValue(char c);
+
 } // namespace tabulon
