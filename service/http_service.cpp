@@ -63,6 +63,21 @@ void refuse(httplib::Response& response, int status, const std::string& text) {
     response.set_content("ERROR: " + text + "\r\n", kTextType);
 }
 
+// The form the handler reads, or nothing once the client has been told why not.
+std::optional<std::string> formBody(const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& reader, std::size_t limit,
+                                    const std::string& tooLarge) {
+    if (!isFormType(request.get_header_value("Content-Type"))) {
+        refuse(response, 415, "expected a form");
+        return std::nullopt;
+    }
+    std::optional<std::string> body = readBody(reader, limit);
+    if (!body) {
+        refuse(response, 413, tooLarge);
+    }
+    return body;
+}
+
 } // namespace
 
 std::int64_t systemNow() {
@@ -97,13 +112,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
     m_server->Post("/php/check2.php", [this](const httplib::Request& request,
                                              httplib::Response& response,
                                              const httplib::ContentReader& reader) {
-        if (!isFormType(request.get_header_value("Content-Type"))) {
-            refuse(response, 415, "expected a form");
-            return;
-        }
-        const std::optional<std::string> body = readBody(reader, m_config.limits.bodyBytes);
+        const std::optional<std::string> body = formBody(
+            request, response, reader, m_config.limits.bodyBytes, "the request is too large");
         if (!body) {
-            refuse(response, 413, "the request is too large");
             return;
         }
         try {
@@ -121,13 +132,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
     m_server->Post("/php/feedback.php", [this](const httplib::Request& request,
                                                httplib::Response& response,
                                                const httplib::ContentReader& reader) {
-        if (!isFormType(request.get_header_value("Content-Type"))) {
-            refuse(response, 415, "expected a form");
-            return;
-        }
-        const std::optional<std::string> body = readBody(reader, m_config.limits.bodyBytes);
+        const std::optional<std::string> body = formBody(
+            request, response, reader, m_config.limits.bodyBytes, "the message is too long");
         if (!body) {
-            refuse(response, 413, "the message is too long");
             return;
         }
         FeedbackPost post;
