@@ -5,6 +5,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/obeying_permissions.h"
 #include "tests/support/scripted_pickers.h"
+#include "tests/support/statistics_view.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -135,24 +136,8 @@ TEST_F(AppSessionTest, AReadOnlySettingsFileIsReportedAndTheRunGoesOn) {
         << "the settled value is kept in memory for the run";
 }
 
-// The main window's screen, of which the practice loop's wiring needs none.
-class BlankView final : public PracticeView {
-public:
-    void setQuestionText(const std::string&) override {}
-    void setQuestionColours(ColourValue, ColourValue) override {}
-    void showResult(const std::string&, ColourValue, ColourValue) override {}
-    void hideResult() override {}
-    void setControlVisible(PracticeControl, bool) override {}
-    void setAnswerCaptions(const AnswerChoiceList&) override {}
-    void setNextEnabled(bool) override {}
-    void makeNextDefault() override {}
-    void processPendingMessages() override {}
-    void layOut() override {}
-    void showStatistics(const StatisticsReport&) override {}
-};
-
 TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) {
-    BlankView view;
+    test::StatisticsView view;
     PracticeSession& practice = started().practice(view);
     practice.start();
     practice.chooseOperation(3);

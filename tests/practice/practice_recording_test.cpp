@@ -6,6 +6,7 @@
 #include "settings/settings_values.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
+#include "tests/support/statistics_view.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +21,6 @@ using history::WeakFact;
 using test::RecordingSoundPlayer;
 using test::SeededRandom;
 using test::TempFolder;
-
-// Keeps only what these tests look at: the questions and the statistics.
-class QuestionsView final : public PracticeView {
-public:
-    void setQuestionText(const std::string&) override {}
-    void setQuestionColours(ColourValue, ColourValue) override {}
-    void showResult(const std::string&, ColourValue, ColourValue) override {}
-    void hideResult() override {}
-    void setControlVisible(PracticeControl, bool) override {}
-    void setAnswerCaptions(const AnswerChoiceList&) override {}
-    void setNextEnabled(bool) override {}
-    void makeNextDefault() override {}
-    void processPendingMessages() override {}
-    void layOut() override {}
-    void showStatistics(const StatisticsReport& report) override { reports.push_back(report); }
-    std::vector<StatisticsReport> reports;
-};
 
 class ManualTicks final : public TickCount {
 public:
@@ -90,7 +74,7 @@ protected:
     IniFile settings;
     RecordingSoundPlayer player;
     SoundCues cues;
-    QuestionsView view;
+    test::StatisticsView view;
     ManualTicks ticks;
     RecordingLog log;
 };
