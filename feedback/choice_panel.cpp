@@ -1,5 +1,7 @@
 #include "choice_panel.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,20 +37,10 @@ public:
     }
 };
 
-QAccessibleInterface* choicePanelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(ChoicePanel::staticMetaObject.className())) {
-        return new ChoicePanelAccessible(static_cast<ChoicePanel*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ChoicePanel::ChoicePanel(QWidget* parent) : QFrame(parent) {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(choicePanelAccessible);
-        return true;
-    }();
+    installAccessibleFactory<ChoicePanel, ChoicePanelAccessible>();
     setAutoFillBackground(true);
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);

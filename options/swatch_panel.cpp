@@ -1,5 +1,7 @@
 #include "swatch_panel.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,20 +28,10 @@ public:
     }
 };
 
-QAccessibleInterface* swatchAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(SwatchPanel::staticMetaObject.className())) {
-        return new SwatchAccessible(static_cast<SwatchPanel*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 SwatchPanel::SwatchPanel(QWidget* parent) : QWidget(parent) {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(swatchAccessible);
-        return true;
-    }();
+    installAccessibleFactory<SwatchPanel, SwatchAccessible>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,26 +1,23 @@
 #include "announcer.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace tabulon {
 
 namespace {
 
-QAccessibleInterface* notificationFor(const QString& className, QObject* object) {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
+class NotificationAccessible final : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
 
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
+    installAccessibleFactory<Announcer, NotificationAccessible>();
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
