@@ -1,6 +1,7 @@
 #include "sqlite_connection.h"
 
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace tabulon::history {
@@ -15,6 +16,10 @@ namespace {
 
 Connection::Connection(const std::string& path, bool create,
                        std::chrono::milliseconds busyTimeout) {
+    // SQLite meets a FIFO or a device with a bare "disk I/O error"; say what the thing is.
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        throw SqliteError(SQLITE_CANTOPEN, "not a regular file");
+    }
     const int flags =
         SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);

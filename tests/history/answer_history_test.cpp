@@ -5,9 +5,11 @@
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tabulon::history {
 namespace {
@@ -217,6 +219,28 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_TRUE(report.days.empty());
     EXPECT_EQ(report.grid.size(), 162u);
     EXPECT_EQ(report.lifetimeWrong, 4);
+}
+
+// SQLite takes a link to /dev/zero for an empty database and "stores" into it, and fails on a
+// FIFO with a disk error: neither is a history. Both are reported and left where they are.
+TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
+    const std::string fifo = folder.withSeparator() + "fifo.sqlite";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.withSeparator() + "zero.sqlite";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const std::string& odd : {fifo, zero}) {
+        messages.errors.clear();
+        AnswerHistory oddHistory(odd, clock, tasks, messages);
+        oddHistory.record(click(3, 1, 7, 8, "56", "56", 900));
+        settle();
+        ASSERT_EQ(messages.errors.size(), 1u) << odd;
+        EXPECT_EQ(messages.errors[0],
+                  "The practice history \"" + odd + "\" could not be saved: not a regular file.");
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, {}, false}).error,
+                  "The practice history \"" + odd + "\" could not be read: not a regular file");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(std::filesystem::read_symlink(zero), "/dev/zero");
 }
 
 TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
