@@ -1,8 +1,8 @@
 #include "data_folder.h"
 
+#include "durable_file.h"
+#include "folder_writable.h"
 #include "ini_file.h"
-#include "platform/durable_file.h"
-#include "platform/folder_writable.h"
 #include "platform/paths.h"
 #include "settings_keys.h"
 

@@ -1,6 +1,6 @@
 #include "ini_file.h"
 
-#include "platform/durable_file.h"
+#include "durable_file.h"
 #include "text/text_case.h"
 #include "text/utf8_check.h"
 

@@ -1,4 +1,4 @@
-#include "platform/durable_file.h"
+#include "settings/durable_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "folder_writable.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <fcntl.h>
 #include <unistd.h>
