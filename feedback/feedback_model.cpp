@@ -1,9 +1,9 @@
 #include "feedback_model.h"
 
+#include "beeper.h"
+#include "busy_cursor.h"
 #include "email_check.h"
 #include "platform/background_tasks.h"
-#include "platform/beeper.h"
-#include "platform/busy_cursor.h"
 #include "platform/messages.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "feedback/choice_panel.h"
 #include "feedback/feedback_form.h"
+#include "feedback/qt_beeper.h"
+#include "feedback/qt_busy_cursor.h"
 #include "platform/qt_background_tasks.h"
-#include "platform/qt_beeper.h"
-#include "platform/qt_busy_cursor.h"
 #include "tests/support/fakes.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
+#include "feedback/beeper.h"
+#include "feedback/busy_cursor.h"
 #include "feedback/feedback_model.h"
 #include "platform/background_tasks.h"
-#include "platform/beeper.h"
-#include "platform/busy_cursor.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "feedback/beeper.h"
+#include "feedback/busy_cursor.h"
 #include "platform/background_tasks.h"
-#include "platform/beeper.h"
-#include "platform/busy_cursor.h"
 #include "platform/form_poster.h"
 #include "platform/messages.h"
 #include "platform/random_source.h"
