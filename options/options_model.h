@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pickers.h"
 #include "platform/paths.h"
-#include "platform/pickers.h"
 #include "settings/colour_text.h"
 
 #include <array>

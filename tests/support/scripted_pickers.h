@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pickers.h"
+#include "options/pickers.h"
 
 #include <cstdint>
 #include <optional>
