@@ -18,9 +18,9 @@
 #include "ui/theme.h"
 
 #ifdef TABULON_UPDATE_CHECK
-#include "platform/linux_system_identity.h"
-#include "platform/qt_registry_store.h"
-#include "platform/qt_today_date_text.h"
+#include "update/linux_system_identity.h"
+#include "update/qt_registry_store.h"
+#include "update/qt_today_date_text.h"
 #endif
 
 #include <QApplication>

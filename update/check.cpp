@@ -3,11 +3,11 @@
 #include "check_answer.h"
 #include "platform/form_poster.h"
 #include "platform/messages.h"
-#include "platform/system_identity.h"
-#include "platform/today_date_text.h"
 #include "scramble.h"
+#include "system_identity.h"
 #include "text/blank_text.h"
 #include "text/integer_text.h"
+#include "today_date_text.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

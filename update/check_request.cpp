@@ -1,6 +1,6 @@
 #include "check_request.h"
 
-#include "platform/system_identity.h"
+#include "system_identity.h"
 
 #include <exception>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry_store.h"
+#include "registry_store.h"
 
 #include <atomic>
 #include <cstdint>

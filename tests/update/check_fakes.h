@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/registry_store.h"
-#include "platform/system_identity.h"
-#include "platform/today_date_text.h"
+#include "update/registry_store.h"
+#include "update/system_identity.h"
+#include "update/today_date_text.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "platform/qt_registry_store.h"
 #include "tests/support/temp_folder.h"
+#include "update/qt_registry_store.h"
 
 #include <cstdlib>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "platform/linux_system_identity.h"
 #include "tests/support/temp_folder.h"
+#include "update/linux_system_identity.h"
 
 #include <array>
 #include <cstdio>
