@@ -61,8 +61,8 @@ struct PlatformServices {
     BusyCursor& busyCursor;
     // The file and colour dialogs of the Options dialog.
     Pickers& pickers;
-    // Where work away from the GUI thread runs. The session owns it and, at its end, waits for
-    // every job before anything the jobs borrow goes.
+    // Where work away from the GUI thread runs. The caller owns it and keeps it past the session,
+    // which at its end waits for every job before anything the jobs borrow goes.
     BackgroundTasks& tasks;
 };
 

@@ -77,9 +77,21 @@ int main(int argc, char* argv[]) {
     tabulon::QtBackgroundTasks tasks;
 
     tabulon::AppSession session(tabulon::PlatformServices{
-        messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
-        programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster, beeper, busyCursor,
-        pickers, tasks});
+        .messages = messages,
+        .shell = shell,
+        .sound = sound,
+        .random = random,
+        .seedRandom = [&random] { random.seedFromClock(); },
+        .executablePath = "/proc/self/exe",
+        .programFolder = programFolder,
+        .appDataFolder = tabulon::roamingAppDataFolder,
+        .webHost = TABULON_WEB_HOST,
+        .poster = poster,
+        .beeper = beeper,
+        .busyCursor = busyCursor,
+        .pickers = pickers,
+        .tasks = tasks,
+    });
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
