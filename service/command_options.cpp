@@ -44,6 +44,9 @@ GivenOptions readOptions(std::span<const std::string> args, std::span<const Opti
     argv.push_back(nullptr);
     const char* const optionString = wordsEnd == WordsEnd::Mixed ? "-:" : "+:";
 
+    const auto nameOf = [known](int code) {
+        return "--" + std::string(known[static_cast<std::size_t>(code - kFirstCode)].name);
+    };
     GivenOptions given;
     opterr = 0;
     optind = 0; // glibc: start afresh, as a second parse in one process must
@@ -59,13 +62,9 @@ GivenOptions readOptions(std::span<const std::string> args, std::span<const Opti
             given.options.emplace_back(known[static_cast<std::size_t>(code - kFirstCode)].name,
                                        optarg == nullptr ? "" : optarg);
         } else if (code == ':') {
-            throw UsageError(
-                "--" + std::string(known[static_cast<std::size_t>(optopt - kFirstCode)].name) +
-                " needs a value");
+            throw UsageError(nameOf(optopt) + " needs a value");
         } else if (optopt >= kFirstCode) {
-            throw UsageError(
-                "--" + std::string(known[static_cast<std::size_t>(optopt - kFirstCode)].name) +
-                " takes no value");
+            throw UsageError(nameOf(optopt) + " takes no value");
         } else if (optopt != 0) {
             throw UsageError("unknown option " +
                              quoted(std::string("-") + static_cast<char>(optopt)));
