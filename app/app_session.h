@@ -34,6 +34,7 @@ class Pickers;
 class PracticeSession;
 class PracticeView;
 class RandomSource;
+class Settings;
 class ShellOpener;
 class SoundCues;
 class SoundPlayer;
@@ -140,6 +141,8 @@ private:
     AppIdentity m_identity;
     std::string m_dataFolder;
     std::unique_ptr<IniFile> m_settings;
+    // What every reader and writer asks of the file above.
+    std::unique_ptr<Settings> m_typedSettings;
     std::unique_ptr<SoundCues> m_cues;
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;

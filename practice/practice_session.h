@@ -13,8 +13,8 @@
 
 namespace tabulon {
 
-class IniFile;
 class RandomSource;
+class Settings;
 class SoundCues;
 class TickCount;
 
@@ -36,7 +36,7 @@ class PracticeSession {
 public:
     static constexpr std::int32_t kQuestionsPerSet = 10;
 
-    PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues, RandomSource& random,
+    PracticeSession(PracticeView& view, Settings& settings, SoundCues& cues, RandomSource& random,
                     std::optional<PracticeRecording> recording = std::nullopt);
 
     // The Menu screen of a new run: counters 0, idle labels, the operation buttons and "M&ore".
@@ -83,7 +83,7 @@ private:
     void recordClick(const std::string& caption);
 
     PracticeView& m_view;
-    IniFile& m_settings;
+    Settings& m_settings;
     SoundCues& m_cues;
     RandomSource& m_random;
     std::optional<PracticeRecording> m_recording;

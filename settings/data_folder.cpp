@@ -4,7 +4,6 @@
 #include "folder_writable.h"
 #include "ini_file.h"
 #include "platform/paths.h"
-#include "settings_keys.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -112,13 +111,6 @@ std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
         moveAside(path, error.what());
     }
     return std::make_unique<IniFile>(path);
-}
-
-void settlePlaySounds(IniFile& settings) {
-    if (settings.ReadString(keys::kInterface, keys::kPlaySounds, "") != keys::kNo) {
-        settings.WriteString(keys::kInterface, keys::kPlaySounds, keys::kYes);
-    }
-    settings.UpdateFile();
 }
 
 } // namespace tabulon

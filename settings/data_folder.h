@@ -24,8 +24,4 @@ std::string chooseDataFolder(const std::string& programFolder,
 // replaced) and an empty file object is made instead; when that fails too, the error is thrown.
 std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder);
 
-// "Play Sounds" stays "No" only when it is exactly "No"; anything else becomes "Yes". Then the
-// file is written, so every start writes it.
-void settlePlaySounds(IniFile& settings);
-
 } // namespace tabulon

@@ -1,5 +1,6 @@
 #include "app/app_session.h"
 #include "history/progress_loader.h"
+#include "options/options_model.h"
 #include "practice/practice_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
@@ -155,6 +156,67 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
         std::make_tuple(3, 1, 1));
     EXPECT_EQ(report.lifetimeRight, 1);
     EXPECT_TRUE(messages.errors.empty());
+}
+
+// The bytes of the file after each kind of write of a run: which keys appear when, in which
+// order, and where a new section goes.
+TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
+    test::StatisticsView view;
+    AppSession& app = started();
+    PracticeSession& practice = app.practice(view);
+    const std::string sounds = programFolder.path().string();
+    const auto file = [](const std::string& interfaceLines, const std::string& statsLines) {
+        std::string bytes = "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n";
+        return statsLines.empty() ? bytes : bytes + "[Stats]\r\n" + statsLines + "\r\n";
+    };
+    std::string interface = "Play Sounds=Yes\r\n";
+
+    practice.start();
+    practice.chooseOperation(1);
+    interface += "Sound1=" + sounds + "/wind.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first cue";
+
+    practice.chooseLevel(1);
+    interface += "Sound6=" + sounds + "/next.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first question";
+
+    const QuestionRecord question = practice.question();
+    practice.answer(question.RightAnswer);
+    interface += "Sound5=" + sounds + "/correct.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "Correct=1\r\n"))
+        << "a right answer";
+
+    practice.answer(question.RightAnswer == question.AnswerChoices[0] ? question.AnswerChoices[1]
+                                                                      : question.AnswerChoices[0]);
+    practice.answer(question.RightAnswer);
+    interface += "Sound4=" + sounds + "/wrong.wav\r\n";
+    const std::string counts = "Correct=2\r\nWrong=1\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "a wrong answer";
+
+    const ProgressServices progress = app.progressServices();
+    progress.setWeakFactsMoreOften(true);
+    interface += "Weak Facts More Often=Yes\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "weak facts on";
+
+    auto options = app.optionsModel();
+    options->load();
+    options->setPlaySounds(false);
+    options->Accept();
+    std::string confirmed = interface;
+    confirmed.replace(confirmed.find("=Yes"), 4, "=No");
+    confirmed += "Text Foreground Color=clBlack\r\nText Background Color=clWhite\r\n"
+                 "Correct Foreground Color=clLime\r\nCorrect Background Color=clBlack\r\n"
+                 "Wrong Foreground Color=clRed\r\nWrong Background Color=clBlack\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "Options OK";
+
+    progress.setWeakFactsMoreOften(false);
+    confirmed.replace(confirmed.find("More Often=Yes"), 14, "More Often=No");
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "weak facts off";
+
+    practice.next();
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts))
+        << "with sounds off, a cue writes nothing";
+    tasks.finish();
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -1,7 +1,7 @@
 #include "app_window_fixture.h"
 #include "progress/progress_form.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "tests/support/modal.h"
 
 #include <QAction>
@@ -75,8 +75,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
     form->Progress1->trigger();
     EXPECT_TRUE(opened);
     EXPECT_EQ(form->findChild<TProgressForm*>(), nullptr);
-    const IniFile saved((programFolder.path() / "settings.ini").string());
-    EXPECT_TRUE(readWeakFactsMoreOften(saved));
+    IniFile saved((programFolder.path() / "settings.ini").string());
+    EXPECT_TRUE(Settings(saved, programFolder.path().string()).weakFactsMoreOften());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/tick_count.h"
 #include "practice/practice_session.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
 #include "tests/support/statistics_view.h"
@@ -46,12 +46,12 @@ protected:
 
     PracticeRecordingTest()
         : settings((folder.write("settings.ini", kSettings), settingsPath())),
-          cues(settings, player, "/opt/tabulon") {}
+          typed(settings, "/opt/tabulon"), cues(typed, player) {}
 
     std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
     std::unique_ptr<PracticeSession> sessionOver(history::AnswerLog& answers,
                                                  RandomSource& random) {
-        auto session = std::make_unique<PracticeSession>(view, settings, cues, random,
+        auto session = std::make_unique<PracticeSession>(view, typed, cues, random,
                                                          PracticeRecording{answers, ticks});
         session->start();
         return session;
@@ -72,6 +72,7 @@ protected:
 
     TempFolder folder;
     IniFile settings;
+    Settings typed;
     RecordingSoundPlayer player;
     SoundCues cues;
     test::StatisticsView view;
@@ -151,7 +152,7 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
 }
 
 TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInASet) {
-    writeWeakFactsMoreOften(settings, true);
+    typed.setWeakFactsMoreOften(true);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=Yes\r\n"), std::string::npos);
     log.weak = {{7, 8, 1}, {6, 7, 1}, {9, 9, 2}, {3, 4, 3}};
     SeededRandom random(4);
@@ -172,7 +173,7 @@ TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInAS
     EXPECT_GT(weakAsked, 20);
     EXPECT_TRUE(session->progressBasis().weakFactsMoreOften);
 
-    writeWeakFactsMoreOften(settings, false);
+    typed.setWeakFactsMoreOften(false);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=No\r\n"), std::string::npos);
     playSet(*session, 3, 1);
     EXPECT_EQ(log.asked, 80);
@@ -209,7 +210,7 @@ public:
 };
 
 TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneReport) {
-    writeWeakFactsMoreOften(settings, true);
+    typed.setWeakFactsMoreOften(true);
     folder.write("history.sqlite", std::string(2048, '#'));
     FixedWallClock clock;
     HandedBack handed;
