@@ -99,6 +99,8 @@ admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
 # --- The user and the desktop session -------------------------------------------------------
 start_display
 SETTINGS="$XDG_CONFIG_HOME/BRELLAX/Tabulon/settings.ini"
+# The probe runs from the work folder, and Python keeps no compiled copy anywhere.
+export PYTHONDONTWRITEBYTECODE=1
 PROBE="$WORK/a11y_probe.py"
 cp "$(dirname "$0")/a11y_probe.py" "$PROBE"
 chmod 755 "$PROBE"
