@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     tabulon::AppSession session(tabulon::PlatformServices{
         messages, shell, sound, random, [&random] { random.seedFromClock(); }, "/proc/self/exe",
         programFolder, tabulon::roamingAppDataFolder, TABULON_WEB_HOST, poster, beeper, busyCursor,
-        pickers, tasks});
+        pickers, tasks, tabulon::userDataFolder});
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
