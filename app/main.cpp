@@ -3,6 +3,7 @@
 #include "app_form.h"
 #include "app_session.h"
 #include "net/helper_form_poster.h"
+#include "no_display.h"
 #include "platform/clock_random_source.h"
 #include "platform/error_report.h"
 #include "platform/instance_mutex.h"
@@ -27,6 +28,8 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -45,9 +48,13 @@ bool displayMissing() {
 
 int main(int argc, char* argv[]) {
     if (displayMissing()) {
-        std::fputs("Tabulon needs a graphical display (set DISPLAY); for a look without one, run "
-                   "`xvfb-run make run`.\n",
-                   stderr);
+        std::string folder;
+        try {
+            folder = tabulon::programFolder();
+        } catch (const std::exception&) {
+            // Without its folder the program is taken for an installed one.
+        }
+        std::fputs(tabulon::noDisplayMessage(folder).c_str(), stderr);
         return 1;
     }
 
