@@ -27,7 +27,7 @@ command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 /usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh installs them)"
+    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
     exit "$SKIP"
 fi
 
