@@ -210,8 +210,8 @@ expect_centred "$statistics"
 xdotool windowactivate --sync "$statistics" key Return # OK
 wait_for "the Statistics window to close" 20 window_gone Statistics
 # The set's clicks are data: they went to the data folder's default, not beside the settings.
-[ -s "$HOME/.local/share/BRELLAX/Tabulon/history.sqlite" ] ||
-    fail "no practice history in ~/.local/share/BRELLAX/Tabulon/"
+history_written() { [ -s "$HOME/.local/share/BRELLAX/Tabulon/history.sqlite" ]; }
+wait_for "the practice history in ~/.local/share/BRELLAX/Tabulon/" 20 history_written
 [ ! -e "$(dirname "$SETTINGS")/history.sqlite" ] || fail "the practice history went beside the settings"
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
