@@ -7,6 +7,7 @@
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
 #include "settings/data_folder.h"
+#include "settings/database_move.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
@@ -39,8 +40,29 @@ void AppSession::start() {
     m_typedSettings = std::make_unique<Settings>(*m_settings, m_services.programFolder);
     runGuarded(m_services.messages, [this] { m_typedSettings->settlePlaySounds(); });
     m_cues = std::make_unique<SoundCues>(*m_typedSettings, m_services.sound);
-    m_history = std::make_unique<history::AnswerHistory>(
-        history::historyFilePath(m_dataFolder), m_wallClock, m_services.tasks, m_services.messages);
+    m_history = std::make_unique<history::AnswerHistory>(placeHistory(), m_wallClock,
+                                                         m_services.tasks, m_services.messages);
+}
+
+std::string AppSession::placeHistory() {
+    const std::string besideSettings = history::historyFilePath(m_dataFolder);
+    if (!m_services.userDataFolder) {
+        return besideSettings;
+    }
+    try {
+        const std::string path = history::historyFilePath(
+            chooseHistoryFolder(m_dataFolder, m_services.programFolder, m_services.userDataFolder,
+                                m_identity.AppCompanyName, m_identity.AppProductName));
+        if (path != besideSettings) {
+            moveDatabase(besideSettings, path);
+        }
+        return path;
+    } catch (const std::exception& error) {
+        m_services.messages.error(std::string(error.what()) +
+                                  ".\rThe practice history is kept in \"" + besideSettings +
+                                  "\"; nothing is lost.");
+    }
+    return besideSettings;
 }
 
 MainWindowServices AppSession::mainWindowServices() {

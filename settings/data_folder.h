@@ -17,6 +17,14 @@ std::string chooseDataFolder(const std::string& programFolder,
                              const std::function<std::string()>& appDataFolder,
                              const std::string& companyName, const std::string& productName);
 
+// Where the practice history lives, ending with a separator: beside a settings file in the
+// program folder it stays there; otherwise it is data, not configuration, and goes to
+// <userDataFolder>/<company>/<product>/, made as the per-user settings folder is.
+// `userDataFolder` is asked only then, and may throw.
+std::string chooseHistoryFolder(const std::string& dataFolder, const std::string& programFolder,
+                                const std::function<std::string()>& userDataFolder,
+                                const std::string& companyName, const std::string& productName);
+
 // Opens DataFolder + "settings.ini", after removing the temporary files that killed writers
 // left beside it. A file that may not be opened is left as it is and FileRefused is thrown. Any
 // other file that can't be read (not a regular file, too large, not UTF-8) is renamed to
