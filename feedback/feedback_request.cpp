@@ -1,6 +1,7 @@
 #include "feedback_request.h"
 
 #include "platform/form_poster.h"
+#include "protocol/form_fields.h"
 
 namespace tabulon {
 
@@ -54,11 +55,12 @@ std::string assembleFeedbackMessage(FeedbackMark mark, const std::string& memo) 
 std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
                                               const std::string& message,
                                               const std::string& email) {
-    std::vector<std::string> lines = {"cmd=feedback", "appname=" + sender.appCaption,
-                                      "version=" + sender.versionText, "feedback=" + message};
+    std::vector<std::string> lines = {
+        formLine(kCommandField, kFeedbackCommand), formLine(kAppNameField, sender.appCaption),
+        formLine(kVersionField, sender.versionText), formLine(kFeedbackField, message)};
     const std::string address = trimText(email);
     if (!address.empty()) {
-        lines.push_back("email=" + address);
+        lines.push_back(formLine(kEmailField, address));
     }
     return lines;
 }
@@ -80,7 +82,7 @@ std::string postFeedback(FormPoster& poster, const std::string& endpoint,
 }
 
 bool isFeedbackDelivered(const std::string& answer) {
-    return trimText(withCrLfBreaks(answer)) == "OK";
+    return trimText(withCrLfBreaks(answer)) == kFeedbackReceived;
 }
 
 } // namespace tabulon

@@ -1,10 +1,10 @@
 #include "check.h"
 
-#include "check_answer.h"
 #include "platform/form_poster.h"
 #include "platform/messages.h"
 #include "platform/system_identity.h"
 #include "platform/today_date_text.h"
+#include "protocol/check_answer.h"
 #include "scramble.h"
 #include "text/blank_text.h"
 #include "text/integer_text.h"

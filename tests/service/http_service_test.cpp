@@ -1,9 +1,9 @@
 #include "feedback/feedback_request.h"
 #include "net/helper_form_poster.h"
+#include "protocol/check_answer.h"
 #include "service/http_service.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/temp_folder.h"
-#include "update/check_answer.h"
 
 #include <array>
 #include <cstdio>
