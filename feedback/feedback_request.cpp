@@ -1,6 +1,6 @@
 #include "feedback_request.h"
 
-#include "platform/form_poster.h"
+#include "net/secure_then_plain.h"
 #include "protocol/form_fields.h"
 
 namespace tabulon {
@@ -67,18 +67,8 @@ std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
 
 std::string postFeedback(FormPoster& poster, const std::string& endpoint,
                          const std::vector<std::string>& lines) {
-    try {
-        return poster.post("https://" + endpoint, lines, kFeedbackTimeoutMs);
-    } catch (const UntrustedServerError&) {
-        return {};
-    } catch (...) {
-        // Nobody answered the secure attempt; the plain one decides.
-    }
-    try {
-        return poster.post("http://" + endpoint, lines, kFeedbackTimeoutMs);
-    } catch (...) {
-        return {};
-    }
+    return postSecureThenPlain(poster, endpoint, lines, kFeedbackTimeoutMs)
+        .answer.value_or(std::string());
 }
 
 bool isFeedbackDelivered(const std::string& answer) {

@@ -1,6 +1,6 @@
 #include "check.h"
 
-#include "platform/form_poster.h"
+#include "net/secure_then_plain.h"
 #include "platform/messages.h"
 #include "platform/system_identity.h"
 #include "platform/today_date_text.h"
@@ -109,27 +109,22 @@ std::string kindOf(const std::exception& failure) {
     return kind;
 }
 
-// Posts over https and, when nobody answered there, over http. A successful second attempt
-// clears every entry so far; when both fail, or a server failed the certificate or host-name
-// check, the answer is empty.
+// The service's answer, empty when no attempt gave one. An answer over plain http clears every
+// entry so far.
 std::string askService(CheckState& state, const CheckInputs& inputs, FormPoster& poster,
                        const std::vector<std::string>& lines) {
-    try {
-        return poster.post("https://" + inputs.CheckAddress, lines, inputs.timeoutMs);
-    } catch (const UntrustedServerError& forged) {
-        state.LogCheckError(std::string("HTTPS Response:\r") + forged.what());
-        return {};
-    } catch (const std::exception& secureFailure) {
-        state.LogCheckError(std::string("HTTPS Response:\r") + secureFailure.what());
+    const ServiceReply reply =
+        postSecureThenPlain(poster, inputs.CheckAddress, lines, inputs.timeoutMs);
+    if (reply.secureFailure) {
+        state.LogCheckError("HTTPS Response:\r" + *reply.secureFailure);
     }
-    try {
-        std::string answer = poster.post("http://" + inputs.CheckAddress, lines, inputs.timeoutMs);
+    if (reply.answeredOverPlain()) {
         state.ClearCheckErrors();
-        return answer;
-    } catch (const std::exception& plainFailure) {
-        state.LogCheckError(std::string("HTTP Response:\r") + plainFailure.what());
     }
-    return {};
+    if (reply.plainFailure) {
+        state.LogCheckError("HTTP Response:\r" + *reply.plainFailure);
+    }
+    return reply.answer.value_or(std::string());
 }
 
 struct Counting {
