@@ -132,7 +132,9 @@ struct Counting {
     std::int32_t count = 0;
 };
 
-// Steps 12 to 14: ask, accept or refuse the answer, decide.
+// Once the request is counted: asks the service, accepts or refuses its answer, and decides
+// whether the notice is due. A failure that no finer rule handles ends this part only; the
+// caller logs it and the check still finishes.
 void requestAndDecide(CheckState& state, const CheckInputs& inputs, const CheckServices& services,
                       const std::string& machineGuid, std::int32_t runs, const Counting& counting) {
     const CheckFields fields = BuildCheckFields(inputs, *services.system, machineGuid, runs);
