@@ -66,9 +66,7 @@ public:
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
-        asStoreError([&] {
-            const std::lock_guard lock(m_writeMutex);
-            sqlite::Transaction transaction(m_writer);
+        write([&] {
             sqlite::Statement insert(m_writer,
                                      "INSERT INTO feedback (received_at, machine, app_name, "
                                      "version, message, email) VALUES (?, ?, ?, ?, ?, ?)");
@@ -82,7 +80,6 @@ public:
                     .step();
                 insert.reset();
             }
-            transaction.commit();
         });
     }
 
@@ -132,9 +129,7 @@ public:
     }
 
     void setRelease(const Release& release) override {
-        asStoreError([&] {
-            const std::lock_guard lock(m_writeMutex);
-            sqlite::Transaction transaction(m_writer);
+        write([&] {
             sqlite::Statement(
                 m_writer, "INSERT INTO release (id, version, url, important, published_on) "
                           "VALUES (1, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
@@ -145,14 +140,11 @@ public:
                 .bind(3, release.important)
                 .bind(4, release.date)
                 .step();
-            transaction.commit();
         });
     }
 
     void recordChecks(std::span<const CheckRecord> checks) override {
-        asStoreError([&] {
-            const std::lock_guard lock(m_writeMutex);
-            sqlite::Transaction transaction(m_writer);
+        write([&] {
             sqlite::Statement insert(m_writer,
                                      "INSERT INTO update_check (checked_at, version, machine) "
                                      "VALUES (?, ?, ?)");
@@ -160,13 +152,22 @@ public:
                 insert.bind(1, check.at).bind(2, check.version).bind(3, check.machine).step();
                 insert.reset();
             }
-            transaction.commit();
         });
     }
 
     std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check"); }
 
 private:
+    // One writer at a time, each in one transaction, so that a failure stores nothing of it.
+    template <typename Work> void write(Work&& work) {
+        asStoreError([&] {
+            const std::lock_guard lock(m_writeMutex);
+            sqlite::Transaction transaction(m_writer);
+            work();
+            transaction.commit();
+        });
+    }
+
     // A read connection taken from the idle ones (or made) and given back afterwards.
     class Reader {
     public:
