@@ -66,6 +66,8 @@ CheckAnswer ReadCheckAnswer(std::string_view answer) {
 }
 
 std::string writeCheckAnswer(const AnnouncedRelease& release) {
+    // In the order of AnswerLine. The program reads no date and no size: those lines keep the
+    // other fields on theirs.
     const std::array<std::string_view, kTags.size()> values = {
         release.version, release.url, release.date, "1", "", release.important};
     std::string answer;
