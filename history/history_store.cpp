@@ -1,5 +1,7 @@
 #include "history_store.h"
 
+#include "sqlite/transaction.h"
+
 #include <algorithm>
 
 namespace tabulon::history {
@@ -49,27 +51,6 @@ void checkVersion(Connection& db) {
     }
 }
 
-// A transaction that is rolled back unless committed, so that a failed click leaves no trace.
-class Transaction {
-public:
-    explicit Transaction(Connection& db) : m_db(db) { m_db.exec("BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (!m_committed) {
-            sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void commit() {
-        m_db.exec("COMMIT");
-        m_committed = true;
-    }
-
-private:
-    Connection& m_db;
-    bool m_committed = false;
-};
-
 Connection openWithSchema(const std::string& path, std::chrono::milliseconds busyTimeout) {
     Connection db(path, true, busyTimeout);
     db.exec("PRAGMA journal_mode=WAL");
@@ -77,7 +58,7 @@ Connection openWithSchema(const std::string& path, std::chrono::milliseconds bus
     db.exec("PRAGMA synchronous=FULL");
     checkVersion(db);
     if (db.queryInt("PRAGMA user_version") == 0) {
-        Transaction transaction(db);
+        sqlite::Transaction transaction(db);
         if (db.queryInt("PRAGMA user_version") == 0) {
             db.exec(kSchema);
             db.exec("PRAGMA user_version=1");
@@ -117,7 +98,7 @@ HistoryWriter::HistoryWriter(const std::string& path, std::chrono::milliseconds 
       m_writeFact(m_db.prepare("INSERT OR REPLACE INTO fact VALUES(?,?,?,?,?,?,?,?,?)")) {}
 
 void HistoryWriter::store(const std::vector<StoredClick>& clicks) {
-    Transaction transaction(m_db);
+    sqlite::Transaction transaction(m_db);
     for (const StoredClick& stored : clicks) {
         storeOne(stored);
     }

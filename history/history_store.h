@@ -2,7 +2,7 @@
 
 #include "answer_log.h"
 #include "platform/wall_clock.h"
-#include "sqlite_connection.h"
+#include "sqlite/sqlite_connection.h"
 
 #include <chrono>
 #include <cstdint>
@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace tabulon::history {
+
+using sqlite::Connection;
+using sqlite::SqliteError;
+using sqlite::Statement;
 
 // The practice history lies beside "settings.ini"; `dataFolder` ends with a separator.
 std::string historyFilePath(const std::string& dataFolder);
