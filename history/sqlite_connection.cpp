@@ -117,6 +117,12 @@ std::int64_t Statement::columnInt(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }
 
+std::string Statement::columnText(int column) const {
+    const auto* text = sqlite3_column_text(m_statement, column);
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+}
+
 std::vector<std::int32_t> Statement::columnBlob(int column) const {
     const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(m_statement, column));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));

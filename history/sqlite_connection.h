@@ -62,6 +62,8 @@ public:
     void reset();
 
     std::int64_t columnInt(int column) const;
+    // A number's decimal text for a numeric column.
+    std::string columnText(int column) const;
     std::vector<std::int32_t> columnBlob(int column) const;
 
 private:

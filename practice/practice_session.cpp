@@ -147,17 +147,13 @@ void PracticeSession::answer(const std::string& caption) {
     if (caption == m_question.RightAnswer) {
         Correct();
     } else {
-        std::string shown = m_question.QuestionText;
-        if (const auto end = shown.rfind(" = ?"); end != std::string::npos) {
-            shown.erase(end);
-        }
-        m_setMistakes.push_back({std::move(shown), caption, m_question.RightAnswer});
         Wrong();
     }
 }
 
 void PracticeSession::recordClick(const std::string& caption) {
     const bool first = std::exchange(m_firstClick, false);
+    const bool firstOfSet = std::exchange(m_firstOfSet, false);
     if (!m_recording) {
         return;
     }
@@ -166,13 +162,12 @@ void PracticeSession::recordClick(const std::string& caption) {
                              m_question.SecondOperand, caption, m_question.RightAnswer,
                              static_cast<std::int32_t>(std::min<std::uint32_t>(
                                  elapsed, std::numeric_limits<std::int32_t>::max())),
-                             first});
+                             first, firstOfSet});
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
     return {readStatsCount(m_settings, keys::kCorrectCount),
-            readStatsCount(m_settings, keys::kWrongCount), m_setMistakes,
-            readWeakFactsMoreOften(m_settings)};
+            readStatsCount(m_settings, keys::kWrongCount), readWeakFactsMoreOften(m_settings)};
 }
 
 void PracticeSession::chooseOperation(std::int16_t operation) {
@@ -190,7 +185,7 @@ void PracticeSession::chooseOperation(std::int16_t operation) {
 void PracticeSession::chooseLevel(std::int16_t level) {
     m_chosenLevel = level;
     m_askedInSet.clear();
-    m_setMistakes.clear();
+    m_firstOfSet = true;
     HizayaGir();
     SoruGoster();
 }

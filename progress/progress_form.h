@@ -16,8 +16,9 @@ namespace tabulon {
 
 class ProgressChart;
 
-// The Progress window: per operation and level the share of right answers and the median
-// answer time by day, the lifetime counts, the weakest facts, the last set's mistakes, the
+// The Progress window: per operation and level the share of questions right and the median
+// answer time by day, the lifetime counts, the facts weak now and those missed most lately, the
+// last set's mistakes, the
 // states of the Easy multiplication and division facts, and "Ask weak facts more often". It
 // opens at once and fills in when the report, built away from the GUI thread, is there. Created
 // fresh for each opening and shown modally; the caller owns it.
@@ -36,6 +37,7 @@ private:
     void showReport(history::ProgressReport report);
     void showSelection();
     void showWeakest();
+    void showMissedMost();
     void showMistakes();
     void showGrid();
     ProgressSelection selection() const;
@@ -54,6 +56,8 @@ private:
     QLabel* m_lifetime = nullptr;
     QTableWidget* m_weakest = nullptr;
     QLabel* m_weakestNone = nullptr;
+    QTableWidget* m_missedMost = nullptr;
+    QLabel* m_missedMostNone = nullptr;
     QTableWidget* m_mistakes = nullptr;
     QLabel* m_mistakesNone = nullptr;
     QComboBox* m_gridOperation = nullptr;
