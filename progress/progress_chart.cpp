@@ -14,6 +14,9 @@ namespace {
 // Plain data: nothing of the window runs before it first opens.
 constexpr char kPercentTitle[] = "Right at the first click (%)";
 constexpr char kTimeTitle[] = "Median time (s)";
+// Short, so that they fit along a low chart; the legend names the series in full.
+constexpr char kPercentAxis[] = "% right";
+constexpr char kTimeAxis[] = "seconds";
 constexpr double kMarkSize = 7;
 constexpr int kPercentSteps = 4;
 // Days further apart than this are not joined by the lines.
@@ -199,8 +202,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignCenter, title);
         painter.restore();
     };
-    axisTitle(QString::fromLatin1(kPercentTitle), line * 0.6, -90);
-    axisTitle(QString::fromLatin1(kTimeTitle), width() - line * 0.6, 90);
+    axisTitle(QString::fromLatin1(kPercentAxis), line * 0.6, -90);
+    axisTitle(QString::fromLatin1(kTimeAxis), width() - line * 0.6, 90);
 
     // Date labels at round dates, as many as fit side by side.
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + line;

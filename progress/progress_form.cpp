@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,7 +113,12 @@ TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     setFont(designFont(13));
     createControls();
     // Everything at once where the screen has room; a smaller screen scrolls the contents.
-    resize(sizeHint().boundedTo(screen()->availableSize() * 9 / 10));
+    const QMargins margins = layout()->contentsMargins();
+    const QSize whole(
+        m_page->sizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width() +
+            margins.left() + margins.right(),
+        sizeHint().height() - m_scroll->sizeHint().height() + m_page->sizeHint().height());
+    resize(whole.boundedTo(screen()->availableSize() * 9 / 10));
     centreOnScreen(*this);
     load();
 }
@@ -176,7 +182,7 @@ void TProgressForm::createControls() {
     m_lifetime->setAccessibleName(QStringLiteral("All time"));
     layout->addWidget(m_lifetime);
 
-    auto* facts = new QHBoxLayout;
+    auto* facts = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* weakestBox = new QGroupBox(QStringLiteral("Weak now"), page);
     auto* weakestLayout = new QVBoxLayout(weakestBox);
     m_weakest = makeTable(weakestBox, "WeakestTable",
@@ -211,7 +217,7 @@ void TProgressForm::createControls() {
     facts->addWidget(missedBox, 2);
     layout->addLayout(facts);
 
-    auto* lists = new QHBoxLayout;
+    auto* lists = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), page);
     auto* mistakesLayout = new QVBoxLayout(mistakesBox);
     m_mistakes = makeTable(mistakesBox, "MistakesTable",
@@ -285,6 +291,9 @@ void TProgressForm::createControls() {
     lists->addWidget(gridBox, 0);
     layout->addLayout(lists);
     scroll->setWidget(page);
+    m_scroll = scroll;
+    m_page = page;
+    m_rows = {facts, lists};
     outer->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -333,6 +342,27 @@ void TProgressForm::createControls() {
         runGuarded(m_services.messages, [this, on] { m_services.setWeakFactsMoreOften(on); });
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TProgressForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    reflow();
+}
+
+void TProgressForm::reflow() {
+    const int room = m_scroll->viewport()->width();
+    for (QBoxLayout* row : m_rows) {
+        int needed = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            if (const QWidget* box = row->itemAt(i)->widget()) {
+                needed += box->minimumSizeHint().width() + row->spacing();
+            }
+        }
+        const auto direction = needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() != direction) {
+            row->setDirection(direction);
+        }
+    }
 }
 
 void TProgressForm::load() {
@@ -387,6 +417,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
     showMissedMost();
     showMistakes();
     showGrid();
+    reflow();
 }
 
 ProgressSelection TProgressForm::selection() const {

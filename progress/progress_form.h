@@ -4,12 +4,15 @@
 #include "progress_services.h"
 
 #include <QDialog>
+#include <array>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace tabulon {
@@ -31,8 +34,13 @@ public:
 
     bool loaded() const { return m_loaded; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
+    // Side by side where the width has room for them, else one below the other.
+    void reflow();
     void load();
     void showReport(history::ProgressReport report);
     void showSelection();
@@ -48,6 +56,9 @@ private:
     history::ProgressReport m_report;
     bool m_loaded = false;
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_page = nullptr;
+    std::array<QBoxLayout*, 2> m_rows{};
     QComboBox* m_operation = nullptr;
     QComboBox* m_level = nullptr;
     QLabel* m_error = nullptr;
