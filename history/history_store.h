@@ -44,11 +44,15 @@ public:
 
 private:
     void storeOne(const StoredClick& stored);
+    void uncountQuestion();
 
     Connection m_db;
     Statement m_insertAnswer;
     Statement m_readDay;
     Statement m_writeDay;
+    Statement m_questionStart;
+    Statement m_questionMissed;
+    Statement m_uncountDay;
     Statement m_readFact;
     Statement m_writeFact;
 };

@@ -145,17 +145,13 @@ void PracticeSession::answer(const std::string& caption) {
     if (caption == m_question.RightAnswer) {
         Correct();
     } else {
-        std::string shown = m_question.QuestionText;
-        if (const auto end = shown.rfind(" = ?"); end != std::string::npos) {
-            shown.erase(end);
-        }
-        m_setMistakes.push_back({std::move(shown), caption, m_question.RightAnswer});
         Wrong();
     }
 }
 
 void PracticeSession::recordClick(const std::string& caption) {
     const bool first = std::exchange(m_firstClick, false);
+    const bool firstOfSet = std::exchange(m_firstOfSet, false);
     if (!m_recording) {
         return;
     }
@@ -164,13 +160,12 @@ void PracticeSession::recordClick(const std::string& caption) {
                              m_question.SecondOperand, caption, m_question.RightAnswer,
                              static_cast<std::int32_t>(std::min<std::uint32_t>(
                                  elapsed, std::numeric_limits<std::int32_t>::max())),
-                             first});
+                             first, firstOfSet});
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
     return {m_settings.lifetimeCount(LifetimeCount::Right),
-            m_settings.lifetimeCount(LifetimeCount::Wrong), m_setMistakes,
-            m_settings.weakFactsMoreOften()};
+            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.weakFactsMoreOften()};
 }
 
 void PracticeSession::chooseOperation(std::int16_t operation) {
@@ -188,7 +183,7 @@ void PracticeSession::chooseOperation(std::int16_t operation) {
 void PracticeSession::chooseLevel(std::int16_t level) {
     m_chosenLevel = level;
     m_askedInSet.clear();
-    m_setMistakes.clear();
+    m_firstOfSet = true;
     HizayaGir();
     SoruGoster();
 }

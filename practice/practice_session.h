@@ -73,9 +73,7 @@ public:
     std::int32_t WrongCount() const { return m_wrongCount; }
     bool QuestionMissed() const { return m_questionMissed; }
 
-    // The wrong clicks of the set on screen or, between sets, of the last one.
-    const std::vector<history::Mistake>& lastSetMistakes() const { return m_setMistakes; }
-    // The lifetime counts, the option and the last set's mistakes, for the progress report.
+    // The lifetime counts and the option, for the progress report.
     history::ProgressBasis progressBasis() const;
 
 private:
@@ -97,9 +95,9 @@ private:
     bool m_questionMissed = false;
 
     AskedPairs m_askedInSet;
-    std::vector<history::Mistake> m_setMistakes;
     std::uint32_t m_shownAtTick = 0;
     bool m_firstClick = false;
+    bool m_firstOfSet = false;
 };
 
 } // namespace tabulon

@@ -153,9 +153,9 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
         (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 1u);
-    EXPECT_EQ(
-        std::make_tuple(report.days[0].operation, report.days[0].answers, report.days[0].right),
-        std::make_tuple(3, 1, 1));
+    EXPECT_EQ(std::make_tuple(report.days[0].operation, report.days[0].clicks,
+                              report.days[0].rightClicks),
+              std::make_tuple(3, 1, 1));
     EXPECT_EQ(report.lifetimeRight, 1);
     EXPECT_TRUE(messages.errors.empty());
     EXPECT_TRUE(fs::is_empty(dataHome.path())) << "a history in the program folder stays there";

@@ -61,7 +61,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
         ASSERT_TRUE(progress.loaded());
         EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("ErrorLabel"))->text(), QString());
         EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("SummaryLabel"))->text(),
-                  QStringLiteral("Multiplication, Easy: 1 answer on 1 day, 0 % right."));
+                  QStringLiteral("Multiplication, Easy, all time: 1 question on 1 day, 0 % right "
+                                 "at the first click (1 click in all)."));
         auto* mistakes = progress.findChild<QTableWidget*>(QStringLiteral("MistakesTable"));
         ASSERT_EQ(mistakes->rowCount(), 1);
         EXPECT_NE(question.find(mistakes->item(0, 0)->text().toStdString()), std::string::npos);

@@ -133,22 +133,20 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
     EXPECT_EQ(log.clicks[2].elapsedMs, 800);
     EXPECT_TRUE(log.clicks[2].firstClick);
 
-    const std::string shown =
-        std::to_string(first.FirstOperand) + " x " + std::to_string(first.SecondOperand);
-    ASSERT_EQ(session->lastSetMistakes().size(), 1u);
-    EXPECT_EQ(session->lastSetMistakes()[0].question, shown);
-    EXPECT_EQ(session->lastSetMistakes()[0].chosen, wrong);
-    EXPECT_EQ(session->lastSetMistakes()[0].answer, first.RightAnswer);
+    // Only a set's very first click marks where the set starts.
+    EXPECT_EQ((std::vector<bool>{log.clicks[0].firstOfSet, log.clicks[1].firstOfSet,
+                                 log.clicks[2].firstOfSet}),
+              (std::vector<bool>{true, false, false}));
 
     const history::ProgressBasis basis = session->progressBasis();
     EXPECT_EQ(std::make_tuple(basis.lifetimeRight, basis.lifetimeWrong, basis.weakFactsMoreOften),
               std::make_tuple(2, 1, false));
-    EXPECT_EQ(basis.lastSetMistakes.size(), 1u);
 
     session->backToMenu();
     session->chooseOperation(3);
     session->chooseLevel(1);
-    EXPECT_TRUE(session->lastSetMistakes().empty()) << "a new set starts a new list";
+    session->answer(session->question().RightAnswer);
+    EXPECT_TRUE(log.clicks.back().firstOfSet) << "a new set is marked again";
 }
 
 TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInASet) {
