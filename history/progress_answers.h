@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history_store.h"
 #include "progress_report.h"
-#include "sqlite_connection.h"
 
 #include <vector>
 

@@ -179,11 +179,11 @@ fs::path historyOfAKilledRun(const fs::path& folder) {
     return path;
 }
 
-int answersIn(const fs::path& history) {
+int clicksIn(const fs::path& history) {
     const history::ProgressReport report =
         history::loadProgressReport(history.string(), history::ProgressBasis{});
     EXPECT_EQ(report.error, "");
-    return report.days.empty() ? 0 : report.days[0].answers;
+    return report.days.empty() ? 0 : report.days[0].clicks;
 }
 
 TEST_F(AppSessionTest, AnEarlierHistoryBesidePerUserSettingsMovesToTheDataFolderWithItsLog) {
@@ -196,7 +196,7 @@ TEST_F(AppSessionTest, AnEarlierHistoryBesidePerUserSettingsMovesToTheDataFolder
     for (const char* suffix : {"", "-wal", "-shm"}) {
         EXPECT_FALSE(fs::exists(earlier.string() + suffix)) << suffix;
     }
-    EXPECT_EQ(answersIn(moved), 1) << "the logged click moved with its database";
+    EXPECT_EQ(clicksIn(moved), 1) << "the logged click moved with its database";
     EXPECT_EQ(fs::status(moved.parent_path()).permissions(), fs::perms::owner_all);
 
     // Once moved, a later start finds it in place and an older copy's new file is left be.
@@ -204,7 +204,7 @@ TEST_F(AppSessionTest, AnEarlierHistoryBesidePerUserSettingsMovesToTheDataFolder
     appData.write("BRELLAX/Tabulon/history.sqlite", "an older version's since");
     EXPECT_EQ(started().historyPath(), moved.string());
     EXPECT_EQ(appData.read("BRELLAX/Tabulon/history.sqlite"), "an older version's since");
-    EXPECT_EQ(answersIn(moved), 1);
+    EXPECT_EQ(clicksIn(moved), 1);
 }
 
 TEST_F(AppSessionTest, AHistoryThatCannotMoveIsUsedWhereItIsAndTheLearnerTold) {
@@ -217,7 +217,7 @@ TEST_F(AppSessionTest, AHistoryThatCannotMoveIsUsedWhereItIsAndTheLearnerTold) {
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_NE(messages.errors[0].find("nothing is lost"), std::string::npos) << messages.errors[0];
     EXPECT_NE(messages.errors[0].find(earlier.string()), std::string::npos) << messages.errors[0];
-    EXPECT_EQ(answersIn(earlier), 1);
+    EXPECT_EQ(clicksIn(earlier), 1);
     EXPECT_EQ(dataHome.read("BRELLAX"), "a file in the folder's place");
 }
 
