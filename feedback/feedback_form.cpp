@@ -20,6 +20,8 @@ namespace tabulon {
 namespace {
 
 constexpr int kMemoMaxLength = 10000;
+// Room between the memo's frame and its text, which would otherwise nearly touch.
+constexpr int kMemoTextMargin = 8;
 constexpr int kPictureSize = 32;
 
 PointerButton pointerButton(Qt::MouseButton button) {
@@ -74,6 +76,7 @@ void TFeedbackForm::setUpControls() {
          std::initializer_list<QObject*>{Panel4, Image1, Panel5, Image2, Memo1, BitBtn1}) {
         watched->installEventFilter(this);
     }
+    Memo1->document()->setDocumentMargin(kMemoTextMargin);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { limitMemoLength(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { m_model->send(); }); });
     Memo1->setFocus(Qt::OtherFocusReason);
