@@ -436,6 +436,10 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
     target->setVisible(visible);
     if (!visible) {
         setFontEmphasis(target, false);
+    } else if (control == PracticeControl::Answer1) {
+        // A new question: the focus must not stay on "<<< &Menu", where the Space a learner
+        // presses to go on would drop the set.
+        target->setFocus(Qt::OtherFocusReason);
     } else if (const QWidget* focused = focusWidget();
                focused == nullptr || !focused->isVisible()) {
         // The keyboard follows the screen: a hidden button must not keep the focus, or Space
