@@ -5,6 +5,7 @@
 #include "practice/question_generator.h"
 #include "progress_chart.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     resize(sizeHint()
                .expandedTo(QSize(metrics.height() * 60, metrics.height() * 40))
                .boundedTo(screen()->availableSize()));
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     load();
 }
 
