@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "ui/picture.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ void TFeedbackForm::setUpControls() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     // The design font has pixel heights, which a form file can't give.
     setFont(designFont(11));
     const struct {
