@@ -63,10 +63,22 @@ protected:
     test::HeldTasks tasks;
     test::ScriptedPickers pickers;
     int seeds = 0;
-    AppSession session{
-        PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, "/proc/self/exe",
-                         programFolder.path().string(), [this] { return appData.path().string(); },
-                         "www.brellax.example", nullptr, beeper, cursor, pickers, tasks}};
+    AppSession session{PlatformServices{
+        .messages = messages,
+        .shell = shell,
+        .sound = sound,
+        .random = random,
+        .seedRandom = [this] { ++seeds; },
+        .executablePath = "/proc/self/exe",
+        .programFolder = programFolder.path().string(),
+        .appDataFolder = [this] { return appData.path().string(); },
+        .webHost = "www.brellax.example",
+        .poster = nullptr,
+        .beeper = beeper,
+        .busyCursor = cursor,
+        .pickers = pickers,
+        .tasks = tasks,
+    }};
 };
 
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {

@@ -20,9 +20,21 @@ class AppWindowFixture : public ::testing::Test {
 protected:
     void start() {
         session = std::make_unique<AppSession>(PlatformServices{
-            messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", poster, beeper,
-            cursor, pickers, tasks});
+            .messages = messages,
+            .shell = shell,
+            .sound = sound,
+            .random = random,
+            .seedRandom = [] {},
+            .executablePath = "/proc/self/exe",
+            .programFolder = programFolder.path().string(),
+            .appDataFolder = [this] { return appData.path().string(); },
+            .webHost = "www.brellax.example",
+            .poster = poster,
+            .beeper = beeper,
+            .busyCursor = cursor,
+            .pickers = pickers,
+            .tasks = tasks,
+        });
         session->start();
         form = std::make_unique<TAppForm>(*session);
         form->FormCreate();
