@@ -24,8 +24,8 @@ struct QuestionRecord {
 };
 
 // The operation and level of the numbers the practice loop keeps (1 addition, 2 subtraction,
-// 3 multiplication, 4 division; 1 Easy, 2 Medium, 3 Hard). Throw std::invalid_argument for any
-// other number.
+// 3 multiplication, 4 division; 1 Easy, 2 Medium, 3 Hard); each throws std::invalid_argument for
+// any other number.
 Operation chosenOperation(std::int16_t islemno);
 Level chosenLevel(std::int16_t levelno);
 

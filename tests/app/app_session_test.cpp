@@ -1,4 +1,5 @@
 #include "app/app_session.h"
+#include "app_fakes.h"
 #include "history/history_store.h"
 #include "history/progress_loader.h"
 #include "options/options_model.h"
@@ -26,41 +27,20 @@ using test::TempFolder;
 const std::string kFirstStartBytes = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n";
 
 // Start-up as main() runs it, over temporary folders and this test program's own version block.
-class AppSessionTest : public ::testing::Test {
+class AppSessionTest : public ::testing::Test, protected test::AppFakes {
 protected:
+    AppSessionTest() : AppFakes(3) {}
+
     AppSession& started(const std::string& executable = "/proc/self/exe") {
-        session.emplace(PlatformServices{
-            .messages = messages,
-            .shell = shell,
-            .sound = sound,
-            .random = random,
-            .seedRandom = [] {},
-            .executablePath = executable,
-            .programFolder = programFolder.path().string(),
-            .appDataFolder = [this] { return appData.path().string(); },
-            .webHost = "www.brellax.example",
-            .poster = nullptr,
-            .beeper = beeper,
-            .busyCursor = cursor,
-            .pickers = pickers,
-            .tasks = tasks,
-            .userDataFolder = [this] { return dataHome.path().string(); },
-        });
+        PlatformServices platform = services();
+        platform.executablePath = executable;
+        platform.userDataFolder = [this] { return dataHome.path().string(); };
+        session.emplace(std::move(platform));
         session->start();
         return *session;
     }
 
-    TempFolder programFolder;
-    TempFolder appData;
     TempFolder dataHome;
-    test::CountingBeeper beeper;
-    test::CountingCursor cursor;
-    test::HeldTasks tasks;
-    test::ScriptedPickers pickers;
-    test::RecordingMessages messages;
-    test::RecordingShell shell;
-    test::RecordingSoundPlayer sound;
-    test::SeededRandom random{3};
     std::optional<AppSession> session;
 };
 

@@ -153,7 +153,8 @@ TEST_F(ProgressAnswersTest, AFactWeakOnlyForSlownessSaysHowSlow) {
 }
 
 // Rows of an operation or level this program doesn't know, as a later version might add, are
-// left out of every figure rather than shown under another operation's name.
+// left out of every figure rather than shown under another's name; so are numbers that would
+// wrap onto a known one in 16 bits.
 TEST_F(ProgressAnswersTest, RowsOfAnUnknownOperationOrLevelAreLeftOut) {
     ask(0, Operation::Multiplication, 7, 8, "56", {"54", "56"}, 4000, true);
     ask(0, Operation::Division, 8, 4, "2", {"3"});
@@ -189,10 +190,11 @@ TEST_F(ProgressAnswersTest, RowsOfAnUnknownOperationOrLevelAreLeftOut) {
             "left_operand, right_operand, chosen, answer, elapsed_ms, first_click FROM answer;"
             "INSERT INTO day_figure SELECT day, operation + 4, level, answers, right_answers, "
             "times, "
-            "questions, right_questions FROM day_figure UNION ALL SELECT day, operation, 4, "
+            "questions, right_questions FROM day_figure UNION ALL SELECT day, operation, level + "
+            "65536, "
             "answers, right_answers, times, questions, right_questions FROM day_figure;"
             "INSERT INTO fact SELECT 0, level, left_operand, right_operand, showings, "
-            "misses, recent, box, times FROM fact UNION ALL SELECT operation, 0, "
+            "misses, recent, box, times FROM fact UNION ALL SELECT operation, level + 65536, "
             "left_operand, right_operand, showings, misses, recent, box, times FROM fact;",
             nullptr, nullptr, nullptr),
         SQLITE_OK);
