@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/connection_limits.h"
+#include "service/request_deadlines.h"
 #include "service/worker_pool.h"
 
 #include <cstddef>
@@ -74,6 +75,7 @@ public:
 
 private:
     struct Exchange;
+    struct Connection;
     struct Callbacks;
 
     // The library's calls for one request: its head, each part of its body, then its end.
@@ -85,6 +87,7 @@ private:
     HttpServerOptions m_options;
     std::vector<HttpRoute> m_routes;
     WorkerPool m_workers;
+    RequestDeadlines m_deadlines;
     MHD_Daemon* m_daemon = nullptr;
     int m_listenSocket = -1;
     int m_port = 0;

@@ -219,7 +219,7 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
 
 // The program tells its user the message was sent on "OK": only a whole body may get it.
 TEST_F(HttpServiceTest, StoresNoMessageCutOffBeforeItsDeclaredLength) {
-    config.connections.idleSeconds = 1;
+    config.connections.requestSeconds = 1;
     start();
     const std::string whole = tabulon::test::formPost(
         kFeedbackPath, "cmd=feedback&feedback=" + std::string(1000 - 22, 'a'));
@@ -235,6 +235,30 @@ TEST_F(HttpServiceTest, StoresNoMessageCutOffBeforeItsDeclaredLength) {
             << (halfClose ? "half-closed: " : "stalled: ") << answer;
     }
     EXPECT_EQ(store->feedbackCount(), 0);
+
+    // The longest message the program sends, far larger than a connection's buffer, comes whole.
+    std::string longest;
+    while (longest.size() < 3 * 10000) {
+        longest += "\xE2\x9C\x93";
+    }
+    EXPECT_TRUE(isFeedbackDelivered(poster.post(address("http", kFeedbackPath),
+                                                feedbackRequestLines(kSender, longest, ""),
+                                                kFeedbackTimeoutMs)));
+    EXPECT_EQ(store->feedbackCount(), 1);
+}
+
+// A time-out that restarts with every byte would keep this connection for as long as it trickles.
+TEST_F(HttpServiceTest, EndsARequestThatTricklesInPastItsTime) {
+    config.connections.requestSeconds = 1;
+    start();
+    tabulon::test::RawClient client(service->port());
+    ASSERT_TRUE(client.send("POST /php/check2.php HTTP/1.1\r\nX-Slow: "));
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (client.connected() && std::chrono::steady_clock::now() < bound) {
+        client.send("a");
+        client.closedWithin(std::chrono::milliseconds(200));
+    }
+    EXPECT_FALSE(client.connected());
 }
 
 TEST_F(HttpServiceTest, EndsAKeptAliveConnectionAfterItsRequests) {
