@@ -156,7 +156,7 @@ TEST_F(AttackTest, AnswersLegitimateChecksThroughIdleSlowAndFloodingConnections)
         for (std::size_t i = 0; i < 2000; ++i) {
             idlers.emplace_back(service.port(), attacker(1, i));
         }
-        ASSERT_TRUE(eventually([&] { return service.openFiles() >= 2000; }, 10s))
+        EXPECT_TRUE(eventually([&] { return service.openFiles() >= 2000; }, 10s))
             << "the service holds " << service.openFiles() << " files";
         for (int i = 0; i < 5; ++i) {
             expectAnswered("2,000 idle connections");
