@@ -38,13 +38,15 @@ struct HttpAnswer {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
-// A handler runs on a worker thread and may block; it never throws.
+// A handler never throws. It runs on a worker thread and may block, or, when it never waits,
+// on the event loop itself, sparing the request two passes between threads.
 struct HttpRoute {
     std::string method;
     std::string path;
     std::function<HttpAnswer(const HttpRequest&)> handle;
     // The answer to a body over the bound, sent without reading it.
     HttpAnswer tooLarge;
+    bool waits = true;
 };
 
 struct HttpServerOptions {
