@@ -131,6 +131,7 @@ struct HttpServer::Exchange {
     const HttpRoute* route = nullptr;
     HttpRequest request;
     bool lastOnConnection = false;
+    bool tooLarge = false;
     bool dispatched = false;
     std::optional<HttpAnswer> ready; // set by the worker before it resumes the connection
 };
@@ -273,12 +274,20 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (*size > 0) {
         const std::size_t received = *size;
         *size = 0;
-        if (exchange.request.body.size() + received > m_options.bodyBytes) {
-            // A body without a declared length, past the bound: refused, or the connection closed.
-            return answer(connection, exchange, exchange.route->tooLarge);
+        if (exchange.tooLarge || exchange.request.body.size() + received > m_options.bodyBytes) {
+            // A body without a declared length is found too large on the way. The library answers
+            // only once the body has come, so the rest is read and dropped, within the request's
+            // time like any body.
+            exchange.tooLarge = true;
+            exchange.lastOnConnection = true;
+            std::string().swap(exchange.request.body);
+            return true;
         }
         exchange.request.body.append(data, received);
         return true;
+    }
+    if (exchange.tooLarge) {
+        return answer(connection, exchange, exchange.route->tooLarge);
     }
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ public:
     explicit ServiceProcess(const std::filesystem::path& folder) {
         const std::filesystem::path config = folder / "service.conf";
         std::ofstream(config) << "store = sqlite:" << (folder / "service.db").string() << "\n";
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer holds freed memory back for a while, which is none of the service's.
+        const char* given = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS",
+               (std::string(given == nullptr ? "" : given) + ":quarantine_size_mb=8").c_str(), 1);
+#endif
         int out[2];
         if (pipe(out) != 0) {
             return;
@@ -63,7 +70,9 @@ public:
             waitpid(m_pid, nullptr, 0);
         }
     }
-    int port() const { return m_port; }
+    int port() const {
+        return m_port;
+    }
     // A line of /proc/PID/status, in bytes.
     std::int64_t memory(const std::string& field) const {
         std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");

@@ -192,6 +192,16 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
     // Refused from its declared length, before the body is read.
     EXPECT_EQ(tooLarge->status, 413);
     EXPECT_NE(tooLarge->body, "OK");
+    // Without a declared length, found on the way.
+    tabulon::test::RawClient chunked(service->port());
+    ASSERT_TRUE(chunked.send("POST /php/feedback.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(chunked.send("800\r\n" + std::string(0x800, 'a') + "\r\n"));
+    }
+    ASSERT_TRUE(chunked.send("0\r\n\r\n"));
+    EXPECT_TRUE(chunked.readUntilClosed(std::chrono::seconds(20)).starts_with("HTTP/1.1 413"));
 
     const auto wrongType = postRaw("cmd=feedback&feedback=hi", "text/plain");
     ASSERT_TRUE(wrongType);
