@@ -65,6 +65,24 @@ std::string AppSession::placeHistory() {
     return besideSettings;
 }
 
+std::string AppSession::chosenLanguage() const {
+    return m_typedSettings ? m_typedSettings->language() : std::string();
+}
+
+void AppSession::chooseLanguage(const std::string& code) {
+    if (!m_typedSettings) {
+        throw std::logic_error("Choosing a language needs a started session");
+    }
+    m_typedSettings->setLanguage(code);
+}
+
+void AppSession::useSigns(SignStyle signs) {
+    m_signs = signs;
+    if (m_practice) {
+        m_practice->useSigns(signs);
+    }
+}
+
 MainWindowServices AppSession::mainWindowServices() {
     return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
@@ -77,6 +95,7 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         m_practice =
             std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
                                               PracticeRecording{*m_history, m_ticks});
+        m_practice->useSigns(m_signs);
     }
     return *m_practice;
 }

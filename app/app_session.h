@@ -2,6 +2,7 @@
 
 #include "about/about_parts.h"
 #include "about/button_menu_memory.h"
+#include "arithmetic/operation.h"
 #include "history/answer_history.h"
 #include "identity.h"
 #include "platform/steady_tick_count.h"
@@ -118,6 +119,13 @@ public:
     // What the Progress window reads and sets, for each opening.
     ProgressServices progressServices();
 
+    // The language the learner chose in the More menu, empty while the system's counts; a choice
+    // is written to the settings file, and only then.
+    std::string chosenLanguage() const;
+    void chooseLanguage(const std::string& code);
+    // The signs the practice questions show, those of the language's schools.
+    void useSigns(SignStyle signs);
+
     // The online help page of the product.
     std::string helpAddress() const;
 
@@ -159,6 +167,7 @@ private:
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
     std::unique_ptr<PracticeSession> m_practice;
+    SignStyle m_signs = SignStyle::Standard;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK

@@ -4,6 +4,8 @@
 #include "app_session.h"
 #include "feedback/qt_beeper.h"
 #include "feedback/qt_busy_cursor.h"
+#include "language/language.h"
+#include "language/qt_translations.h"
 #include "net/helper_form_poster.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
@@ -103,6 +105,11 @@ int main(int argc, char* argv[]) {
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;
     }
+    // Under English no translation is loaded at all.
+    const std::string language = tabulon::chosenLanguage(
+        session.chosenLanguage(), [](const char* name) { return std::getenv(name); });
+    tabulon::installTranslations(app, language, tabulon::translationsFolder(programFolder));
+    session.useSigns(tabulon::signStyleOf(language));
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
     session.enableUpdateCheck(tabulon::CheckServices{

@@ -52,6 +52,8 @@ endforeach()
 install(TARGETS tabulon ${runtime_programs} RUNTIME DESTINATION ${TABULON_PROGRAM_DIR})
 install(TARGETS ${runtime_modules} LIBRARY DESTINATION ${TABULON_PROGRAM_DIR})
 install(FILES ${runtime_files} DESTINATION ${TABULON_PROGRAM_DIR})
+get_property(translation_files GLOBAL PROPERTY TABULON_TRANSLATION_FILES)
+install(FILES ${translation_files} DESTINATION ${TABULON_PROGRAM_DIR}/translations)
 
 # The launcher is a link to the executable, made here and installed as a link. A relative
 # program folder gets a relative link, so that the installed tree can move as a whole.

@@ -3,6 +3,7 @@
 #include "platform/tick_count.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
+#include "text/translatable.h"
 
 #include <algorithm>
 #include <exception>
@@ -102,6 +103,11 @@ void PracticeSession::SoruGoster() {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(SoundCue::NewQuestion); });
     Generate(m_chosenOperation, m_chosenLevel);
+    if (m_signs != SignStyle::Standard) {
+        m_question.QuestionText =
+            questionText(chosenOperation(m_chosenOperation), m_question.FirstOperand,
+                         m_question.SecondOperand, m_signs);
+    }
     m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
     m_view.setAnswerCaptions(m_question.AnswerChoices);
@@ -124,7 +130,8 @@ void PracticeSession::Correct() {
         solved.pop_back();
     }
     m_view.setQuestionText(solved + m_question.RightAnswer);
-    m_view.showResult("Correct", m_settings.colour(ColourKey::CorrectForeground),
+    m_view.showResult(TABULON_TR("tabulon", "Correct"),
+                      m_settings.colour(ColourKey::CorrectForeground),
                       m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();
@@ -135,7 +142,7 @@ void PracticeSession::Correct() {
 
 void PracticeSession::Wrong() {
     m_questionMissed = true;
-    m_view.showResult("Wrong", m_settings.colour(ColourKey::WrongForeground),
+    m_view.showResult(TABULON_TR("tabulon", "Wrong"), m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_settings.countAnswer(LifetimeCount::Wrong);
     m_cues.PlaySoundCue(SoundCue::WrongAnswer);

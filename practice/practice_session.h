@@ -55,6 +55,9 @@ public:
     // "<<< &Menu": drops the set without a report and shows the Menu screen.
     void backToMenu();
 
+    // The signs the questions show from the next one on; the program's own until then.
+    void useSigns(SignStyle signs) { m_signs = signs; }
+
     // Resets the screens to their idle look: question labels empty in their colours, result
     // hidden, every practice control hidden but "<<< &Menu".
     void HizayaGir();
@@ -84,6 +87,7 @@ private:
     Settings& m_settings;
     SoundCues& m_cues;
     RandomSource& m_random;
+    SignStyle m_signs = SignStyle::Standard;
     std::optional<PracticeRecording> m_recording;
 
     QuestionRecord m_question;

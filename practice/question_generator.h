@@ -31,6 +31,10 @@ Level chosenLevel(std::int16_t levelno);
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random);
 
+// "47 + 8 = ?", with the signs of the style.
+std::string questionText(Operation operation, std::int32_t first, std::int32_t second,
+                         SignStyle signs = SignStyle::Standard);
+
 // Whether the operands are within the level's ranges and would be accepted as a question of
 // the operation.
 bool isAskablePair(Operation operation, Level level, std::int32_t first, std::int32_t second);

@@ -31,7 +31,8 @@ namespace {
 constexpr int kGridSize = 9;
 constexpr int kWeakestShown = 10;
 // Plain data: nothing of the window runs before it first opens.
-constexpr char kLoading[] = "Reading your practice history\u2026";
+constexpr char kLoading[] =
+    QT_TRANSLATE_NOOP("tabulon::TProgressForm", "Reading your practice history\u2026");
 
 // Each state has a mark as well as a colour, so that it reads without the colour too.
 struct StateLook {
@@ -117,7 +118,7 @@ QColor errorColour(const QPalette& palette) {
 TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setFont(designFont(13));
     createControls();
     // Everything at once where the screen has room; a smaller screen scrolls the contents.
@@ -150,19 +151,19 @@ void TProgressForm::createControls() {
     auto* choice = new QHBoxLayout;
     m_operation = new QComboBox(page);
     m_operation->setObjectName(QStringLiteral("OperationBox"));
-    m_operation->setAccessibleName(QStringLiteral("Operation"));
+    m_operation->setAccessibleName(tr("Operation"));
     for (const OperationInfo& row : kOperations) {
         m_operation->addItem(text(row.name), int(number(row.operation)));
     }
     m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
-    m_level->setAccessibleName(QStringLiteral("Level"));
+    m_level->setAccessibleName(tr("Level"));
     for (const LevelInfo& row : kLevels) {
         m_level->addItem(text(row.name), int(number(row.level)));
     }
-    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), page);
+    auto* operationLabel = new QLabel(tr("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
-    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), page);
+    auto* levelLabel = new QLabel(tr("&Level:"), page);
     levelLabel->setBuddy(m_level);
     choice->addWidget(operationLabel);
     choice->addWidget(m_operation);
@@ -173,13 +174,13 @@ void TProgressForm::createControls() {
     layout->addLayout(choice);
 
     m_error = makeNote(page, "ErrorLabel");
-    m_error->setAccessibleName(QStringLiteral("Error"));
+    m_error->setAccessibleName(tr("Error"));
     setTextColour(m_error, errorColour(palette()));
     m_error->hide();
     layout->addWidget(m_error);
 
     m_summary = makeNote(page, "SummaryLabel");
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleName(tr("Summary"));
     layout->addWidget(m_summary);
 
     m_chart = new ProgressChart(page);
@@ -187,17 +188,16 @@ void TProgressForm::createControls() {
     layout->addWidget(m_chart, 1);
 
     m_lifetime = makeNote(page, "LifetimeLabel");
-    m_lifetime->setAccessibleName(QStringLiteral("All time"));
+    m_lifetime->setAccessibleName(tr("All time"));
     layout->addWidget(m_lifetime);
 
     auto* facts = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto* weakestBox = new QGroupBox(QStringLiteral("Weak now"), page);
+    auto* weakestBox = new QGroupBox(tr("Weak now"), page);
     auto* weakestLayout = new QVBoxLayout(weakestBox);
-    m_weakest = makeTable(weakestBox, "WeakestTable",
-                          {QStringLiteral("Fact"), QStringLiteral("Level"), QStringLiteral("Shown"),
-                           QStringLiteral("Missed"), QStringLiteral("Median time"),
-                           QStringLiteral("Lately")});
-    m_weakest->setAccessibleName(QStringLiteral("Weak now"));
+    m_weakest = makeTable(
+        weakestBox, "WeakestTable",
+        {tr("Fact"), tr("Level"), tr("Shown"), tr("Missed"), tr("Median time"), tr("Lately")});
+    m_weakest->setAccessibleName(tr("Weak now"));
     fitWidth(m_weakest);
     m_weakest->setMinimumHeight(m_weakest->horizontalHeader()->sizeHint().height() +
                                 m_weakest->verticalHeader()->defaultSectionSize() * kWeakestShown +
@@ -209,13 +209,11 @@ void TProgressForm::createControls() {
     facts->addWidget(weakestBox, 3);
 
     auto* missedBox = new QGroupBox(
-        QStringLiteral("Missed most, last %1 days of practice").arg(history::kMissedMostDays),
-        page);
+        tr("Missed most, last %1 days of practice").arg(history::kMissedMostDays), page);
     auto* missedLayout = new QVBoxLayout(missedBox);
-    m_missedMost = makeTable(missedBox, "MissedMostTable",
-                             {QStringLiteral("Fact"), QStringLiteral("Level"),
-                              QStringLiteral("Missed"), QStringLiteral("Now")});
-    m_missedMost->setAccessibleName(QStringLiteral("Missed most"));
+    m_missedMost =
+        makeTable(missedBox, "MissedMostTable", {tr("Fact"), tr("Level"), tr("Missed"), tr("Now")});
+    m_missedMost->setAccessibleName(tr("Missed most"));
     fitWidth(m_missedMost);
     m_missedMost->setMinimumHeight(m_weakest->minimumHeight());
     m_missedMostNone = makeNote(missedBox, "MissedMostNone");
@@ -226,12 +224,11 @@ void TProgressForm::createControls() {
     layout->addLayout(facts);
 
     auto* lists = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), page);
+    auto* mistakesBox = new QGroupBox(tr("Mistakes of the last set"), page);
     auto* mistakesLayout = new QVBoxLayout(mistakesBox);
     m_mistakes = makeTable(mistakesBox, "MistakesTable",
-                           {QStringLiteral("Question"), QStringLiteral("Your answer"),
-                            QStringLiteral("Right answer")});
-    m_mistakes->setAccessibleName(QStringLiteral("Mistakes of the last set"));
+                           {tr("Question"), tr("Your answer"), tr("Right answer")});
+    m_mistakes->setAccessibleName(tr("Mistakes of the last set"));
     fitWidth(m_mistakes);
     m_mistakesNone = makeNote(mistakesBox, "MistakesNone");
     mistakesLayout->addWidget(m_mistakes);
@@ -239,11 +236,11 @@ void TProgressForm::createControls() {
     mistakesLayout->addStretch();
     lists->addWidget(mistakesBox, 2);
 
-    auto* gridBox = new QGroupBox(QStringLiteral("Easy facts"), page);
+    auto* gridBox = new QGroupBox(tr("Easy facts"), page);
     auto* gridLayout = new QVBoxLayout(gridBox);
     m_gridOperation = new QComboBox(gridBox);
     m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
-    m_gridOperation->setAccessibleName(QStringLiteral("Facts of"));
+    m_gridOperation->setAccessibleName(tr("Facts of"));
     for (const Operation operation : {Operation::Multiplication, Operation::Division}) {
         m_gridOperation->addItem(
             text(std::string(about(operation).name) + " (" + about(operation).sign + ")"),
@@ -252,7 +249,7 @@ void TProgressForm::createControls() {
     gridLayout->addWidget(m_gridOperation);
     m_grid = new QTableWidget(kGridSize, kGridSize, gridBox);
     m_grid->setObjectName(QStringLiteral("FactGrid"));
-    m_grid->setAccessibleName(QStringLiteral("Easy facts by their two numbers"));
+    m_grid->setAccessibleName(tr("Easy facts by their two numbers"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
@@ -308,15 +305,15 @@ void TProgressForm::createControls() {
     outer->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_weakFactsMoreOften = new QCheckBox(QStringLiteral("Ask &weak facts more often"), this);
+    m_weakFactsMoreOften = new QCheckBox(tr("Ask &weak facts more often"), this);
     m_weakFactsMoreOften->setObjectName(QStringLiteral("WeakFactsCheck"));
-    m_weakFactsMoreOften->setAccessibleName(QStringLiteral("Ask weak facts more often"));
+    m_weakFactsMoreOften->setAccessibleName(tr("Ask weak facts more often"));
     m_weakFactsMoreOften->setEnabled(false);
     bottom->addWidget(m_weakFactsMoreOften);
     bottom->addStretch();
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setAccessibleName(tr("Close"));
     m_close->setDefault(true);
     bottom->addWidget(m_close);
     outer->addLayout(bottom);
@@ -330,7 +327,7 @@ void TProgressForm::createControls() {
     setTabOrder(m_grid, m_weakFactsMoreOften);
     setTabOrder(m_weakFactsMoreOften, m_close);
 
-    const QString loading = QString::fromUtf8(kLoading);
+    const QString loading = tr(kLoading);
     m_summary->setText(loading);
     m_chart->setMessage(loading);
     m_weakest->hide();
@@ -444,12 +441,12 @@ void TProgressForm::showSelection() {
     m_summary->setText(text(selectionSummary(points, chosen)));
     QString message;
     if (!m_report.error.empty() && m_report.days.empty()) {
-        message = QStringLiteral("The practice history could not be read; see above.");
+        message = tr("The practice history could not be read; see above.");
     } else if (m_report.days.empty()) {
-        message = QStringLiteral("No answers yet. Play a set, and your progress shows here.");
+        message = tr("No answers yet. Play a set, and your progress shows here.");
     } else {
         message = text(selectionSummary(points, chosen)) +
-                  QStringLiteral(" Choose another operation or level above.");
+                  tr(" Choose another operation or level above.");
     }
     m_chart->setMessage(message);
     m_chart->setPoints(std::move(points));
@@ -468,9 +465,9 @@ void TProgressForm::showWeakest() {
     fitWidth(m_weakest);
     m_weakest->setVisible(rows > 0);
     m_weakestNone->setText(m_report.missedMost.empty()
-                               ? QStringLiteral("No weak facts yet.")
-                               : QStringLiteral("No weak facts now: the last three showings of "
-                                                "each fact were right within 3 s."));
+                               ? tr("No weak facts yet.")
+                               : tr("No weak facts now: the last three showings of "
+                                    "each fact were right within 3 s."));
     m_weakestNone->setVisible(rows == 0);
 }
 
@@ -485,8 +482,8 @@ void TProgressForm::showMissedMost() {
     }
     fitWidth(m_missedMost);
     m_missedMost->setVisible(rows > 0);
-    m_missedMostNone->setText(QStringLiteral("No question missed in the last %1 days of practice.")
-                                  .arg(history::kMissedMostDays));
+    m_missedMostNone->setText(
+        tr("No question missed in the last %1 days of practice.").arg(history::kMissedMostDays));
     m_missedMostNone->setVisible(rows == 0);
 }
 
@@ -504,7 +501,7 @@ void TProgressForm::showMistakes() {
     }
     fitWidth(m_mistakes);
     m_mistakes->setVisible(rows > 0);
-    m_mistakesNone->setText(QStringLiteral("No mistakes in the last set."));
+    m_mistakesNone->setText(tr("No mistakes in the last set."));
     m_mistakesNone->setVisible(rows == 0);
 }
 
@@ -535,12 +532,12 @@ void TProgressForm::showGrid() {
                     item->setBackground(QColor::fromRgb(look.background));
                     item->setForeground(QColor(Qt::white));
                 }
-                description += QStringLiteral(": %1, shown %2, missed %3")
+                description += tr(": %1, shown %2, missed %3")
                                    .arg(text(factStateName(fact->state)))
                                    .arg(fact->showings)
                                    .arg(fact->misses);
             } else {
-                description += QStringLiteral(": not a question at Easy");
+                description += tr(": not a question at Easy");
             }
             item->setToolTip(description);
             item->setData(Qt::AccessibleTextRole, description);

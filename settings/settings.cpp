@@ -138,4 +138,13 @@ void Settings::setWeakFactsMoreOften(bool on) {
     m_file.UpdateFile();
 }
 
+std::string Settings::language() const {
+    return m_file.ReadString(keys::kInterface, keys::kLanguage, "");
+}
+
+void Settings::setLanguage(const std::string& code) {
+    m_file.WriteString(keys::kInterface, keys::kLanguage, code);
+    m_file.UpdateFile();
+}
+
 } // namespace tabulon

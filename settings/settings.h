@@ -87,6 +87,11 @@ public:
     // Writes "Yes" or "No" and the file; throws as IniFile::UpdateFile() does.
     void setWeakFactsMoreOften(bool on);
 
+    // The language the learner chose, as it was written; empty while the system's counts.
+    std::string language() const;
+    // Writes the choice and the file; throws as IniFile::UpdateFile() does.
+    void setLanguage(const std::string& code);
+
 private:
     IniFile& m_file;
     std::string m_programFolder;

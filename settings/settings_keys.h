@@ -14,6 +14,9 @@ inline constexpr std::string_view kNo = "No";
 // "Yes" when weak facts come more often; absent until the learner first sets it.
 inline constexpr std::string_view kWeakFactsMoreOften = "Weak Facts More Often";
 
+// The language the learner chose ("en", "de", ...); absent until the learner first chooses one.
+inline constexpr std::string_view kLanguage = "Language";
+
 inline constexpr std::string_view kCorrectCount = "Correct";
 inline constexpr std::string_view kWrongCount = "Wrong";
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Brings every translations/tabulon_<code>.ts up to date with the texts of the program: those of
+# tr(), of the windows' .ui files and those the logic marks with TABULON_TR (text/translatable.h).
+# Run from anywhere; lupdate comes from Debian's qt6-l10n-tools.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+cd "$root"
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.ui' |
+    grep -v -E '^(tests|bench|service|net|scripts)/')
+for ts in translations/tabulon_*.ts; do
+    "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=TABULON_TR \
+        "${sources[@]}" -ts "$ts"
+done
