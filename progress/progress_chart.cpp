@@ -80,8 +80,8 @@ void ProgressChart::describe() {
     }
     const ChartPoint& last = m_points.back();
     setAccessibleDescription(
-        tr("%1 days from %2 to %3. Latest day: %4 right, median time %5.")
-            .arg(m_points.size())
+        tr("%n days from %1 to %2. Latest day: %3 right, median time %4.", nullptr,
+           static_cast<int>(m_points.size()))
             .arg(QString::fromStdString(m_points.front().day), QString::fromStdString(last.day))
             .arg(QString::fromStdString(percentText(last.rightQuestions, last.questions)))
             .arg(QString::fromStdString(secondsText(std::int32_t(last.medianSeconds * 1000)))));

@@ -5,714 +5,717 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstecktes Bild</translation>
     </message>
     <message>
         <source>Photograph of a grey cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto einer grauen Katze</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>BRELLAX logo</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELLAX-Logo</translation>
     </message>
     <message>
         <source>Program icon frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen des Programmsymbols</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>So entfernst du das Programm...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz...</translation>
     </message>
     <message>
         <source>Web site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite %1</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mag ich!</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächelndes Gesicht</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mag ich nicht!</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Trauriges Gesicht</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir freuen uns sehr über deine Rückmeldung.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was hat dir gefallen, was nicht?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine E-Mail mitschicken:</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>Statistics picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zur Auswertung</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben insgesamt:</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben insgesamt</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten:</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten:</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten</translation>
     </message>
     <message>
         <source>Success:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg:</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Play sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen:</translation>
     </message>
     <message>
         <source>Play sounds: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen: Ja</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Play sounds: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen: Nein</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind:</translation>
     </message>
     <message>
         <source>Play Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Windton abspielen</translation>
     </message>
     <message>
         <source>Wind sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Windtons</translation>
     </message>
     <message>
         <source>Open Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Windton öffnen</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig:</translation>
     </message>
     <message>
         <source>Play Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Richtig“ abspielen</translation>
     </message>
     <message>
         <source>Correct sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Tons für „Richtig“</translation>
     </message>
     <message>
         <source>Open Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Richtig“ öffnen</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch:</translation>
     </message>
     <message>
         <source>Play Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Falsch“ abspielen</translation>
     </message>
     <message>
         <source>Wrong sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Tons für „Falsch“</translation>
     </message>
     <message>
         <source>Open Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Falsch“ öffnen</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter:</translation>
     </message>
     <message>
         <source>Play Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Weiter“ abspielen</translation>
     </message>
     <message>
         <source>Next sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des Tons für „Weiter“</translation>
     </message>
     <message>
         <source>Open Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton für „Weiter“ öffnen</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>7 + 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 + 5</translation>
     </message>
     <message>
         <source>Colour preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbvorschau</translation>
     </message>
     <message>
         <source>Question shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe der Aufgabe</translation>
     </message>
     <message>
         <source>Correct shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe von „Richtig“</translation>
     </message>
     <message>
         <source>Wrong shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe von „Falsch“</translation>
     </message>
     <message>
         <source>Question colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Aufgabe</translation>
     </message>
     <message>
         <source>Correct colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von „Richtig“</translation>
     </message>
     <message>
         <source>Wrong colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von „Falsch“</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ehr</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; &amp;Menü</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minus (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;al (·)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geteilt (:)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leicht</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;ttel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwer</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden!</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese E-Mail-Adresse stimmt nicht!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aussehen „Cyan Night“ lässt sich nicht verwenden; das normale Aussehen wird benutzt.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Systems</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>&amp;Language of Tabulon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache von Tabulon:</translation>
     </message>
 </context>
 <context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days from %2 to %3. Latest day: %4 right, median time %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt nach Tagen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Right at the first click (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Klick richtig (%)</translation>
     </message>
     <message>
         <source>Median time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Zeit (s)</translation>
     </message>
     <message>
         <source>% right</source>
-        <translation type="unfinished"></translation>
+        <translation>% richtig</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%n Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%n Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
     <message>
         <source>Question shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten der Aufgabe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Result shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Ergebnisses</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise auf neue Versionen</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe im Internet</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung senden...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschritt...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache erscheint, wenn Tabulon das nächste Mal startet.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis auf eine neue Version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUE VERSION DA</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenart</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenart:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tufe:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt</translation>
     </message>
     <message>
         <source>Weak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu üben</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigt</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Zeit</translation>
     </message>
     <message>
         <source>Lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Missed most, last %1 days of practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten falsch, letzte %1 Übungstage</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten falsch</translation>
     </message>
     <message>
         <source>Mistakes of the last set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der letzten Runde</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Easy facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Aufgaben</translation>
     </message>
     <message>
         <source>Facts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zu</translation>
     </message>
     <message>
         <source>Easy facts by their two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Aufgaben nach ihren zwei Zahlen</translation>
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwierige Aufgaben öfter stellen</translation>
     </message>
     <message>
         <source>Ask weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierige Aufgaben öfter stellen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The practice history could not be read; see above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übungsgeschichte ließ sich nicht lesen; siehe oben.</translation>
     </message>
     <message>
         <source>No answers yet. Play a set, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Antworten. Spiel eine Runde, dann siehst du hier deinen Fortschritt.</translation>
     </message>
     <message>
         <source> Choose another operation or level above.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wähle oben eine andere Rechenart oder Stufe.</translation>
     </message>
     <message>
         <source>No weak facts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine schwierigen Aufgaben.</translation>
     </message>
     <message>
         <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade keine schwierigen Aufgaben: Die letzten drei Male war jede Aufgabe in 3 s richtig.</translation>
     </message>
     <message>
         <source>No question missed in the last %1 days of practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten %1 Übungstagen war keine Aufgabe falsch.</translation>
     </message>
     <message>
         <source>No mistakes in the last set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler in der letzten Runde.</translation>
     </message>
     <message>
         <source>: %1, shown %2, missed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, %2-mal gezeigt, %3-mal falsch</translation>
     </message>
     <message>
         <source>: not a question at Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>: keine Aufgabe der Stufe Leicht</translation>
     </message>
     <message>
         <source>Reading your practice history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Übungsgeschichte wird gelesen…</translation>
     </message>
 </context>
 </TS>

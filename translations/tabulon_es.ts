@@ -5,714 +5,717 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen escondida</translation>
     </message>
     <message>
         <source>Photograph of a grey cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto de un gato gris</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>BRELLAX logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de BRELLAX</translation>
     </message>
     <message>
         <source>Program icon frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco del icono del programa</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo desinstalar...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia...</translation>
     </message>
     <message>
         <source>Web site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web %1</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu opinión</translation>
     </message>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Me gusta!</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara sonriente</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No me gusta!</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara triste</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos encantaría saber tu opinión.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué te ha gustado y qué no?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir mi correo:</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Statistics picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de resultados</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas en total:</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas en total</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas:</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas incorrectas:</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas incorrectas</translation>
     </message>
     <message>
         <source>Success:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos:</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Play sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir sonidos:</translation>
     </message>
     <message>
         <source>Play sounds: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir sonidos: sí</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Play sounds: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir sonidos: no</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viento:</translation>
     </message>
     <message>
         <source>Play Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido del viento</translation>
     </message>
     <message>
         <source>Wind sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del sonido del viento</translation>
     </message>
     <message>
         <source>Open Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el sonido del viento</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto:</translation>
     </message>
     <message>
         <source>Play Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de «Correcto»</translation>
     </message>
     <message>
         <source>Correct sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del sonido de «Correcto»</translation>
     </message>
     <message>
         <source>Open Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el sonido de «Correcto»</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto:</translation>
     </message>
     <message>
         <source>Play Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de «Incorrecto»</translation>
     </message>
     <message>
         <source>Wrong sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del sonido de «Incorrecto»</translation>
     </message>
     <message>
         <source>Open Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el sonido de «Incorrecto»</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente:</translation>
     </message>
     <message>
         <source>Play Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de «Siguiente»</translation>
     </message>
     <message>
         <source>Next sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del sonido de «Siguiente»</translation>
     </message>
     <message>
         <source>Open Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el sonido de «Siguiente»</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores:</translation>
     </message>
     <message>
         <source>7 + 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 + 5</translation>
     </message>
     <message>
         <source>Colour preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de los colores</translation>
     </message>
     <message>
         <source>Question shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la sombra de la pregunta</translation>
     </message>
     <message>
         <source>Correct shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la sombra de «Correcto»</translation>
     </message>
     <message>
         <source>Wrong shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la sombra de «Incorrecto»</translation>
     </message>
     <message>
         <source>Question colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la pregunta</translation>
     </message>
     <message>
         <source>Correct colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de «Correcto»</translation>
     </message>
     <message>
         <source>Wrong colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de «Incorrecto»</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ás</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; M&amp;enú</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suma (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resta (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ultiplicación (×)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;División (:)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encuentra el archivo!</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La dirección de correo no es válida!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede aplicar el estilo «Cyan Night»; se usa el aspecto normal.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>&amp;Language of Tabulon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma de Tabulon:</translation>
     </message>
 </context>
 <context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days from %2 to %3. Latest day: %4 right, median time %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso por días</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Right at the first click (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien a la primera (%)</translation>
     </message>
     <message>
         <source>Median time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo mediano (s)</translation>
     </message>
     <message>
         <source>% right</source>
-        <translation type="unfinished"></translation>
+        <translation>% bien</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%n día del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+            <numerusform>%n días del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
     <message>
         <source>Question shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra de la pregunta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Result shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra del resultado</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta %1</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de nuevas versiones</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar tu opinión...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progreso...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma aparecerá la próxima vez que abras Tabulon.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de nueva versión</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVA VERSIÓN</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operación:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el principio</translation>
     </message>
     <message>
         <source>Weak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Por repasar</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo mediano</translation>
     </message>
     <message>
         <source>Lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimamente</translation>
     </message>
     <message>
         <source>Missed most, last %1 days of practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Las más falladas, últimos %1 días de práctica</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Las más falladas</translation>
     </message>
     <message>
         <source>Mistakes of the last set</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de la última ronda</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Easy facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas fáciles</translation>
     </message>
     <message>
         <source>Facts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas de</translation>
     </message>
     <message>
         <source>Easy facts by their two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas fáciles según sus dos números</translation>
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar más a menudo las cuentas por &amp;repasar</translation>
     </message>
     <message>
         <source>Ask weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar más a menudo las cuentas por repasar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The practice history could not be read; see above.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el historial de práctica; mira arriba.</translation>
     </message>
     <message>
         <source>No answers yet. Play a set, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay respuestas. Juega una ronda y aquí verás tu progreso.</translation>
     </message>
     <message>
         <source> Choose another operation or level above.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elige arriba otra operación u otro nivel.</translation>
     </message>
     <message>
         <source>No weak facts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay cuentas por repasar.</translation>
     </message>
     <message>
         <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no hay cuentas por repasar: las tres últimas veces, cada cuenta estuvo bien en menos de 3 s.</translation>
     </message>
     <message>
         <source>No question missed in the last %1 days of practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna pregunta fallada en los últimos %1 días de práctica.</translation>
     </message>
     <message>
         <source>No mistakes in the last set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún error en la última ronda.</translation>
     </message>
     <message>
         <source>: %1, shown %2, missed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, vista %2 veces, fallada %3 veces</translation>
     </message>
     <message>
         <source>: not a question at Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>: no es una pregunta del nivel Fácil</translation>
     </message>
     <message>
         <source>Reading your practice history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo tu historial de práctica…</translation>
     </message>
 </context>
 </TS>

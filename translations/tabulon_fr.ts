@@ -5,714 +5,717 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image cachée</translation>
     </message>
     <message>
         <source>Photograph of a grey cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo d&apos;un chat gris</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>BRELLAX logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo BRELLAX</translation>
     </message>
     <message>
         <source>Program icon frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre de l&apos;icône du programme</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment désinstaller...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence...</translation>
     </message>
     <message>
         <source>Web site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web %1</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton avis</translation>
     </message>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;aime bien !</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage souriant</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;aime pas !</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage triste</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton avis nous fera très plaisir.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce que tu as aimé ou pas aimé ?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre mon e-mail :</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Statistics picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image des résultats</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en tout :</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en tout</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes :</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses fausses :</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses fausses</translation>
     </message>
     <message>
         <source>Success:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite :</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Play sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sons :</translation>
     </message>
     <message>
         <source>Play sounds: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sons : oui</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Play sounds: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sons : non</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent :</translation>
     </message>
     <message>
         <source>Play Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son du vent</translation>
     </message>
     <message>
         <source>Wind sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du son du vent</translation>
     </message>
     <message>
         <source>Open Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le son du vent</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste :</translation>
     </message>
     <message>
         <source>Play Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son « Juste »</translation>
     </message>
     <message>
         <source>Correct sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du son « Juste »</translation>
     </message>
     <message>
         <source>Open Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le son « Juste »</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux :</translation>
     </message>
     <message>
         <source>Play Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son « Faux »</translation>
     </message>
     <message>
         <source>Wrong sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du son « Faux »</translation>
     </message>
     <message>
         <source>Open Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le son « Faux »</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant :</translation>
     </message>
     <message>
         <source>Play Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son « Suivant »</translation>
     </message>
     <message>
         <source>Next sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du son « Suivant »</translation>
     </message>
     <message>
         <source>Open Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le son « Suivant »</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
     <message>
         <source>7 + 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 + 5</translation>
     </message>
     <message>
         <source>Colour preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des couleurs</translation>
     </message>
     <message>
         <source>Question shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;ombre de la question</translation>
     </message>
     <message>
         <source>Correct shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l’ombre de « Juste »</translation>
     </message>
     <message>
         <source>Wrong shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l’ombre de « Faux »</translation>
     </message>
     <message>
         <source>Question colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la question</translation>
     </message>
     <message>
         <source>Correct colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de « Juste »</translation>
     </message>
     <message>
         <source>Wrong colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de « Faux »</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; M&amp;enu</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Addition (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soustraction (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplication (×)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Division (:)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficile</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail non valable !</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
     <message>
         <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style « Cyan Night » ne peut pas être appliqué ; l&apos;apparence par défaut est utilisée.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>&amp;Language of Tabulon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue de Tabulon :</translation>
     </message>
 </context>
 <context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days from %2 to %3. Latest day: %4 right, median time %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès jour par jour</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Right at the first click (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste du premier coup (%)</translation>
     </message>
     <message>
         <source>Median time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps médian (s)</translation>
     </message>
     <message>
         <source>% right</source>
-        <translation type="unfinished"></translation>
+        <translation>% juste</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%n jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%n jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
     <message>
         <source>Question shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre de la question</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Result shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre du résultat</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis de nouvelle version</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner ton avis...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progrès...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue apparaîtra au prochain démarrage de Tabulon.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis de nouvelle version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE VERSION</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opération :</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <source>Weak now</source>
-        <translation type="unfinished"></translation>
+        <translation>À revoir</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratées</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps médian</translation>
     </message>
     <message>
         <source>Lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernièrement</translation>
     </message>
     <message>
         <source>Missed most, last %1 days of practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus ratés, %1 derniers jours d’entraînement</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus ratés</translation>
     </message>
     <message>
         <source>Mistakes of the last set</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de la dernière série</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Easy facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs faciles</translation>
     </message>
     <message>
         <source>Facts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs de</translation>
     </message>
     <message>
         <source>Easy facts by their two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs faciles selon leurs deux nombres</translation>
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer plus souvent les calculs à &amp;revoir</translation>
     </message>
     <message>
         <source>Ask weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer plus souvent les calculs à revoir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The practice history could not be read; see above.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des exercices n&apos;a pas pu être lu ; voir plus haut.</translation>
     </message>
     <message>
         <source>No answers yet. Play a set, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de réponses. Joue une série et tes progrès s&apos;afficheront ici.</translation>
     </message>
     <message>
         <source> Choose another operation or level above.</source>
-        <translation type="unfinished"></translation>
+        <translation> Choisis une autre opération ou un autre niveau plus haut.</translation>
     </message>
     <message>
         <source>No weak facts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de calculs à revoir.</translation>
     </message>
     <message>
         <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calcul à revoir : les trois dernières fois, chaque calcul était juste en moins de 3 s.</translation>
     </message>
     <message>
         <source>No question missed in the last %1 days of practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question ratée pendant les %1 derniers jours d&apos;entraînement.</translation>
     </message>
     <message>
         <source>No mistakes in the last set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur dans la dernière série.</translation>
     </message>
     <message>
         <source>: %1, shown %2, missed %3</source>
-        <translation type="unfinished"></translation>
+        <translation> : %1, vu %2 fois, raté %3 fois</translation>
     </message>
     <message>
         <source>: not a question at Easy</source>
-        <translation type="unfinished"></translation>
+        <translation> : pas une question du niveau Facile</translation>
     </message>
     <message>
         <source>Reading your practice history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de ton historique…</translation>
     </message>
 </context>
 </TS>

@@ -5,714 +5,717 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen plaatje</translation>
     </message>
     <message>
         <source>Photograph of a grey cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto van een grijze kat</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>BRELLAX logo</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELLAX-logo</translation>
     </message>
     <message>
         <source>Program icon frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand van het programmapictogram</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dankwoord...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo verwijder je het...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie...</translation>
     </message>
     <message>
         <source>Web site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website %1</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw mening</translation>
     </message>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuk!</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Lachend gezicht</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet leuk!</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrietig gezicht</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>We zijn heel blij met jouw mening.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat vond je leuk of niet leuk?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn e-mail meesturen:</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitslag</translation>
     </message>
     <message>
         <source>Statistics picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatje bij de uitslag</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen in totaal:</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen in totaal</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden:</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foute antwoorden:</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Foute antwoorden</translation>
     </message>
     <message>
         <source>Success:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score:</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Play sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluiden afspelen:</translation>
     </message>
     <message>
         <source>Play sounds: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluiden afspelen: ja</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Play sounds: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluiden afspelen: nee</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind:</translation>
     </message>
     <message>
         <source>Play Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Windgeluid afspelen</translation>
     </message>
     <message>
         <source>Wind sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand van het windgeluid</translation>
     </message>
     <message>
         <source>Open Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Windgeluid openen</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed:</translation>
     </message>
     <message>
         <source>Play Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Goed&quot; afspelen</translation>
     </message>
     <message>
         <source>Correct sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand van het geluid voor &quot;Goed&quot;</translation>
     </message>
     <message>
         <source>Open Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Goed&quot; openen</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Play Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Fout&quot; afspelen</translation>
     </message>
     <message>
         <source>Wrong sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand van het geluid voor &quot;Fout&quot;</translation>
     </message>
     <message>
         <source>Open Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Fout&quot; openen</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende:</translation>
     </message>
     <message>
         <source>Play Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Volgende&quot; afspelen</translation>
     </message>
     <message>
         <source>Next sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand van het geluid voor &quot;Volgende&quot;</translation>
     </message>
     <message>
         <source>Open Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor &quot;Volgende&quot; openen</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren:</translation>
     </message>
     <message>
         <source>7 + 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 + 5</translation>
     </message>
     <message>
         <source>Colour preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de kleuren</translation>
     </message>
     <message>
         <source>Question shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwkleur van de som</translation>
     </message>
     <message>
         <source>Correct shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwkleur van &quot;Goed&quot;</translation>
     </message>
     <message>
         <source>Wrong shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwkleur van &quot;Fout&quot;</translation>
     </message>
     <message>
         <source>Question colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de som</translation>
     </message>
     <message>
         <source>Correct colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van &quot;Goed&quot;</translation>
     </message>
     <message>
         <source>Wrong colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van &quot;Fout&quot;</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meer</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; M&amp;enu</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Optellen</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optellen (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftrekken</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aftrekken (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermenigvuldigen</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vermenigvuldigen (×)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delen (:)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijk</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Makkelijk</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiddeld</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;oeilijk</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden!</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit e-mailadres klopt niet!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukt</translation>
     </message>
     <message>
         <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stijl &quot;Cyan Night&quot; kan niet worden gebruikt; het gewone uiterlijk wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van het systeem</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>&amp;Language of Tabulon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal van Tabulon:</translation>
     </message>
 </context>
 <context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days from %2 to %3. Latest day: %4 right, median time %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruitgang per dag</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Right at the first click (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meteen goed (%)</translation>
     </message>
     <message>
         <source>Median time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelste tijd (s)</translation>
     </message>
     <message>
         <source>% right</source>
-        <translation type="unfinished"></translation>
+        <translation>% goed</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%n dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%n dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
     <message>
         <source>Question shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw van de som</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Result shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw van de uitslag</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitslag</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen over nieuwe versies</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp op internet</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen...</translation>
     </message>
     <message>
         <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mening sturen...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over...</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruitgang...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe taal verschijnt als Tabulon opnieuw start.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding over een nieuwe versie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEUWE VERSIE</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruitgang</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort som</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soort som:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf het begin</translation>
     </message>
     <message>
         <source>Weak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog oefenen</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezien</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelste tijd</translation>
     </message>
     <message>
         <source>Lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst</translation>
     </message>
     <message>
         <source>Missed most, last %1 days of practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst fout, laatste %1 oefendagen</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst fout</translation>
     </message>
     <message>
         <source>Mistakes of the last set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten van de laatste ronde</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw antwoord</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed antwoord</translation>
     </message>
     <message>
         <source>Easy facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijke sommen</translation>
     </message>
     <message>
         <source>Facts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen met</translation>
     </message>
     <message>
         <source>Easy facts by their two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijke sommen per twee getallen</translation>
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijke sommen vaker v&amp;ragen</translation>
     </message>
     <message>
         <source>Ask weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijke sommen vaker vragen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The practice history could not be read; see above.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oefengeschiedenis kon niet worden gelezen; zie hierboven.</translation>
     </message>
     <message>
         <source>No answers yet. Play a set, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen antwoorden. Speel een ronde, dan zie je hier hoe je vooruitgaat.</translation>
     </message>
     <message>
         <source> Choose another operation or level above.</source>
-        <translation type="unfinished"></translation>
+        <translation> Kies hierboven een andere soort som of een ander niveau.</translation>
     </message>
     <message>
         <source>No weak facts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen moeilijke sommen.</translation>
     </message>
     <message>
         <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu geen moeilijke sommen: de laatste drie keer was elke som binnen 3 s goed.</translation>
     </message>
     <message>
         <source>No question missed in the last %1 days of practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen som fout in de laatste %1 oefendagen.</translation>
     </message>
     <message>
         <source>No mistakes in the last set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen fouten in de laatste ronde.</translation>
     </message>
     <message>
         <source>: %1, shown %2, missed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, %2 keer gezien, %3 keer fout</translation>
     </message>
     <message>
         <source>: not a question at Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>: geen som van niveau Makkelijk</translation>
     </message>
     <message>
         <source>Reading your practice history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis wordt gelezen…</translation>
     </message>
 </context>
 </TS>

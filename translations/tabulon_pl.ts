@@ -5,714 +5,718 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryty obrazek</translation>
     </message>
     <message>
         <source>Photograph of a grey cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie szarego kota</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>BRELLAX logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo BRELLAX</translation>
     </message>
     <message>
         <source>Program icon frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka ikony programu</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona programu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak odinstalować...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja...</translation>
     </message>
     <message>
         <source>Web site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa %1</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja opinia</translation>
     </message>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podoba mi się!</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśmiechnięta buzia</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podoba mi się!</translation>
     </message>
     <message>
         <source>Sad face</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutna buzia</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo ucieszy nas twoja opinia.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co ci się podobało, a co nie?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz mój e-mail:</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Statistics picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek wyników</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pytania:</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pytania</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre odpowiedzi:</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre odpowiedzi</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Złe odpowiedzi:</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Złe odpowiedzi</translation>
     </message>
     <message>
         <source>Success:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik:</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Play sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięki:</translation>
     </message>
     <message>
         <source>Play sounds: Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięki: tak</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Play sounds: No</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięki: nie</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Wind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiatr:</translation>
     </message>
     <message>
         <source>Play Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk wiatru</translation>
     </message>
     <message>
         <source>Wind sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwięku wiatru</translation>
     </message>
     <message>
         <source>Open Wind sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dźwięk wiatru</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz...</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze:</translation>
     </message>
     <message>
         <source>Play Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk „Dobrze”</translation>
     </message>
     <message>
         <source>Correct sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwięku „Dobrze”</translation>
     </message>
     <message>
         <source>Open Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dźwięk „Dobrze”</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation type="unfinished"></translation>
+        <translation>Źle:</translation>
     </message>
     <message>
         <source>Play Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk „Źle”</translation>
     </message>
     <message>
         <source>Wrong sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwięku „Źle”</translation>
     </message>
     <message>
         <source>Open Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dźwięk „Źle”</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej:</translation>
     </message>
     <message>
         <source>Play Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk „Dalej”</translation>
     </message>
     <message>
         <source>Next sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwięku „Dalej”</translation>
     </message>
     <message>
         <source>Open Next sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dźwięk „Dalej”</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory:</translation>
     </message>
     <message>
         <source>7 + 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7 + 5</translation>
     </message>
     <message>
         <source>Colour preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd kolorów</translation>
     </message>
     <message>
         <source>Question shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cienia pytania</translation>
     </message>
     <message>
         <source>Correct shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cienia „Dobrze”</translation>
     </message>
     <message>
         <source>Wrong shadow colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor cienia „Źle”</translation>
     </message>
     <message>
         <source>Question colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pytania</translation>
     </message>
     <message>
         <source>Correct colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor „Dobrze”</translation>
     </message>
     <message>
         <source>Wrong colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor „Źle”</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Więcej</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; &amp;Menu</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodawanie (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odejmowanie (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożenie</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mnożenie (·)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dz&amp;ielenie (:)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Łatwy</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ł&amp;atwy</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;redni</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudny</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudny</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Źle</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku!</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres e-mail!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się</translation>
     </message>
     <message>
         <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastosować stylu „Cyan Night”; używany jest zwykły wygląd.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>&amp;Language of Tabulon:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język programu Tabulon:</translation>
     </message>
 </context>
 <context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days from %2 to %3. Latest day: %4 right, median time %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępy dzień po dniu</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Right at the first click (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze za pierwszym razem (%)</translation>
     </message>
     <message>
         <source>Median time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana czasu (s)</translation>
     </message>
     <message>
         <source>% right</source>
-        <translation type="unfinished"></translation>
+        <translation>% dobrze</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%n dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%n dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%n dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
     <message>
         <source>Question shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień pytania</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Result shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień wyniku</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź %1</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia o nowej wersji</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc w internecie</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia...</translation>
     </message>
     <message>
         <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Postępy...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy język pojawi się po ponownym uruchomieniu programu Tabulon.</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie o nowej wersji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOWA WERSJA</translation>
     </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępy</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Działanie:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poziom:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku</translation>
     </message>
     <message>
         <source>Weak now</source>
-        <translation type="unfinished"></translation>
+        <translation>Do powtórki</translation>
     </message>
     <message>
         <source>Fact</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazane</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana czasu</translation>
     </message>
     <message>
         <source>Lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio</translation>
     </message>
     <message>
         <source>Missed most, last %1 days of practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęstsze błędy, ostatnie %1 dni ćwiczeń</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęstsze błędy</translation>
     </message>
     <message>
         <source>Mistakes of the last set</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy z ostatniej serii</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja odpowiedź</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra odpowiedź</translation>
     </message>
     <message>
         <source>Easy facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Łatwe działania</translation>
     </message>
     <message>
         <source>Facts of</source>
-        <translation type="unfinished"></translation>
+        <translation>Działania:</translation>
     </message>
     <message>
         <source>Easy facts by their two numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Łatwe działania według ich dwóch liczb</translation>
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Częściej pytaj o trudne działania</translation>
     </message>
     <message>
         <source>Ask weak facts more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściej pytaj o trudne działania</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>The practice history could not be read; see above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać historii ćwiczeń; zobacz wyżej.</translation>
     </message>
     <message>
         <source>No answers yet. Play a set, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie ma odpowiedzi. Zagraj jedną serię, a tu zobaczysz swoje postępy.</translation>
     </message>
     <message>
         <source> Choose another operation or level above.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wybierz wyżej inne działanie lub poziom.</translation>
     </message>
     <message>
         <source>No weak facts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie ma trudnych działań.</translation>
     </message>
     <message>
         <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz nie ma trudnych działań: trzy ostatnie razy każde było dobrze w ciągu 3 s.</translation>
     </message>
     <message>
         <source>No question missed in the last %1 days of practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadnego błędu w ostatnich %1 dniach ćwiczeń.</translation>
     </message>
     <message>
         <source>No mistakes in the last set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędów w ostatniej serii.</translation>
     </message>
     <message>
         <source>: %1, shown %2, missed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, pokazane %2 razy, błędne %3 razy</translation>
     </message>
     <message>
         <source>: not a question at Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>: to nie jest pytanie z poziomu Łatwy</translation>
     </message>
     <message>
         <source>Reading your practice history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytam twoją historię ćwiczeń…</translation>
     </message>
 </context>
 </TS>
