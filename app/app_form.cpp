@@ -268,6 +268,7 @@ void TAppForm::createMenu() {
     SendFeedback1 = PopupMenu1->addAction(tr("Send Feedback..."));
     About1 = PopupMenu1->addAction(tr("About..."));
     Progress1 = PopupMenu1->addAction(tr("&Progress..."));
+    PopupMenu1->addSeparator();
     Language1 = PopupMenu1->addAction(tr("&Language..."));
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(tr("Exit"));

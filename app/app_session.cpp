@@ -138,7 +138,7 @@ ProgressServices AppSession::progressServices() {
                 return history::loadProgressReport(path, basis);
             },
             [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); }, m_services.tasks,
-            m_services.messages};
+            m_services.messages, m_signs};
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -108,7 +108,8 @@ int main(int argc, char* argv[]) {
     // Under English no translation is loaded at all.
     const std::string language = tabulon::chosenLanguage(
         session.chosenLanguage(), [](const char* name) { return std::getenv(name); });
-    tabulon::installTranslations(app, language, tabulon::translationsFolder(programFolder));
+    const tabulon::InstalledTranslations translations(language,
+                                                      tabulon::translationsFolder(programFolder));
     session.useSigns(tabulon::signStyleOf(language));
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();

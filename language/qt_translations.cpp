@@ -5,37 +5,60 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace tabulon {
+
+namespace {
+
+bool translationsInstalled = false;
+
+std::unique_ptr<QTranslator> loaded(const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get())) {
+        return nullptr;
+    }
+    return translator;
+}
+
+} // namespace
 
 QString translationsFolder(const std::string& programFolder) {
     return QString::fromStdString(programFolder) + QStringLiteral("/translations");
 }
 
-bool installTranslations(QCoreApplication& application, const std::string& language,
-                         const QString& folder) {
+InstalledTranslations::InstalledTranslations(const std::string& language, const QString& folder) {
     if (language == kEnglish) {
-        return false;
+        return;
     }
     const QString code = QString::fromStdString(language);
-    QLocale::setDefault(QLocale(code));
     // Qt's own first, so that the program's texts win where both have one.
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + code,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else {
-        delete qt;
+    m_qt = loaded(QStringLiteral("qtbase_") + code,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_own = loaded(QStringLiteral("tabulon_") + code, folder);
+    if (m_own) {
+        QLocale::setDefault(QLocale(code));
+        translationsInstalled = true;
     }
-    auto* own = new QTranslator(&application);
-    if (!own->load(QStringLiteral("tabulon_") + code, folder)) {
-        delete own;
-        return false;
+}
+
+InstalledTranslations::~InstalledTranslations() {
+    if (m_own) {
+        QCoreApplication::removeTranslator(m_own.get());
+        QLocale::setDefault(m_formerDefault);
+        translationsInstalled = false;
     }
-    QCoreApplication::installTranslator(own);
-    return true;
+    if (m_qt) {
+        QCoreApplication::removeTranslator(m_qt.get());
+    }
+}
+
+bool hasTranslations() {
+    return translationsInstalled;
+}
+
+QLocale shownLocale() {
+    return translationsInstalled ? QLocale() : QLocale::c();
 }
 
 QString logicText(const char* text) {

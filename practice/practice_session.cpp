@@ -38,10 +38,10 @@ private:
 
 } // namespace
 
-std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
+std::int64_t successRate(std::int32_t rightCount, std::int32_t wrongCount) {
     const std::int64_t total = std::int64_t{rightCount} + wrongCount;
     if (total <= 0) {
-        return "0 %";
+        return 0;
     }
     // Exact integer rounding, halves to the even neighbour.
     const std::int64_t scaled = std::int64_t{rightCount} * 100;
@@ -50,7 +50,11 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
     if (twiceRemainder > total || (twiceRemainder == total && rate % 2 != 0)) {
         ++rate;
     }
-    return std::to_string(rate) + " %";
+    return rate;
+}
+
+std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
+    return std::to_string(successRate(rightCount, wrongCount)) + " %";
 }
 
 PracticeSession::PracticeSession(PracticeView& view, Settings& settings, SoundCues& cues,

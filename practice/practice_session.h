@@ -25,7 +25,9 @@ struct PracticeRecording {
     TickCount& ticks;
 };
 
-// The success rate of a set in whole per cent, rounded half to even, followed by " %".
+// The success rate of a set in whole per cent, rounded half to even; 0 without answers.
+std::int64_t successRate(std::int32_t rightCount, std::int32_t wrongCount);
+// The same followed by " %".
 std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount);
 
 // The practice loop of the main window: choose an operation and a level, answer ten questions,

@@ -1,5 +1,8 @@
 #include "progress_chart.h"
 
+#include "language/qt_translations.h"
+#include "progress_texts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -37,7 +40,7 @@ QColor timeColour(const QPalette& palette) {
 }
 
 QString secondsLabel(double seconds) {
-    return QString::number(seconds, 'g', 3);
+    return shownLocale().toString(seconds, 'g', 3);
 }
 
 void drawSquare(QPainter& painter, QPointF centre) {
@@ -80,11 +83,13 @@ void ProgressChart::describe() {
     }
     const ChartPoint& last = m_points.back();
     setAccessibleDescription(
-        tr("%n days from %1 to %2. Latest day: %3 right, median time %4.", nullptr,
-           static_cast<int>(m_points.size()))
-            .arg(QString::fromStdString(m_points.front().day), QString::fromStdString(last.day))
-            .arg(QString::fromStdString(percentText(last.rightQuestions, last.questions)))
-            .arg(QString::fromStdString(secondsText(std::int32_t(last.medianSeconds * 1000)))));
+        (m_points.size() == 1
+             ? tr("%n day from %1 to %2. Latest day: %3 right, median time %4.", nullptr, 1)
+             : tr("%n days from %1 to %2. Latest day: %3 right, median time %4.", nullptr,
+                  static_cast<int>(m_points.size())))
+            .arg(dayShown(m_points.front().day), dayShown(last.day),
+                 percentShown(last.rightQuestions, last.questions),
+                 secondsShown(std::int32_t(last.medianSeconds * 1000))));
 }
 
 QSize ProgressChart::minimumSizeHint() const {
@@ -185,7 +190,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(step == 0 ? text : faint);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(text);
-        const QString percentLabel = QString::number(100 * step / kPercentSteps);
+        const QString percentLabel = shownLocale().toString(100 * step / kPercentSteps);
         painter.drawText(QRectF(area.left() - 60 - 4, y - line / 2, 60, line),
                          Qt::AlignRight | Qt::AlignVCenter, percentLabel);
         painter.drawText(QRectF(area.right() + 4, y - line / 2, 60, line),
@@ -221,7 +226,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         lastLabelRight = left + labelWidth;
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         painter.drawText(QRectF(left, area.bottom() + 5, labelWidth, line), Qt::AlignCenter,
-                         QString::fromStdString(label.text));
+                         dayShown(label.text));
     }
     painter.drawText(QRectF(area.left(), area.bottom() + 5 + line, area.width(), line),
                      Qt::AlignCenter, tr("Date"));

@@ -1,10 +1,12 @@
 #include "progress_form.h"
 
 #include "arithmetic/operation.h"
+#include "language/qt_translations.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/question_generator.h"
 #include "progress_chart.h"
+#include "progress_texts.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
 
@@ -153,13 +155,13 @@ void TProgressForm::createControls() {
     m_operation->setObjectName(QStringLiteral("OperationBox"));
     m_operation->setAccessibleName(tr("Operation"));
     for (const OperationInfo& row : kOperations) {
-        m_operation->addItem(text(row.name), int(number(row.operation)));
+        m_operation->addItem(logicText(row.name), int(number(row.operation)));
     }
     m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
     m_level->setAccessibleName(tr("Level"));
     for (const LevelInfo& row : kLevels) {
-        m_level->addItem(text(row.name), int(number(row.level)));
+        m_level->addItem(logicText(row.name), int(number(row.level)));
     }
     auto* operationLabel = new QLabel(tr("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
@@ -243,7 +245,8 @@ void TProgressForm::createControls() {
     m_gridOperation->setAccessibleName(tr("Facts of"));
     for (const Operation operation : {Operation::Multiplication, Operation::Division}) {
         m_gridOperation->addItem(
-            text(std::string(about(operation).name) + " (" + about(operation).sign + ")"),
+            QStringLiteral("%1 (%2)").arg(logicText(about(operation).name),
+                                          QString::fromUtf8(signOf(operation, m_services.signs))),
             int(number(operation)));
     }
     gridLayout->addWidget(m_gridOperation);
@@ -288,9 +291,9 @@ void TProgressForm::createControls() {
             colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
         }
         swatch->setPalette(colours);
-        swatch->setAccessibleName(text(factStateName(look.state)));
+        swatch->setAccessibleName(factStateShown(look.state));
         legend->addWidget(swatch);
-        auto* name = new QLabel(text(factStateName(look.state)), gridBox);
+        auto* name = new QLabel(factStateShown(look.state), gridBox);
         legend->addWidget(name);
     }
     legend->addStretch();
@@ -404,7 +407,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
 
     m_error->setText(text(m_report.error));
     m_error->setVisible(!m_report.error.empty());
-    m_lifetime->setText(text(lifetimeText(m_report.lifetimeRight, m_report.lifetimeWrong)));
+    m_lifetime->setText(lifetimeShown(m_report.lifetimeRight, m_report.lifetimeWrong));
     m_weakFactsMoreOften->setChecked(m_report.weakFactsMoreOften);
     m_weakFactsMoreOften->setEnabled(true);
 
@@ -438,15 +441,15 @@ void TProgressForm::showSelection() {
     }
     const ProgressSelection chosen = selection();
     std::vector<ChartPoint> points = chartPoints(m_report.days, chosen.operation, chosen.level);
-    m_summary->setText(text(selectionSummary(points, chosen)));
+    m_summary->setText(selectionSummaryShown(points, chosen));
     QString message;
     if (!m_report.error.empty() && m_report.days.empty()) {
         message = tr("The practice history could not be read; see above.");
     } else if (m_report.days.empty()) {
         message = tr("No answers yet. Play a set, and your progress shows here.");
     } else {
-        message = text(selectionSummary(points, chosen)) +
-                  tr(" Choose another operation or level above.");
+        message =
+            selectionSummaryShown(points, chosen) + tr(" Choose another operation or level above.");
     }
     m_chart->setMessage(message);
     m_chart->setPoints(std::move(points));
@@ -458,9 +461,9 @@ void TProgressForm::showWeakest() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
         setRow(m_weakest, row,
-               {text(factText(fact)), text(about(fact.level).name), QString::number(fact.showings),
-                QString::number(fact.misses), text(secondsText(fact.medianMs)),
-                text(weakReason(fact))});
+               {factShown(fact, m_services.signs), logicText(about(fact.level).name),
+                shownLocale().toString(fact.showings), shownLocale().toString(fact.misses),
+                secondsShown(fact.medianMs), weakReasonShown(fact)});
     }
     fitWidth(m_weakest);
     m_weakest->setVisible(rows > 0);
@@ -477,8 +480,8 @@ void TProgressForm::showMissedMost() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.missedMost[std::size_t(row)];
         setRow(m_missedMost, row,
-               {text(factText(fact)), text(about(fact.level).name), text(missedText(fact)),
-                text(factStateName(fact.state))});
+               {factShown(fact, m_services.signs), logicText(about(fact.level).name),
+                missedShown(fact), factStateShown(fact.state)});
     }
     fitWidth(m_missedMost);
     m_missedMost->setVisible(rows > 0);
@@ -497,7 +500,7 @@ void TProgressForm::showMistakes() {
         question.left = mistake.left;
         question.right = mistake.right;
         setRow(m_mistakes, row,
-               {text(factText(question)), text(mistake.chosen), text(mistake.answer)});
+               {factShown(question, m_services.signs), text(mistake.chosen), text(mistake.answer)});
     }
     fitWidth(m_mistakes);
     m_mistakes->setVisible(rows > 0);
@@ -524,7 +527,7 @@ void TProgressForm::showGrid() {
             shown.operation = operation;
             shown.left = row + 1;
             shown.right = column + 1;
-            QString description = text(factText(shown));
+            QString description = factShown(shown, m_services.signs);
             if (fact != nullptr && isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
@@ -533,7 +536,7 @@ void TProgressForm::showGrid() {
                     item->setForeground(QColor(Qt::white));
                 }
                 description += tr(": %1, shown %2, missed %3")
-                                   .arg(text(factStateName(fact->state)))
+                                   .arg(factStateShown(fact->state))
                                    .arg(fact->showings)
                                    .arg(fact->misses);
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "history/progress_report.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ struct ProgressServices {
     BackgroundTasks& tasks;
     // Shows what the setter throws.
     Messages& messages;
+    // The signs the questions show.
+    SignStyle signs = SignStyle::Standard;
 };
 
 } // namespace tabulon

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 cd "$root"
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.ui' |
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' '*.ui' |
     grep -v -E '^(tests|bench|service|net|scripts)/')
 for ts in translations/tabulon_*.ts; do
     "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=TABULON_TR \

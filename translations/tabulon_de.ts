@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!</translation>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -476,9 +476,141 @@
     <message numerus="yes">
         <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
         <translation>
-            <numerusform>%n Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
-            <numerusform>%n Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%Ln Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%Ln Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%Ln Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Noch keine Aufgaben bei %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln Klick</numerusform>
+            <numerusform>%Ln Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln Klick</numerusform>
+            <numerusform>%Ln Klicks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, bisher: %3 an %4, %5 beim ersten Klick richtig (%6 insgesamt).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Alle Rechenarten und Stufen zusammen: noch keine Klicks.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Alle Rechenarten und Stufen zusammen: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln richtiger Klick</numerusform>
+            <numerusform>%Ln richtige Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln richtiger Klick</numerusform>
+            <numerusform>%Ln richtige Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln falscher Klick</numerusform>
+            <numerusform>%Ln falsche Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln falscher Klick</numerusform>
+            <numerusform>%Ln falsche Klicks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>richtig, aber %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwierig</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Üben</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>noch nicht gefragt</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !</translation>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
     </message>
 </context>
 <context>
@@ -476,9 +476,141 @@
     <message numerus="yes">
         <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
         <translation>
-            <numerusform>%n jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
-            <numerusform>%n jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%Ln jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%Ln jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%Ln jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Pas encore de questions en %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln question</numerusform>
+            <numerusform>%Ln questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln question</numerusform>
+            <numerusform>%Ln questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, depuis le début&#xa0;: %3 en %4, %5 juste du premier coup (%6 en tout).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Toutes les opérations et tous les niveaux&#xa0;: pas encore de clics.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Toutes les opérations et tous les niveaux&#xa0;: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln clic juste</numerusform>
+            <numerusform>%Ln clics justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln clic juste</numerusform>
+            <numerusform>%Ln clics justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln clic faux</numerusform>
+            <numerusform>%Ln clics faux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln clic faux</numerusform>
+            <numerusform>%Ln clics faux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>juste, mais %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>raté</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>pas encore posé</translation>
     </message>
 </context>
 <context>

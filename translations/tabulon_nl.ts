@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
 </context>
 <context>
@@ -476,9 +476,141 @@
     <message numerus="yes">
         <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
         <translation>
-            <numerusform>%n dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
-            <numerusform>%n dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%Ln dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%Ln dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%Ln dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Nog geen sommen bij %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln klik</numerusform>
+            <numerusform>%Ln klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln klik</numerusform>
+            <numerusform>%Ln klikken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, vanaf het begin: %3 op %4, %5 meteen goed (%6 in totaal).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Alle soorten sommen en niveaus samen: nog geen klikken.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Alle soorten sommen en niveaus samen: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln goede klik</numerusform>
+            <numerusform>%Ln goede klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln goede klik</numerusform>
+            <numerusform>%Ln goede klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln foute klik</numerusform>
+            <numerusform>%Ln foute klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln foute klik</numerusform>
+            <numerusform>%Ln foute klikken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>goed, maar %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>kent je</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aan het leren</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>nog niet gevraagd</translation>
     </message>
 </context>
 <context>

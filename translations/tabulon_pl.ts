@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -476,10 +476,153 @@
     <message numerus="yes">
         <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
         <translation>
-            <numerusform>%n dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
-            <numerusform>%n dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
-            <numerusform>%n dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Jeszcze nie ma odpowiedzi: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln pytanie</numerusform>
+            <numerusform>%Ln pytania</numerusform>
+            <numerusform>%Ln pytań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln pytanie</numerusform>
+            <numerusform>%Ln pytania</numerusform>
+            <numerusform>%Ln pytań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln dniu</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln dniu</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln kliknięcie</numerusform>
+            <numerusform>%Ln kliknięcia</numerusform>
+            <numerusform>%Ln kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln kliknięcie</numerusform>
+            <numerusform>%Ln kliknięcia</numerusform>
+            <numerusform>%Ln kliknięć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, od początku: %3 w %4, %5 dobrze za pierwszym razem (razem %6).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Wszystkie działania i poziomy razem: jeszcze nie ma kliknięć.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Wszystkie działania i poziomy razem: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln dobre kliknięcie</numerusform>
+            <numerusform>%Ln dobre kliknięcia</numerusform>
+            <numerusform>%Ln dobrych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln dobre kliknięcie</numerusform>
+            <numerusform>%Ln dobre kliknięcia</numerusform>
+            <numerusform>%Ln dobrych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln złe kliknięcie</numerusform>
+            <numerusform>%Ln złe kliknięcia</numerusform>
+            <numerusform>%Ln złych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln złe kliknięcie</numerusform>
+            <numerusform>%Ln złe kliknięcia</numerusform>
+            <numerusform>%Ln złych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>dobrze, ale %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>błędne</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>trudne</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>w nauce</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>jeszcze nie było</translation>
     </message>
 </context>
 <context>

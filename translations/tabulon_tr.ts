@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
+        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
+        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
     </message>
 </context>
 <context>
@@ -476,8 +476,129 @@
     <message numerus="yes">
         <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
         <translation>
-            <numerusform>%1 ile %2 arasında %n gün. Son gün: %3 doğru, ortanca süre %4.</numerusform>
+            <numerusform>%1 ile %2 arasında %Ln gün. Son gün: %3 doğru, ortanca süre %4.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%1 ile %2 arasında %Ln gün. Son gün: %3 doğru, ortanca süre %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>%1, %2 için henüz cevap yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln tıklama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, tüm zamanlar: %4 içinde %3, ilk tıklamada %5 doğru (toplam %6).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Tüm işlemler ve seviyeler birlikte: henüz tıklama yok.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Tüm işlemler ve seviyeler birlikte: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln doğru tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln doğru tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln yanlış tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln yanlış tıklama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>doğru ama %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>yanlış</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 içinde %1</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>biliniyor</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>zorlanılan</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>öğreniliyor</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>henüz sorulmadı</translation>
     </message>
 </context>
 <context>
