@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 namespace tabulon {
@@ -74,6 +75,13 @@ void TForm4::setUpControls() {
     for (QLabel* label : {Label11, Label5, Label9, Label8, Label10, Label12, Label13, Label14}) {
         label->adjustSize();
     }
+    // A translated "Yes" or "No" may need more than the design's width; the second follows the
+    // first.
+    for (QRadioButton* radio : {RadioButton3, RadioButton4}) {
+        radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
+    }
+    RadioButton4->move(std::max(RadioButton4->x(), RadioButton3->geometry().right()),
+                       RadioButton4->y());
     QPalette silver = palette();
     silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     silver.setColor(QPalette::Text, Qt::black);

@@ -115,27 +115,27 @@
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation>Preguntas en total:</translation>
+        <translation>Preguntas:</translation>
     </message>
     <message>
         <source>Total Questions</source>
-        <translation>Preguntas en total</translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Correct Answers:</source>
-        <translation>Respuestas correctas:</translation>
+        <translation>Correctas:</translation>
     </message>
     <message>
         <source>Correct Answers</source>
-        <translation>Respuestas correctas</translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>Wrong Answers:</source>
-        <translation>Respuestas incorrectas:</translation>
+        <translation>Incorrectas:</translation>
     </message>
     <message>
         <source>Wrong Answers</source>
-        <translation>Respuestas incorrectas</translation>
+        <translation>Incorrectas</translation>
     </message>
     <message>
         <source>Success:</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation>&amp;Siguiente &gt;&gt;&gt;</translation>
+        <translation>&amp;Seguir &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Siguiente</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>

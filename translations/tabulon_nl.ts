@@ -297,7 +297,7 @@
     <name>tabulon</name>
     <message>
         <source>M&amp;ore</source>
-        <translation>&amp;Meer</translation>
+        <translation>M&amp;eer</translation>
     </message>
     <message>
         <source>More</source>
@@ -313,43 +313,43 @@
     </message>
     <message>
         <source>&amp;Next &gt;&gt;&gt;</source>
-        <translation>&amp;Volgende &gt;&gt;&gt;</translation>
+        <translation>&amp;Verder &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Volgende</translation>
+        <translation>Verder</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation>Optellen</translation>
+        <translation>Plussommen</translation>
     </message>
     <message>
         <source>&amp;Addition (+)</source>
-        <translation>&amp;Optellen (+)</translation>
+        <translation>&amp;Plussommen (+)</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>Aftrekken</translation>
+        <translation>Minsommen</translation>
     </message>
     <message>
         <source>&amp;Subtraction (-)</source>
-        <translation>&amp;Aftrekken (-)</translation>
+        <translation>&amp;Minsommen (-)</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Vermenigvuldigen</translation>
+        <translation>Keersommen</translation>
     </message>
     <message>
         <source>&amp;Multiplication (x)</source>
-        <translation>&amp;Vermenigvuldigen (×)</translation>
+        <translation>&amp;Keersommen (×)</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation>Delen</translation>
+        <translation>Deelsommen</translation>
     </message>
     <message>
         <source>&amp;Division (÷)</source>
-        <translation>&amp;Delen (:)</translation>
+        <translation>&amp;Deelsommen (:)</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
 </context>
 <context>
