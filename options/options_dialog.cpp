@@ -1,5 +1,6 @@
 #include "options_dialog.h"
 
+#include "language/qt_translations.h"
 #include "platform/error_report.h"
 #include "settings/colour_contrast.h"
 #include "swatch_panel.h"
@@ -142,7 +143,9 @@ void TForm4::showModel() {
         controls.path->setText(QString::fromStdString(path));
         controls.path->setCursorPosition(0);
         setPlainToolTip(controls.path, path);
-        setPlainToolTip(controls.preview, m_model->previewTooltip(soundRow));
+        setPlainToolTip(
+            controls.preview,
+            m_model->previewTooltip(soundRow, logicText(kPreviewTipPattern).toStdString()));
     }
     for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
         const auto which = static_cast<Swatch>(i);

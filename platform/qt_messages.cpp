@@ -66,8 +66,8 @@ int show(QMessageBox::Icon icon, const QString& caption, const std::string& text
 
 // A warning box that blocks no window and deletes itself when closed.
 QMessageBox* showNonModalWarning(const std::string& caption, const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString(),
-                                QMessageBox::Ok);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, translated(caption), QString(), QMessageBox::Ok);
     setPlainText(*box, QString::fromStdString(text));
     nameIcon(*box);
     box->setWindowModality(Qt::NonModal);

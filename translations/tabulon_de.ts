@@ -425,11 +425,27 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 abspielen</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>WICHTIG</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Klick hier, um %1 %2 zu laden</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "new_version_form.h"
 
+#include "language/qt_translations.h"
 #include "platform/shell_opener.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
@@ -150,7 +151,8 @@ void TNewVer::FormCreate(const std::string& productName, const std::string& serv
     Label1->setText(tr("UPDATE AVAILABLE"));
     Label1->setAccessibleName(Label1->text());
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setText(QString::fromStdString(noticeLinkText(productName, serverVersion)));
+    Label2->setText(QString::fromStdString(
+        noticeLinkText(productName, serverVersion, logicText(kNoticeLinkPattern).toStdString())));
     Label2->setAccessibleName(Label2->text());
 }
 
