@@ -11,8 +11,8 @@
 
 namespace tabulon {
 
-std::string feedbackCaption(const std::string& productName) {
-    return productName + " feedback";
+std::string feedbackCaption(const std::string& productName, std::string_view pattern) {
+    return fillIn(pattern, {productName});
 }
 
 FeedbackModel::FeedbackModel(FeedbackView& view, FeedbackServices services)
