@@ -108,6 +108,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TABULON_WEB_HOST}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcanberra-pulse, fonts-wine, fonts-dejavu-core")
+# Qt's own translations of its standard dialogs, for the languages the program speaks.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 if(IS_ABSOLUTE "${TABULON_PROGRAM_DIR}")
     set(TABULON_PACKAGED_PROGRAM_DIR "${TABULON_PROGRAM_DIR}")
 else()

@@ -48,6 +48,10 @@ for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/licen
     [ ! -e "$file" ] || [ -f "$FOLDER/$(basename "$file")" ] ||
         fail "$(basename "$file") lies beside the built program but not in the installed folder"
 done
+for file in "$BUILD"/translations/*.qm; do
+    [ ! -e "$file" ] || [ -f "$FOLDER/translations/$(basename "$file")" ] ||
+        fail "translations/$(basename "$file") lies beside the built program but not in the installed folder"
+done
 
 # --- The maker's service --------------------------------------------------------------------
 # It serves https on 127.0.0.1:443, where the build's host name leads here, and publishes the

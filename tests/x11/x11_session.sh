@@ -80,13 +80,15 @@ start_display() {
     wait_for "the window manager" 60 manager_ready
 }
 
-# Copies the program with its sounds and audio module into a new folder and prints the folder.
+# Copies the program with its sounds, audio module and translations into a new folder and prints
+# the folder.
 install_program() {
     local folder="$WORK/$1" from
     from=$(dirname "$PROGRAM")
     mkdir -p "$folder"
     cp "$PROGRAM" "$from"/*.wav "$folder/"
     find "$from" -maxdepth 1 -name '*.so' -exec cp {} "$folder/" \;
+    [ ! -d "$from/translations" ] || cp -r "$from/translations" "$folder/"
     echo "$folder"
 }
 
