@@ -6,15 +6,7 @@
 # Usage: languages_test.sh PATH/TO/BUILD/tabulon
 source "$(dirname "$0")/../x11/x11_session.sh"
 require_tools
-
-missing=()
-command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
-    exit "$SKIP"
-fi
+require_accessibility_tools
 [ -d "$(dirname "$PROGRAM")/translations" ] || fail "no translations beside $PROGRAM"
 
 start_display
