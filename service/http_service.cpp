@@ -91,9 +91,10 @@ std::int64_t systemNow() {
 
 HttpService::HttpService(Store& store, const ServiceConfig& config,
                          std::function<std::int64_t()> now)
-    : m_config(config), m_now(std::move(now)), m_release(store, config.releaseRefresh),
-      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}),
-      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}) {
+    : m_config(config), m_now(std::move(now)), m_errors(std::cerr, ErrorLog::Options{10, m_now}),
+      m_release(store, config.releaseRefresh, m_errors),
+      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
+      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}, m_errors) {
     if (!config.tlsCertificate.empty()) {
         auto secure = std::make_unique<httplib::SSLServer>(config.tlsCertificate.c_str(),
                                                            config.tlsKey.c_str());

@@ -2,6 +2,7 @@
 
 #include "check_recorder.h"
 #include "config.h"
+#include "error_log.h"
 #include "feedback_writer.h"
 #include "store.h"
 
@@ -40,6 +41,7 @@ public:
 private:
     ServiceConfig m_config;
     std::function<std::int64_t()> m_now;
+    ErrorLog m_errors;
     ReleaseCache m_release;
     CheckRecorder m_checks;
     FeedbackWriter m_feedback;

@@ -44,9 +44,18 @@ TEST(ServiceConfig, LogsNoPassword) {
         {"host=db dbname=tabulon password=s3cret user=tabulon",
          "host=db dbname=tabulon password=*** user=tabulon"},
         {"host=db PASSWORD = 'with space\\' quote' user=x", "host=db PASSWORD = *** user=x"},
+        {"host=db sslpassword=k3y sslkey=/k.pem", "host=db sslpassword=*** sslkey=/k.pem"},
+        {"host=db password=a&b=c user=x", "host=db password=*** user=x"},
+        {"postgresql://db/t?sslmode=require&sslpassword=k3y&password=s3cret",
+         "postgresql://db/t?sslmode=require&sslpassword=***&password=***"},
+        {"postgres://u:p@db/t?SSLPassword=k3y", "postgres://u:***@db/t?SSLPassword=***"},
+        // libpq decodes a parameter's name as it decodes its value.
+        {"postgresql://db/t?sslpass%77ord=k3y&dbname=t",
+         "postgresql://db/t?sslpass%77ord=***&dbname=t"},
+        {"postgresql://db/t?password", "postgresql://db/t?password"},
     };
     for (const auto& [location, logged] : cases) {
-        EXPECT_EQ(redactedLocation(location), logged);
+        EXPECT_EQ(redactedLocation(location), logged) << location;
     }
 }
 
