@@ -40,15 +40,6 @@ std::optional<std::int32_t> timeoutFrom(std::string_view text) {
     return value;
 }
 
-std::optional<std::int64_t> secondsFrom(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace
 
 std::string encodePostRequest(const PostRequest& request) {
@@ -79,28 +70,6 @@ std::optional<PostRequest> decodePostRequest(std::string_view text) {
         request.lines.emplace_back(*line);
     }
     return request;
-}
-
-std::string encodeSignatureCheck(const SignatureCheckRequest& request) {
-    std::string text;
-    appendField(text, request.publicKey);
-    appendField(text, request.requestingVersion);
-    appendField(text, std::to_string(request.now));
-    appendField(text, request.answer);
-    return text;
-}
-
-std::optional<SignatureCheckRequest> decodeSignatureCheck(std::string_view text) {
-    const auto key = takeField(text);
-    const auto version = key ? takeField(text) : std::nullopt;
-    const auto now = version ? takeField(text) : std::nullopt;
-    const auto answer = now ? takeField(text) : std::nullopt;
-    const auto seconds = now ? secondsFrom(*now) : std::nullopt;
-    if (!answer || !seconds || !text.empty()) {
-        return std::nullopt;
-    }
-    return SignatureCheckRequest{std::string(*key), std::string(*version), *seconds,
-                                 std::string(*answer)};
 }
 
 } // namespace tabulon

@@ -27,22 +27,7 @@ enum class PostOutcome : int {
     Failed = 1,
     // The server's certificate or host name was refused.
     Untrusted = 2,
-    // Checking a signature: it does not hold.
-    Refused = 3,
 };
-
-// What the helper is handed, started with kVerifyArgument, to check an answer's signature in
-// place of posting: the libraries that can check it are the helper's, never the program's.
-struct SignatureCheckRequest {
-    std::string publicKey; // base64 of the raw Ed25519 key
-    std::string requestingVersion;
-    std::int64_t now = 0; // seconds since 1970
-    std::string answer;
-
-    bool operator==(const SignatureCheckRequest&) const = default;
-};
-
-inline constexpr const char* kVerifyArgument = "--verify-answer";
 
 // An answer body larger than this is an error of the attempt.
 inline constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
@@ -54,10 +39,5 @@ inline constexpr std::size_t kMaxRequestBytes = std::size_t{16} << 20;
 std::string encodePostRequest(const PostRequest& request);
 // Nothing when `text` is not one whole request with a time-out from 0 to 2^31 - 1.
 std::optional<PostRequest> decodePostRequest(std::string_view text);
-
-// The four fields as netstrings, in their order.
-std::string encodeSignatureCheck(const SignatureCheckRequest& request);
-// Nothing when `text` is not exactly four fields with a whole number for the time.
-std::optional<SignatureCheckRequest> decodeSignatureCheck(std::string_view text);
 
 } // namespace tabulon

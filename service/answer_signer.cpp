@@ -26,11 +26,13 @@ AnswerSigner AnswerSigner::fromPemFile(const std::filesystem::path& file) {
         throw SigningKeyError("cannot read the signing key " + file.string());
     }
     auto key = std::make_unique<Key>();
-    key->pkey = PEM_read_PrivateKey(in, nullptr, nullptr, nullptr);
+    // No pass phrase: OpenSSL would ask for one on the terminal of a service.
+    pem_password_cb* noPassPhrase = [](char*, int, int, void*) { return 0; };
+    key->pkey = PEM_read_PrivateKey(in, nullptr, noPassPhrase, nullptr);
     std::fclose(in);
     if (key->pkey == nullptr || EVP_PKEY_get_id(key->pkey) != EVP_PKEY_ED25519) {
         throw SigningKeyError("the signing key " + file.string() +
-                              " is not an Ed25519 private key in PEM");
+                              " is not an unencrypted Ed25519 private key in PEM");
     }
     return AnswerSigner(std::move(key));
 }

@@ -161,6 +161,10 @@ ServiceConfig parseConfig(std::string_view text) {
             config.tlsCertificate = value;
         } else if (name == "tls_key") {
             config.tlsKey = value;
+        } else if (name == "signing_key") {
+            config.signingKey = value;
+        } else if (name == "signature_lifetime_s") {
+            config.signatureLifetime = std::chrono::seconds(number(name, value, 60, 30 * 86400));
         } else if (name == "release_refresh_ms") {
             config.releaseRefresh = std::chrono::milliseconds(number(name, value, 10, 3'600'000));
         } else if (name == "check_flush_ms") {

@@ -93,6 +93,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
       m_release(store, config.releaseRefresh, m_errors),
       m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
       m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}, m_errors) {
+    if (!config.signingKey.empty()) {
+        m_signer = AnswerSigner::fromPemFile(config.signingKey);
+    }
     std::vector<HttpRoute> routes = {
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
          refusal(413, "the request is too large")},
@@ -114,13 +117,25 @@ HttpAnswer HttpService::check(const HttpRequest& request) {
     if (!isFormType(request.header("Content-Type"))) {
         return refusal(415, "expected a form");
     }
+    std::string version;
     try {
         CheckRequest check = readCheckRequest(request.body, m_config.limits);
+        version = check.version;
         m_checks.record(CheckRecord{m_now(), std::move(check.version), std::move(check.machine)});
     } catch (const BadRequest& error) {
         return refusal(400, error.what());
     }
-    return text(200, *m_release.answer());
+    const std::shared_ptr<const std::string> answer = m_release.answer();
+    if (!m_signer) {
+        return text(200, *answer);
+    }
+    try {
+        return text(200,
+                    m_signer->sign(*answer, version, m_now() + m_config.signatureLifetime.count()));
+    } catch (const SigningKeyError& error) {
+        m_errors.error(error.what());
+        return refusal(503, "the answer could not be signed");
+    }
 }
 
 HttpAnswer HttpService::feedback(const HttpRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_signer.h"
 #include "check_recorder.h"
 #include "config.h"
 #include "error_log.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tabulon::service {
 
@@ -21,7 +23,8 @@ std::int64_t systemNow();
 // the configured address from construction until stop() or destruction.
 class HttpService {
 public:
-    // Throws std::runtime_error when the address can't be bound or the store can't be read.
+    // Throws std::runtime_error when the address can't be bound, the store can't be read or the
+    // signing key can't be loaded.
     HttpService(Store& store, const ServiceConfig& config,
                 std::function<std::int64_t()> now = systemNow);
     // Stops.
@@ -43,6 +46,7 @@ private:
     ReleaseCache m_release;
     CheckRecorder m_checks;
     FeedbackWriter m_feedback;
+    std::optional<AnswerSigner> m_signer;
     // Last: it stops before the writers its handlers use.
     std::unique_ptr<HttpServer> m_server;
 };
