@@ -15,7 +15,9 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "feedback_per_day = 0\n"
                                              "trust_forwarded_for = yes\n"
                                              "tls_certificate = /etc/ssl/cert.pem\n"
-                                             "tls_key = /etc/ssl/key.pem\n");
+                                             "tls_key = /etc/ssl/key.pem\n"
+                                             "signing_key = /etc/tabulon/signing.pem\n"
+                                             "signature_lifetime_s = 3600\n");
     EXPECT_EQ(config.listen, "0.0.0.0");
     EXPECT_EQ(config.port, 8080);
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
@@ -23,13 +25,18 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.feedbackPerDay, 0);
     EXPECT_TRUE(config.trustForwardedFor);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
+    EXPECT_EQ(config.signingKey, "/etc/tabulon/signing.pem");
+    EXPECT_EQ(config.signatureLifetime, std::chrono::hours(1));
+    EXPECT_TRUE(parseConfig("").signingKey.empty());
+    EXPECT_EQ(parseConfig("").signatureLifetime, std::chrono::days(1));
     EXPECT_EQ(parseConfig("").port, 0);
     EXPECT_FALSE(parseConfig("").trustForwardedFor);
 }
 
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
-    for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem"}) {
+    for (const char* text :
+         {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
+          "trust_forwarded_for = maybe", "tls_certificate = /c.pem", "signature_lifetime_s = 59"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }
