@@ -11,7 +11,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/update/check_fakes.h"
 #include "update/check.h"
-#include "update/openssl_signature_verifier.h"
+#include "update/lazy_signature_verifier.h"
 
 #include <fstream>
 #include <functional>
@@ -41,7 +41,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One check of the program of version 3.3 as it runs in a build with `publicKey` (none: a build
-// without a key), the registry and the machine in memory.
+// without a key), its signature module loaded as the program loads it, the registry and the
+// machine in memory.
 struct ProgramCheck {
     CheckState state;
     std::shared_ptr<test::MemoryRegistry> registry = std::make_shared<test::MemoryRegistry>();
@@ -54,7 +55,8 @@ struct ProgramCheck {
             std::make_shared<HelperFormPoster>(HelperFormPoster::Options{TABULON_POST_HELPER, ""}),
             messages};
         if (publicKey) {
-            services.signatures = std::make_shared<OpenSslSignatureVerifier>(*publicKey);
+            services.signatures =
+                std::make_shared<LazySignatureVerifier>(TABULON_SIGNATURE_MODULE_DIR, *publicKey);
             services.clock = std::make_shared<SystemWallClock>();
         }
         CheckNow(state, CheckInputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), 5000},
