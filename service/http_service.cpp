@@ -97,8 +97,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
         m_signer = AnswerSigner::fromPemFile(config.signingKey);
     }
     std::vector<HttpRoute> routes = {
+        // A check never waits: its record is queued, its answer read from memory.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
-         refusal(413, "the request is too large")},
+         refusal(413, "the request is too large"), false},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
          refusal(413, "the message is too long")},
     };
