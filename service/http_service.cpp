@@ -94,7 +94,7 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
       m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
       m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}, m_errors) {
     if (!config.signingKey.empty()) {
-        m_signer = AnswerSigner::fromPemFile(config.signingKey);
+        m_signed.emplace(AnswerSigner::fromPemFile(config.signingKey), config.signatureLifetime);
     }
     std::vector<HttpRoute> routes = {
         // A check never waits: its record is queued, its answer read from memory.
@@ -127,12 +127,11 @@ HttpAnswer HttpService::check(const HttpRequest& request) {
         return refusal(400, error.what());
     }
     const std::shared_ptr<const std::string> answer = m_release.answer();
-    if (!m_signer) {
+    if (!m_signed) {
         return text(200, *answer);
     }
     try {
-        return text(200,
-                    m_signer->sign(*answer, version, m_now() + m_config.signatureLifetime.count()));
+        return text(200, *m_signed->sign(*answer, version, m_now()));
     } catch (const SigningKeyError& error) {
         m_errors.error(error.what());
         return refusal(503, "the answer could not be signed");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "answer_signer.h"
 #include "check_recorder.h"
 #include "config.h"
 #include "error_log.h"
 #include "feedback_writer.h"
 #include "service/http_server.h"
+#include "signed_answers.h"
 #include "store.h"
 
 #include <cstdint>
@@ -46,7 +46,7 @@ private:
     ReleaseCache m_release;
     CheckRecorder m_checks;
     FeedbackWriter m_feedback;
-    std::optional<AnswerSigner> m_signer;
+    std::optional<SignedAnswers> m_signed;
     // Last: it stops before the writers its handlers use.
     std::unique_ptr<HttpServer> m_server;
 };
