@@ -16,11 +16,12 @@ void appendNetstring(std::string& text, std::string_view field) {
     text.append(std::to_string(field.size())).append(":").append(field).append(",");
 }
 
-// Decimal digits only: one text for each expiry.
+// Decimal digits only, no leading zero: one text for each expiry.
 std::optional<std::int64_t> expiryFrom(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+    if (text.empty() || text.front() < '0' || text.front() > '9' ||
+        (text.front() == '0' && text.size() > 1) || error != std::errc() ||
         end != text.data() + text.size()) {
         return std::nullopt;
     }

@@ -56,6 +56,7 @@ TEST(SignedAnswer, ReadsOnlyTheSixLinesAndOneWholeSignatureLine) {
         {"five lines", kSixLines.substr(kSixLines.find('\n') + 1) + line, false},
         {"a short signature", kSixLines + signatureLine(1800000000, "abc"), false},
         {"no expiry", kSixLines + "<signature> " + line.substr(line.find(' ') + 1), false},
+        {"an expiry with a leading zero", kSixLines + "<signature>0" + line.substr(11), false},
         {"a negative expiry", kSixLines + signatureLine(-1, std::string(kSignatureBytes, 'a')),
          false},
         {"cut short", (kSixLines + line).substr(0, kSixLines.size() + line.size() - 8), false},
