@@ -27,6 +27,11 @@ struct ServiceConfig {
     // Both set: the service speaks TLS itself with this certificate chain and key (PEM).
     std::filesystem::path tlsCertificate;
     std::filesystem::path tlsKey;
+    // Set: every update-check answer is signed with this Ed25519 private key (PEM, unencrypted),
+    // valid for the version that asked until `signatureLifetime` from now. The key's content is
+    // never printed.
+    std::filesystem::path signingKey;
+    std::chrono::seconds signatureLifetime{86400};
     std::chrono::milliseconds releaseRefresh{5000};
     std::chrono::milliseconds checkFlush{1000};
     InputLimits limits;

@@ -1,6 +1,5 @@
 #include "feedback_writer.h"
 
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +12,9 @@ constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 } // namespace
 
-FeedbackWriter::FeedbackWriter(Store& store, Options options)
-    : m_store(store), m_options(std::move(options)), m_thread([this] { run(); }) {}
+FeedbackWriter::FeedbackWriter(Store& store, Options options, ErrorLog& errors)
+    : m_store(store), m_options(std::move(options)), m_errors(errors), m_thread([this] { run(); }) {
+}
 
 FeedbackWriter::~FeedbackWriter() {
     {
@@ -89,7 +89,7 @@ void FeedbackWriter::write(std::deque<Pending>& batch) {
             m_store.addFeedback(accepted);
         }
     } catch (const StoreError& error) {
-        std::cerr << "tabulon-service: feedback not stored: " << error.what() << '\n';
+        m_errors.error(std::string("feedback not stored: ") + error.what());
         for (Outcome& outcome : outcomes) {
             if (outcome == Outcome::Stored) {
                 outcome = Outcome::Failed;

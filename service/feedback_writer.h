@@ -1,5 +1,6 @@
 #pragma once
 
+#include "error_log.h"
 #include "store.h"
 
 #include <condition_variable>
@@ -29,7 +30,7 @@ public:
         std::function<std::int64_t()> now;
     };
 
-    FeedbackWriter(Store& store, Options options);
+    FeedbackWriter(Store& store, Options options, ErrorLog& errors);
     // Stores what is waiting, then stops.
     ~FeedbackWriter();
     FeedbackWriter(const FeedbackWriter&) = delete;
@@ -52,6 +53,7 @@ private:
 
     Store& m_store;
     Options m_options;
+    ErrorLog& m_errors;
     std::mutex m_mutex;
     std::condition_variable m_waiting;
     std::deque<Pending> m_queue;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -88,9 +89,13 @@ std::int64_t systemNow() {
 
 HttpService::HttpService(Store& store, const ServiceConfig& config,
                          std::function<std::int64_t()> now)
-    : m_config(config), m_now(std::move(now)), m_release(store, config.releaseRefresh),
-      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}),
-      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}) {
+    : m_config(config), m_now(std::move(now)), m_errors(std::cerr, ErrorLog::Options{10, m_now}),
+      m_release(store, config.releaseRefresh, m_errors),
+      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
+      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}, m_errors) {
+    if (!config.signingKey.empty()) {
+        m_signed.emplace(AnswerSigner::fromPemFile(config.signingKey), config.signatureLifetime);
+    }
     std::vector<HttpRoute> routes = {
         // A check never waits: its record is queued, its answer read from memory.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
@@ -113,13 +118,24 @@ HttpAnswer HttpService::check(const HttpRequest& request) {
     if (!isFormType(request.header("Content-Type"))) {
         return refusal(415, "expected a form");
     }
+    std::string version;
     try {
         CheckRequest check = readCheckRequest(request.body, m_config.limits);
+        version = check.version;
         m_checks.record(CheckRecord{m_now(), std::move(check.version), std::move(check.machine)});
     } catch (const BadRequest& error) {
         return refusal(400, error.what());
     }
-    return text(200, *m_release.answer());
+    const std::shared_ptr<const std::string> answer = m_release.answer();
+    if (!m_signed) {
+        return text(200, *answer);
+    }
+    try {
+        return text(200, *m_signed->sign(*answer, version, m_now()));
+    } catch (const SigningKeyError& error) {
+        m_errors.error(error.what());
+        return refusal(503, "the answer could not be signed");
+    }
 }
 
 HttpAnswer HttpService::feedback(const HttpRequest& request) {

@@ -15,7 +15,9 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "feedback_per_day = 0\n"
                                              "trust_forwarded_for = yes\n"
                                              "tls_certificate = /etc/ssl/cert.pem\n"
-                                             "tls_key = /etc/ssl/key.pem\n");
+                                             "tls_key = /etc/ssl/key.pem\n"
+                                             "signing_key = /etc/tabulon/signing.pem\n"
+                                             "signature_lifetime_s = 3600\n");
     EXPECT_EQ(config.listen, "0.0.0.0");
     EXPECT_EQ(config.port, 8080);
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
@@ -23,6 +25,10 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.feedbackPerDay, 0);
     EXPECT_TRUE(config.trustForwardedFor);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
+    EXPECT_EQ(config.signingKey, "/etc/tabulon/signing.pem");
+    EXPECT_EQ(config.signatureLifetime, std::chrono::hours(1));
+    EXPECT_TRUE(parseConfig("").signingKey.empty());
+    EXPECT_EQ(parseConfig("").signatureLifetime, std::chrono::days(1));
     EXPECT_EQ(parseConfig("").port, 0);
     EXPECT_FALSE(parseConfig("").trustForwardedFor);
 }
@@ -48,9 +54,10 @@ TEST(ServiceConfig, ReadsTheConnectionLimits) {
 }
 
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
-    for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
-                             "request_timeout_s = 0", "connection_memory_bytes = 100"}) {
+    for (const char* text :
+         {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
+          "trust_forwarded_for = maybe", "tls_certificate = /c.pem", "request_timeout_s = 0",
+          "connection_memory_bytes = 100", "signature_lifetime_s = 59"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }
@@ -65,9 +72,18 @@ TEST(ServiceConfig, LogsNoPassword) {
         {"host=db dbname=tabulon password=s3cret user=tabulon",
          "host=db dbname=tabulon password=*** user=tabulon"},
         {"host=db PASSWORD = 'with space\\' quote' user=x", "host=db PASSWORD = *** user=x"},
+        {"host=db sslpassword=k3y sslkey=/k.pem", "host=db sslpassword=*** sslkey=/k.pem"},
+        {"host=db password=a&b=c user=x", "host=db password=*** user=x"},
+        {"postgresql://db/t?sslmode=require&sslpassword=k3y&password=s3cret",
+         "postgresql://db/t?sslmode=require&sslpassword=***&password=***"},
+        {"postgres://u:p@db/t?SSLPassword=k3y", "postgres://u:***@db/t?SSLPassword=***"},
+        // libpq decodes a parameter's name as it decodes its value.
+        {"postgresql://db/t?sslpass%77ord=k3y&dbname=t",
+         "postgresql://db/t?sslpass%77ord=***&dbname=t"},
+        {"postgresql://db/t?password", "postgresql://db/t?password"},
     };
     for (const auto& [location, logged] : cases) {
-        EXPECT_EQ(redactedLocation(location), logged);
+        EXPECT_EQ(redactedLocation(location), logged) << location;
     }
 }
 

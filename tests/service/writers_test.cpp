@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <thread>
 
 namespace tabulon::service {
@@ -46,10 +47,12 @@ protected:
     tabulon::test::TempFolder folder;
     test::GatedStore store{openStore("sqlite:" + (folder.path() / "s.db").string())};
     std::atomic<std::int64_t> now{1'800'000'000};
+    std::ostringstream logged;
+    ErrorLog errors{logged, ErrorLog::Options{10, [this] { return now.load(); }}};
 };
 
 TEST_F(WritersTest, PostsThatComeDuringACommitShareTheNextAndReturnOnlyAfterIt) {
-    FeedbackWriter writer(store, options(0));
+    FeedbackWriter writer(store, options(0), errors);
     store.close();
     std::atomic<int> returned{0};
     std::vector<std::thread> posters;
@@ -79,7 +82,7 @@ TEST_F(WritersTest, PostsThatComeDuringACommitShareTheNextAndReturnOnlyAfterIt) 
 }
 
 TEST_F(WritersTest, AMachinePassingItsDailyLimitIsRefusedUntilADayHasPassed) {
-    FeedbackWriter writer(store, options(3));
+    FeedbackWriter writer(store, options(3), errors);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Stored);
         now += 3600;
@@ -95,7 +98,7 @@ TEST_F(WritersTest, AMachinePassingItsDailyLimitIsRefusedUntilADayHasPassed) {
 }
 
 TEST_F(WritersTest, TheLimitHoldsInsideOneBatch) {
-    FeedbackWriter writer(store, options(3));
+    FeedbackWriter writer(store, options(3), errors);
     store.close();
     std::thread first([&] { writer.submit(postFrom("first")); });
     ASSERT_TRUE(store.waitForWrites(1, kBound));
@@ -115,7 +118,7 @@ TEST_F(WritersTest, TheLimitHoldsInsideOneBatch) {
 }
 
 TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
-    FeedbackWriter writer(store, options(0));
+    FeedbackWriter writer(store, options(0), errors);
     store.failWrites(true);
     EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Failed);
     EXPECT_EQ(store.feedbackCount(), 0);
@@ -125,7 +128,7 @@ TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
 
 TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1h, 1000});
+        CheckRecorder recorder(store, CheckRecorder::Options{1h, 1000}, errors);
         for (int i = 0; i < 50; ++i) {
             recorder.record(CheckRecord{now, "3.3", "guid-" + std::to_string(i)});
         }
@@ -137,7 +140,7 @@ TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
 TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
     store.close();
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1ms, 3});
+        CheckRecorder recorder(store, CheckRecorder::Options{1ms, 3}, errors);
         recorder.record(CheckRecord{now, "3.3", "a"});
         ASSERT_TRUE(store.waitForWrites(1, kBound));
         // The writer is held at the gate: records queue up to the bound, then are dropped.
@@ -148,11 +151,13 @@ TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
         store.open();
     }
     EXPECT_EQ(store.checkCount(), 4);
+    EXPECT_NE(logged.str().find("2 update checks dropped, never recorded"), std::string::npos)
+        << logged.str();
 }
 
 TEST_F(WritersTest, TheCheckAnswerFollowsTheStoresRelease) {
     store.setRelease(Release{"3.4", "u", "", "d"});
-    const ReleaseCache cache(store, 1ms);
+    const ReleaseCache cache(store, 1ms, errors);
     EXPECT_EQ(*cache.answer(), checkAnswer(store.release()));
 
     store.setRelease(Release{"3.5", "u", "Now.", "d"});
