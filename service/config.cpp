@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tabulon::service {
@@ -40,6 +41,23 @@ bool yesNo(std::string_view name, std::string_view value) {
     throw ConfigError(std::string(name) + ": expected yes or no");
 }
 
+std::vector<AddressRange> addressRanges(std::string_view name, std::string_view value) {
+    std::vector<AddressRange> ranges;
+    while (!value.empty()) {
+        const std::size_t comma = value.find(',');
+        const std::string_view item = trimmed(value.substr(0, comma));
+        value.remove_prefix(comma == std::string_view::npos ? value.size() : comma + 1);
+        const std::optional<AddressRange> range = parseAddressRange(item);
+        if (!range) {
+            throw ConfigError(std::string(name) +
+                              ": expected addresses or blocks (10.0.0.0/8), not " +
+                              std::string(item));
+        }
+        ranges.push_back(*range);
+    }
+    return ranges;
+}
+
 bool lowerEquals(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) {
         return false;
@@ -57,6 +75,7 @@ bool lowerEquals(std::string_view text, std::string_view lower) {
 
 ServiceConfig parseConfig(std::string_view text) {
     ServiceConfig config;
+    bool trustLoopback = false;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -84,7 +103,9 @@ ServiceConfig parseConfig(std::string_view text) {
         } else if (name == "feedback_per_day") {
             config.feedbackPerDay = number(name, value, 0, 1'000'000'000);
         } else if (name == "trust_forwarded_for") {
-            config.trustForwardedFor = yesNo(name, value);
+            trustLoopback = yesNo(name, value);
+        } else if (name == "trusted_proxies") {
+            config.trustedProxies = addressRanges(name, value);
         } else if (name == "tls_certificate") {
             config.tlsCertificate = value;
         } else if (name == "tls_key") {
@@ -100,6 +121,10 @@ ServiceConfig parseConfig(std::string_view text) {
             throw ConfigError("line " + std::to_string(lineNumber) + ": unknown name " +
                               std::string(name));
         }
+    }
+    if (trustLoopback) {
+        const std::span<const AddressRange> loopback = loopbackRanges();
+        config.trustedProxies.insert(config.trustedProxies.end(), loopback.begin(), loopback.end());
     }
     if (config.tlsCertificate.empty() != config.tlsKey.empty()) {
         throw ConfigError("tls_certificate and tls_key go together");

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "requests.h"
+#include "service/client_address.h"
+#include "service/requests.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabulon::service {
 
@@ -20,9 +22,10 @@ struct ServiceConfig {
     std::string store = "sqlite:tabulon-service.db";
     int threads = 64; // HTTP worker threads: each holds one open connection
     std::int64_t feedbackPerDay = 20;
-    // Behind a reverse proxy every client comes from the proxy: then the proxy's last
-    // X-Forwarded-For entry names the machine. Never on without such a proxy.
-    bool trustForwardedFor = false;
+    // The reverse proxies whose X-Forwarded-For entries name the client ("trusted_proxies", a
+    // comma-separated list of addresses and blocks); "trust_forwarded_for = yes" adds the
+    // loopback ones, a proxy on this machine. Empty: every client is its peer.
+    std::vector<AddressRange> trustedProxies;
     // Both set: the service speaks TLS itself with this certificate chain and key (PEM).
     std::filesystem::path tlsCertificate;
     std::filesystem::path tlsKey;

@@ -2,11 +2,13 @@
 
 #include "protocol/check_answer.h"
 #include "protocol/service_paths.h"
+#include "service/client_address.h"
 
 #include <chrono>
 #include <httplib.h>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tabulon::service {
 
@@ -45,19 +47,14 @@ std::optional<std::string> readBody(const httplib::ContentReader& reader, std::s
     return fits ? std::optional(std::move(body)) : std::nullopt;
 }
 
-// Who posted: the peer, or behind a trusted reverse proxy the entry it appended last.
-std::string machineOf(const httplib::Request& request, bool trustForwardedFor) {
-    if (trustForwardedFor && request.has_header("X-Forwarded-For")) {
-        const std::string chain = request.get_header_value("X-Forwarded-For");
-        const std::size_t comma = chain.rfind(',');
-        std::string last = chain.substr(comma == std::string::npos ? 0 : comma + 1);
-        const std::size_t first = last.find_first_not_of(' ');
-        last.erase(0, first == std::string::npos ? last.size() : first);
-        if (!last.empty() && last.size() <= 64) {
-            return last;
-        }
+// Every X-Forwarded-For line, in the order received.
+std::vector<std::string> forwardedFor(const httplib::Request& request) {
+    std::vector<std::string> lines;
+    const auto [first, last] = request.headers.equal_range("X-Forwarded-For");
+    for (auto line = first; line != last; ++line) {
+        lines.push_back(line->second);
     }
-    return request.remote_addr;
+    return lines;
 }
 
 // A refusal in words the program may show or ignore; never "OK", never a valid check answer.
@@ -142,11 +139,12 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
         FeedbackPost post;
         try {
             post = readFeedbackPost(*body, m_config.limits);
+            post.machine =
+                clientKey(request.remote_addr, forwardedFor(request), m_config.trustedProxies);
         } catch (const BadRequest& error) {
             refuse(response, 400, error.what());
             return;
         }
-        post.machine = machineOf(request, m_config.trustForwardedFor);
         switch (m_feedback.submit(std::move(post))) {
         case FeedbackWriter::Outcome::Stored:
             response.set_content(kFeedbackReceived.data(), kFeedbackReceived.size(), kTextType);

@@ -1,5 +1,6 @@
 #include "service/config.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tabulon::service {
@@ -21,15 +22,36 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
     EXPECT_EQ(config.threads, 16);
     EXPECT_EQ(config.feedbackPerDay, 0);
-    EXPECT_TRUE(config.trustForwardedFor);
+    EXPECT_EQ(config.trustedProxies.size(), 2u);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
     EXPECT_EQ(parseConfig("").port, 0);
-    EXPECT_FALSE(parseConfig("").trustForwardedFor);
+    EXPECT_TRUE(parseConfig("").trustedProxies.empty());
+}
+
+// Loopback stays trusted by the old key alone, so a proxy on the same machine keeps working;
+// a proxy elsewhere must be named.
+TEST(ServiceConfig, TrustsTheProxiesItNames) {
+    const ServiceConfig config = parseConfig("trusted_proxies = 10.0.0.0/8 , 2001:db8::7\n"
+                                             "trust_forwarded_for = yes\n");
+    const struct {
+        const char* address;
+        bool trusted;
+    } cases[] = {{"10.2.3.4", true}, {"2001:db8::7", true}, {"127.0.0.1", true},
+                 {"::1", true},      {"11.0.0.1", false},   {"2001:db8::8", false}};
+    for (const auto& c : cases) {
+        const auto address = parseAddressRange(c.address)->address;
+        const bool trusted =
+            std::any_of(config.trustedProxies.begin(), config.trustedProxies.end(),
+                        [&](const AddressRange& range) { return range.contains(address); });
+        EXPECT_EQ(trusted, c.trusted) << c.address;
+    }
+    EXPECT_EQ(parseConfig("trusted_proxies = 192.0.2.1").trustedProxies.size(), 1u);
 }
 
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
     for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem"}) {
+                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
+                             "trusted_proxies = proxy.example", "trusted_proxies = 10.0.0.0/33"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }
