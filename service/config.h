@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/client_address.h"
+#include "service/connection_limits.h"
 #include "service/requests.h"
 
 #include <chrono>
@@ -20,7 +21,7 @@ struct ServiceConfig {
     // "sqlite:PATH" or a PostgreSQL connection string. It may hold a password: it is never
     // printed as it is (see redactedLocation).
     std::string store = "sqlite:tabulon-service.db";
-    int threads = 64; // HTTP worker threads: each holds one open connection
+    int threads = 64; // the workers that run requests, each while its store answers
     std::int64_t feedbackPerDay = 20;
     // The reverse proxies whose X-Forwarded-For entries name the client ("trusted_proxies", a
     // comma-separated list of addresses and blocks); "trust_forwarded_for = yes" adds the
@@ -32,6 +33,7 @@ struct ServiceConfig {
     std::chrono::milliseconds releaseRefresh{5000};
     std::chrono::milliseconds checkFlush{1000};
     InputLimits limits;
+    ConnectionLimits connections;
 };
 
 class ConfigError : public std::runtime_error {
