@@ -102,6 +102,8 @@ ServiceConfig parseConfig(std::string_view text) {
             config.threads = static_cast<int>(number(name, value, 1, 4096));
         } else if (name == "feedback_per_day") {
             config.feedbackPerDay = number(name, value, 0, 1'000'000'000);
+        } else if (name == "feedback_deadline_ms") {
+            config.feedbackDeadline = std::chrono::milliseconds(number(name, value, 10, 600'000));
         } else if (name == "trust_forwarded_for") {
             trustLoopback = yesNo(name, value);
         } else if (name == "trusted_proxies") {

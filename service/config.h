@@ -23,6 +23,9 @@ struct ServiceConfig {
     std::string store = "sqlite:tabulon-service.db";
     int threads = 64; // the workers that run requests, each while its store answers
     std::int64_t feedbackPerDay = 20;
+    // A feedback post not stored within this time is answered 503, so a stuck database holds
+    // no connection for long.
+    std::chrono::milliseconds feedbackDeadline{5000};
     // The reverse proxies whose X-Forwarded-For entries name the client ("trusted_proxies", a
     // comma-separated list of addresses and blocks); "trust_forwarded_for = yes" adds the
     // loopback ones, a proxy on this machine. Empty: every client is its peer.

@@ -93,6 +93,14 @@ std::optional<std::size_t> declaredLength(MHD_Connection* connection) {
     return length;
 }
 
+HttpAnswer handled(const HttpRoute& route, const HttpRequest& request) {
+    try {
+        return route.handle(request);
+    } catch (const std::exception&) {
+        return HttpAnswer{500, {}, {}, {}};
+    }
+}
+
 MHD_Result collectHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
     static_cast<std::vector<std::pair<std::string, std::string>>*>(headers)->emplace_back(
         name, value == nullptr ? "" : value);
@@ -254,9 +262,14 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);
     }
-    if (!exchange.dispatched) {
-        dispatch(connection, exchange);
+    if (exchange.dispatched) {
+        return true;
     }
+    exchange.request.received = std::chrono::steady_clock::now();
+    if (exchange.route->neverWaits) {
+        return answer(connection, exchange, handled(*exchange.route, exchange.request));
+    }
+    dispatch(connection, exchange);
     return true;
 }
 
@@ -265,11 +278,7 @@ void HttpServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
     MHD_suspend_connection(connection);
     Exchange* pending = &exchange;
     const bool queued = m_workers.run([connection, pending] {
-        try {
-            pending->ready = pending->route->handle(pending->request);
-        } catch (const std::exception&) {
-            pending->ready = HttpAnswer{500, {}, {}, {}};
-        }
+        pending->ready = handled(*pending->route, pending->request);
         MHD_resume_connection(connection);
     });
     if (!queued) {

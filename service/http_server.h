@@ -3,6 +3,7 @@
 #include "service/connection_limits.h"
 #include "service/worker_pool.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ struct HttpRequest {
     std::string peer; // the address the connection comes from, as text
     std::vector<std::pair<std::string, std::string>> headers; // as sent, in order
     std::string body;
+    std::chrono::steady_clock::time_point received; // when the whole body had come
 
     // The value of every header line of this name (any case), in the order sent.
     std::vector<std::string_view> headerLines(std::string_view name) const;
@@ -44,6 +46,9 @@ struct HttpRoute {
     std::function<HttpAnswer(const HttpRequest&)> handle;
     // The answer to a body over the bound, sent without reading it.
     HttpAnswer tooLarge;
+    // A handler that never waits runs on the serving thread, so that it never queues behind
+    // handlers waiting on the store.
+    bool neverWaits = false;
 };
 
 struct HttpServerOptions {

@@ -83,12 +83,14 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
                          std::function<std::int64_t()> now)
     : m_config(config), m_now(std::move(now)), m_release(store, config.releaseRefresh),
       m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}),
-      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}) {
+      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now,
+                                                config.feedbackDeadline}) {
     std::vector<HttpRoute> routes = {
+        // A check reads the release kept in memory and queues its record: it never waits.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
-         refusal(413, "the request is too large")},
+         refusal(413, "the request is too large"), true},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
-         refusal(413, "the message is too long")},
+         refusal(413, "the message is too long"), false},
     };
     m_server = std::make_unique<HttpServer>(serverOptions(config), std::move(routes));
 }
@@ -125,7 +127,7 @@ HttpAnswer HttpService::feedback(const HttpRequest& request) {
     } catch (const BadRequest& error) {
         return refusal(400, error.what());
     }
-    switch (m_feedback.submit(std::move(post))) {
+    switch (m_feedback.submit(std::move(post), request.received)) {
     case FeedbackWriter::Outcome::Stored:
         return text(200, std::string(kFeedbackReceived));
     case FeedbackWriter::Outcome::Limited: {
@@ -135,6 +137,8 @@ HttpAnswer HttpService::feedback(const HttpRequest& request) {
         limited.headers.emplace_back("Retry-After", "3600");
         return limited;
     }
+    case FeedbackWriter::Outcome::Refused:
+        return refusal(400, "the message holds text that can't be stored");
     case FeedbackWriter::Outcome::Failed:
         break;
     }

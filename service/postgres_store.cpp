@@ -20,6 +20,11 @@ namespace {
 // Each connection is a server process on PostgreSQL's side; a copy of the service needs only a
 // few, since its writers batch and its readers are short.
 constexpr std::size_t kConnections = 4;
+// A database that stops answering (a lock held, a server gone silent) holds a call no longer
+// than these, unless the connection string sets its own (connect_timeout, or statement_timeout
+// through options). A feedback post waits a few seconds at most: beyond that it has failed anyway.
+constexpr const char* kConnectTimeoutSeconds = "5";
+constexpr const char* kStatementTimeout = "5s";
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
@@ -182,7 +187,10 @@ public:
 
 private:
     PGconn* connect() {
-        PGconn* connection = PQconnectdb(m_connection.c_str());
+        // The connection string comes after the default, so that its own setting wins.
+        const char* const keywords[] = {"connect_timeout", "dbname", nullptr};
+        const char* const values[] = {kConnectTimeoutSeconds, m_connection.c_str(), nullptr};
+        PGconn* connection = PQconnectdbParams(keywords, values, 1);
         if (connection == nullptr) {
             throw StoreError("PostgreSQL: out of memory for a connection");
         }
@@ -195,6 +203,15 @@ private:
             const std::string message = trimmedMessage(PQerrorMessage(connection));
             PQfinish(connection);
             throw StoreError("PostgreSQL: " + message);
+        }
+        try {
+            run(connection,
+                "SELECT set_config('statement_timeout', $1, false) "
+                "WHERE current_setting('statement_timeout') = '0'",
+                {kStatementTimeout}, PGRES_TUPLES_OK);
+        } catch (const StoreError&) {
+            PQfinish(connection);
+            throw;
         }
         return connection;
     }

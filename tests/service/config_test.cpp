@@ -14,6 +14,7 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "\n"
                                              "threads = 16\n"
                                              "feedback_per_day = 0\n"
+                                             "feedback_deadline_ms = 250\n"
                                              "trust_forwarded_for = yes\n"
                                              "tls_certificate = /etc/ssl/cert.pem\n"
                                              "tls_key = /etc/ssl/key.pem\n");
@@ -22,6 +23,7 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
     EXPECT_EQ(config.threads, 16);
     EXPECT_EQ(config.feedbackPerDay, 0);
+    EXPECT_EQ(config.feedbackDeadline, std::chrono::milliseconds(250));
     EXPECT_EQ(config.trustedProxies.size(), 2u);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
     EXPECT_EQ(parseConfig("").port, 0);
