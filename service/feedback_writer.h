@@ -42,8 +42,9 @@ public:
     // Blocks until the post's batch is committed or refused, or until the deadline counted from
     // `arrived`: then the post is Failed, and withdrawn unless its batch has begun (a batch held
     // up in the store may still store it). Sets the post's receiving time.
-    Outcome submit(FeedbackPost post,
-                   std::chrono::steady_clock::time_point arrived = std::chrono::steady_clock::now());
+    Outcome
+    submit(FeedbackPost post,
+           std::chrono::steady_clock::time_point arrived = std::chrono::steady_clock::now());
 
     // Posts waiting for the next batch (those of the batch being written not counted).
     std::size_t waiting();

@@ -44,7 +44,13 @@ CREATE TABLE IF NOT EXISTS feedback (
     message text NOT NULL,
     email text NOT NULL
 );
-CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
+-- CREATE INDEX locks the table even when the index is there, and would wait for every
+-- transaction that writes to it.
+DO $$ BEGIN
+    IF to_regclass('feedback_by_machine') IS NULL THEN
+        CREATE INDEX feedback_by_machine ON feedback (machine, received_at);
+    END IF;
+END $$;
 CREATE TABLE IF NOT EXISTS update_check (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     checked_at bigint NOT NULL,
@@ -270,6 +276,41 @@ private:
     bool m_committed = false;
 };
 
+// Rows of one transaction take their ids while no other writer takes any, and after their
+// transaction has its id: then ids rise with transaction ids, and a reader that lists only rows
+// older than every transaction still open (see listFeedback) never passes over one that commits
+// later. Held from the transaction's start to its last INSERT, not to its COMMIT, so that the
+// writers of several copies queue only for their INSERTs.
+class IdOrder {
+public:
+    explicit IdOrder(PGconn* connection) : m_connection(connection) {
+        run(m_connection, "SELECT pg_advisory_lock(hashtext('tabulon feedback ids'))", {},
+            PGRES_TUPLES_OK);
+        m_held = true;
+    }
+    IdOrder(const IdOrder&) = delete;
+    IdOrder& operator=(const IdOrder&) = delete;
+
+    // After a failure the lock goes once the transaction has been rolled back (declare this
+    // before the Transaction), or with the connection.
+    ~IdOrder() {
+        if (m_held && PQstatus(m_connection) == CONNECTION_OK) {
+            PQclear(PQexec(m_connection, kUnlock));
+        }
+    }
+
+    void release() {
+        run(m_connection, kUnlock, {}, PGRES_TUPLES_OK);
+        m_held = false;
+    }
+
+private:
+    static constexpr const char* kUnlock =
+        "SELECT pg_advisory_unlock(hashtext('tabulon feedback ids'))";
+    PGconn* m_connection;
+    bool m_held = false;
+};
+
 // "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
 std::string insertStatement(std::string_view table, std::string_view columns, std::size_t width,
                             std::size_t rows) {
@@ -322,7 +363,9 @@ public:
             return;
         }
         withConnection([&](PGconn* connection) {
+            IdOrder order(connection);
             Transaction transaction(connection);
+            run(connection, "SELECT pg_current_xact_id()", {}, PGRES_TUPLES_OK);
             insertRows(connection, "feedback",
                        "received_at, machine, app_name, version, message, email", 6, posts,
                        [](const FeedbackPost& post) {
@@ -333,6 +376,7 @@ public:
                                                            post.feedback,
                                                            post.email};
                        });
+            order.release();
             transaction.commit();
         });
     }
@@ -340,9 +384,15 @@ public:
     std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override {
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result = withConnection([&](PGconn* connection) {
+            // Ids are taken at INSERT and seen at COMMIT: a row may be seen while one of a lower
+            // id is still to come. Rows older than the oldest transaction still open are not
+            // followed by any such, so only they are listed (the watermark); the rest follow
+            // once those transactions have ended.
             return run(connection,
                        "SELECT id, received_at, machine, app_name, version, message, email "
-                       "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
+                       "FROM feedback WHERE id > $1 AND "
+                       "age(xmin) > age(pg_snapshot_xmin(pg_current_snapshot())::xid) "
+                       "ORDER BY id LIMIT $2",
                        {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
         });
         std::vector<FeedbackRow> rows;

@@ -296,8 +296,7 @@ TEST_F(HttpServiceTest, AStuckStoreHoldsUpNoUpdateCheck) {
     gated.open();
     ASSERT_TRUE(answered) << "the check waited for the store";
     EXPECT_EQ(checking.get(), 200);
-    EXPECT_NE(held.readUntilClosed(std::chrono::seconds(20)).find("\r\n\r\nOK"),
-              std::string::npos);
+    EXPECT_NE(held.readUntilClosed(std::chrono::seconds(20)).find("\r\n\r\nOK"), std::string::npos);
 }
 
 TEST_F(HttpServiceTest, APostTheStoreHoldsUpGets503AtItsDeadline) {
