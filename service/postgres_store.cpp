@@ -385,9 +385,9 @@ public:
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result = withConnection([&](PGconn* connection) {
             // Ids are taken at INSERT and seen at COMMIT: a row may be seen while one of a lower
-            // id is still to come. Rows older than the oldest transaction still open are not
-            // followed by any such, so only they are listed (the watermark); the rest follow
-            // once those transactions have ended.
+            // id is still to come. Since ids rise with transaction ids (IdOrder), no row still to
+            // come has a lower id than a row whose transaction is older than every one still
+            // open: only those are listed (the watermark), the rest once the older ones end.
             return run(connection,
                        "SELECT id, received_at, machine, app_name, version, message, email "
                        "FROM feedback WHERE id > $1 AND "
