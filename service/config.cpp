@@ -76,6 +76,7 @@ bool lowerEquals(std::string_view text, std::string_view lower) {
 ServiceConfig parseConfig(std::string_view text) {
     ServiceConfig config;
     bool trustLoopback = false;
+    bool perAddressGiven = false;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -125,8 +126,9 @@ ServiceConfig parseConfig(std::string_view text) {
         } else if (name == "max_connections_per_address") {
             config.connections.perAddress =
                 static_cast<unsigned>(number(name, value, 0, 1'000'000));
-        } else if (name == "idle_timeout_s") {
-            config.connections.idleSeconds = static_cast<unsigned>(number(name, value, 1, 3600));
+            perAddressGiven = true;
+        } else if (name == "request_timeout_s") {
+            config.connections.requestSeconds = static_cast<unsigned>(number(name, value, 1, 3600));
         } else if (name == "connection_memory_bytes") {
             config.connections.memoryBytes =
                 static_cast<std::size_t>(number(name, value, 4096, 1 * kMiB));
@@ -141,6 +143,10 @@ ServiceConfig parseConfig(std::string_view text) {
     if (trustLoopback) {
         const std::span<const AddressRange> loopback = loopbackRanges();
         config.trustedProxies.insert(config.trustedProxies.end(), loopback.begin(), loopback.end());
+    }
+    // Behind a proxy every connection comes from the proxy.
+    if (!config.trustedProxies.empty() && !perAddressGiven) {
+        config.connections.perAddress = 0;
     }
     if (config.tlsCertificate.empty() != config.tlsKey.empty()) {
         throw ConfigError("tls_certificate and tls_key go together");

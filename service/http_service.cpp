@@ -86,11 +86,11 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
       m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now,
                                                 config.feedbackDeadline}) {
     std::vector<HttpRoute> routes = {
-        // A check reads the release kept in memory and queues its record: it never waits.
+        // A check never waits: its record is queued, its answer read from memory.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
-         refusal(413, "the request is too large"), true},
+         refusal(413, "the request is too large"), false},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
-         refusal(413, "the message is too long"), false},
+         refusal(413, "the message is too long")},
     };
     m_server = std::make_unique<HttpServer>(serverOptions(config), std::move(routes));
 }
