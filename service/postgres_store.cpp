@@ -25,6 +25,12 @@ constexpr std::size_t kConnections = 4;
 // through options). A feedback post waits a few seconds at most: beyond that it has failed anyway.
 constexpr const char* kConnectTimeoutSeconds = "5";
 constexpr const char* kStatementTimeout = "5s";
+// A feedback transaction's start and end, under the session lock in which its rows take their
+// ids (see FeedbackTransaction).
+constexpr const char* kBeginFeedback = "BEGIN; SELECT pg_advisory_lock(hashtext('feedback ids'));"
+                                       "SELECT pg_current_xact_id()";
+constexpr const char* kCommitFeedback =
+    "SELECT pg_advisory_unlock(hashtext('feedback ids')); COMMIT";
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
@@ -276,39 +282,51 @@ private:
     bool m_committed = false;
 };
 
-// Rows of one transaction take their ids while no other writer takes any, and after their
-// transaction has its id: then ids rise with transaction ids, and a reader that lists only rows
-// older than every transaction still open (see listFeedback) never passes over one that commits
-// later. Held from the transaction's start to its last INSERT, not to its COMMIT, so that the
-// writers of several copies queue only for their INSERTs.
-class IdOrder {
+// A transaction whose rows take their ids while no other writer's take any, and after it has its
+// transaction id: then ids rise with transaction ids, and a reader that lists only rows older
+// than every transaction still open (see listFeedback) never passes over one committed later.
+// The lock goes just before COMMIT, so that the writers of several copies queue only for their
+// INSERTs. ROLLBACK unless committed.
+class FeedbackTransaction {
 public:
-    explicit IdOrder(PGconn* connection) : m_connection(connection) {
-        run(m_connection, "SELECT pg_advisory_lock(hashtext('tabulon feedback ids'))", {},
-            PGRES_TUPLES_OK);
-        m_held = true;
+    explicit FeedbackTransaction(PGconn* connection) : m_connection(connection) {
+        try {
+            runScript(m_connection, kBeginFeedback);
+        } catch (const StoreError&) {
+            end();
+            throw;
+        }
     }
-    IdOrder(const IdOrder&) = delete;
-    IdOrder& operator=(const IdOrder&) = delete;
+    FeedbackTransaction(const FeedbackTransaction&) = delete;
+    FeedbackTransaction& operator=(const FeedbackTransaction&) = delete;
 
-    // After a failure the lock goes once the transaction has been rolled back (declare this
-    // before the Transaction), or with the connection.
-    ~IdOrder() {
-        if (m_held && PQstatus(m_connection) == CONNECTION_OK) {
-            PQclear(PQexec(m_connection, kUnlock));
+    ~FeedbackTransaction() {
+        if (!m_committed) {
+            end();
         }
     }
 
-    void release() {
-        run(m_connection, kUnlock, {}, PGRES_TUPLES_OK);
-        m_held = false;
+    // As Transaction::commit.
+    void commit() {
+        try {
+            runScript(m_connection, kCommitFeedback);
+        } catch (const ConnectionLost& lost) {
+            throw StoreError(lost.what());
+        }
+        m_committed = true;
     }
 
 private:
-    static constexpr const char* kUnlock =
-        "SELECT pg_advisory_unlock(hashtext('tabulon feedback ids'))";
+    // No transaction left, and no lock: the connection goes back to the pool as it came.
+    void end() {
+        if (PQstatus(m_connection) == CONNECTION_OK) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+            PQclear(PQexec(m_connection, "SELECT pg_advisory_unlock_all()"));
+        }
+    }
+
     PGconn* m_connection;
-    bool m_held = false;
+    bool m_committed = false;
 };
 
 // "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
@@ -363,9 +381,7 @@ public:
             return;
         }
         withConnection([&](PGconn* connection) {
-            IdOrder order(connection);
-            Transaction transaction(connection);
-            run(connection, "SELECT pg_current_xact_id()", {}, PGRES_TUPLES_OK);
+            FeedbackTransaction transaction(connection);
             insertRows(connection, "feedback",
                        "received_at, machine, app_name, version, message, email", 6, posts,
                        [](const FeedbackPost& post) {
@@ -376,7 +392,6 @@ public:
                                                            post.feedback,
                                                            post.email};
                        });
-            order.release();
             transaction.commit();
         });
     }
@@ -385,9 +400,9 @@ public:
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result = withConnection([&](PGconn* connection) {
             // Ids are taken at INSERT and seen at COMMIT: a row may be seen while one of a lower
-            // id is still to come. Since ids rise with transaction ids (IdOrder), no row still to
-            // come has a lower id than a row whose transaction is older than every one still
-            // open: only those are listed (the watermark), the rest once the older ones end.
+            // id is still to come. Since ids rise with transaction ids (FeedbackTransaction), no
+            // row still to come has a lower id than a row whose transaction is older than every one
+            // still open: only those are listed (the watermark), the rest once the older ones end.
             return run(connection,
                        "SELECT id, received_at, machine, app_name, version, message, email "
                        "FROM feedback WHERE id > $1 AND "
