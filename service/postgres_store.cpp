@@ -27,10 +27,11 @@ constexpr const char* kConnectTimeoutSeconds = "5";
 constexpr const char* kStatementTimeout = "5s";
 // A feedback transaction's start and end, under the session lock in which its rows take their
 // ids (see FeedbackTransaction).
-constexpr const char* kBeginFeedback = "BEGIN; SELECT pg_advisory_lock(hashtext('feedback ids'));"
-                                       "SELECT pg_current_xact_id()";
+constexpr const char* kBeginFeedback =
+    "BEGIN; SELECT pg_advisory_lock(hashtext('tabulon feedback ids'));"
+    "SELECT pg_current_xact_id()";
 constexpr const char* kCommitFeedback =
-    "SELECT pg_advisory_unlock(hashtext('feedback ids')); COMMIT";
+    "SELECT pg_advisory_unlock(hashtext('tabulon feedback ids')); COMMIT";
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
