@@ -12,11 +12,23 @@ LOGIC_TESTS   ?= unit;window;network
 
 .PHONY: run test deps configure build build-asan bench package fuzz clean service service-load
 
+# Each target installs the packages it needs (scripts/install-deps.sh names the sets): `make run`
+# those of the build and the program, `make test` also those its tests use.
+DEPS ?= build
+test build-asan: DEPS = test
+package: DEPS = package
+bench: DEPS = bench
+service-load: DEPS = service-load
+# A fresh build folder that `make run` configures builds no tests, so it needs none of their
+# packages; one that `make test` has configured keeps its tests.
+TESTING = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+test: TESTING = -DBUILD_TESTING=ON
+
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON $(TESTING) \
 		-DTABULON_BENCHMARKS=OFF "-DTABULON_TEST_LABELS=$(PROGRAM_TESTS)"
 
 build: configure
@@ -57,7 +69,8 @@ package: build
 
 # The benchmarks, built in the plain build only for this.
 bench: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_WERROR=ON $(TESTING) \
+		-DTABULON_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./scripts/run-benchmarks.sh $(BUILD)
 
@@ -73,7 +86,6 @@ service: configure
 # SERVICE_STORE=postgresql measures it over a PostgreSQL server of its own.
 SERVICE_STORE ?= sqlite
 service-load: configure
-	./scripts/install-deps.sh service-load
 	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
 	./scripts/service-load.sh $(BUILD) $(SERVICE_STORE)
 

@@ -7,8 +7,9 @@
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
 #include "settings/data_folder.h"
+#include "settings/database_move.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "version/version_data.h"
 
@@ -36,10 +37,32 @@ void AppSession::start() {
                                     m_identity.AppCompanyName, m_identity.AppProductName);
     m_settings = openSettingsFile(m_dataFolder);
     // A file that can't be written is reported; the program goes on with it in memory.
-    runGuarded(m_services.messages, [this] { settlePlaySounds(*m_settings); });
-    m_cues = std::make_unique<SoundCues>(*m_settings, m_services.sound, m_services.programFolder);
-    m_history = std::make_unique<history::AnswerHistory>(
-        history::historyFilePath(m_dataFolder), m_wallClock, m_services.tasks, m_services.messages);
+    m_typedSettings = std::make_unique<Settings>(*m_settings, m_services.programFolder);
+    runGuarded(m_services.messages, [this] { m_typedSettings->settlePlaySounds(); });
+    m_cues = std::make_unique<SoundCues>(*m_typedSettings, m_services.sound);
+    m_history = std::make_unique<history::AnswerHistory>(placeHistory(), m_wallClock,
+                                                         m_services.tasks, m_services.messages);
+}
+
+std::string AppSession::placeHistory() {
+    const std::string besideSettings = history::historyFilePath(m_dataFolder);
+    if (!m_services.userDataFolder) {
+        return besideSettings;
+    }
+    try {
+        const std::string path = history::historyFilePath(
+            chooseHistoryFolder(m_dataFolder, m_services.programFolder, m_services.userDataFolder,
+                                m_identity.AppCompanyName, m_identity.AppProductName));
+        if (path != besideSettings) {
+            moveDatabase(besideSettings, path);
+        }
+        return path;
+    } catch (const std::exception& error) {
+        m_services.messages.error(std::string(error.what()) +
+                                  ".\rThe practice history is kept in \"" + besideSettings +
+                                  "\"; nothing is lost.");
+    }
+    return besideSettings;
 }
 
 MainWindowServices AppSession::mainWindowServices() {
@@ -51,15 +74,15 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice = std::make_unique<PracticeSession>(
-            view, *m_settings, *m_cues, m_services.random, PracticeRecording{*m_history, m_ticks});
+        m_practice =
+            std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
+                                              PracticeRecording{*m_history, m_ticks});
     }
     return *m_practice;
 }
 
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {
-    return std::make_unique<OptionsModel>(*m_settings, m_services.sound, m_services.pickers,
-                                          m_services.programFolder);
+    return std::make_unique<OptionsModel>(*m_typedSettings, m_services.sound, m_services.pickers);
 }
 
 std::unique_ptr<FeedbackModel> AppSession::feedbackModel(FeedbackView& view) {
@@ -95,7 +118,7 @@ ProgressServices AppSession::progressServices() {
     return {[path = m_history->path(), basis = m_practice->progressBasis()] {
                 return history::loadProgressReport(path, basis);
             },
-            [this](bool on) { writeWeakFactsMoreOften(*m_settings, on); }, m_services.tasks,
+            [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); }, m_services.tasks,
             m_services.messages};
 }
 

@@ -34,6 +34,7 @@ class Pickers;
 class PracticeSession;
 class PracticeView;
 class RandomSource;
+class Settings;
 class ShellOpener;
 class SoundCues;
 class SoundPlayer;
@@ -64,6 +65,9 @@ struct PlatformServices {
     // Where work away from the GUI thread runs. The caller owns it and keeps it past the session,
     // which at its end waits for every job before anything the jobs borrow goes.
     BackgroundTasks& tasks;
+    // The per-user data folder, which holds the practice history when the settings are per-user;
+    // asked for only then. Without it the history stays beside the settings file.
+    std::function<std::string()> userDataFolder = {};
 };
 
 // What the main window itself uses.
@@ -91,6 +95,8 @@ public:
     // Reads the version data of the executable, chooses the data folder, opens the settings
     // file and settles "Play Sounds". Throws when the version data or the settings file can't be
     // read; a settings file that can't be written is reported and the run goes on with it.
+    // Chooses the history's folder and moves there a history left beside per-user settings; a
+    // move that fails is reported and the history is used where it was.
     void start();
 
     const AppIdentity& identity() const { return m_identity; }
@@ -101,7 +107,7 @@ public:
     MainWindowServices mainWindowServices();
 
     // The practice loop over the main window's screen; made on the first call. Every answer
-    // click goes to the practice history beside the settings file.
+    // click goes to the practice history.
     PracticeSession& practice(PracticeView& view);
 
     // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
@@ -131,7 +137,13 @@ public:
     NoticeServices updateNotice();
 #endif
 
+    // The practice history's file, once the session has started.
+    const std::string& historyPath() const {
+        return m_history->path();
+    }
+
 private:
+    std::string placeHistory();
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif
@@ -140,6 +152,8 @@ private:
     AppIdentity m_identity;
     std::string m_dataFolder;
     std::unique_ptr<IniFile> m_settings;
+    // What every reader and writer asks of the file above.
+    std::unique_ptr<Settings> m_typedSettings;
     std::unique_ptr<SoundCues> m_cues;
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;

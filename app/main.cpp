@@ -5,6 +5,7 @@
 #include "feedback/qt_beeper.h"
 #include "feedback/qt_busy_cursor.h"
 #include "net/helper_form_poster.h"
+#include "no_display.h"
 #include "options/qt_pickers.h"
 #include "platform/clock_random_source.h"
 #include "platform/error_report.h"
@@ -27,6 +28,8 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -45,9 +48,13 @@ bool displayMissing() {
 
 int main(int argc, char* argv[]) {
     if (displayMissing()) {
-        std::fputs("Tabulon needs a graphical display (set DISPLAY); for a look without one, run "
-                   "`xvfb-run make run`.\n",
-                   stderr);
+        std::string folder;
+        try {
+            folder = tabulon::programFolder();
+        } catch (const std::exception&) {
+            // Without its folder the program is taken for an installed one.
+        }
+        std::fputs(tabulon::noDisplayMessage(folder).c_str(), stderr);
         return 1;
     }
 
@@ -91,6 +98,7 @@ int main(int argc, char* argv[]) {
         .busyCursor = busyCursor,
         .pickers = pickers,
         .tasks = tasks,
+        .userDataFolder = tabulon::userDataFolder,
     });
     if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
         return 1;

@@ -66,8 +66,20 @@ install(FILES ${CMAKE_BINARY_DIR}/launcher/tabulon DESTINATION ${CMAKE_INSTALL_B
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 install(FILES ${assets}/tabulon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${assets}/${TABULON_APPSTREAM_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The content rating declares what the program sends its maker unasked: the update check's
+# machine identifier lets the maker tell one machine's checks from another's.
+if(TABULON_UPDATE_CHECK)
+    set(TABULON_SOCIAL_INFO moderate)
+else()
+    set(TABULON_SOCIAL_INFO none)
+endif()
+set(metainfo ${TABULON_APPSTREAM_ID}.metainfo.xml)
+file(READ ${assets}/${metainfo}.in metainfo_text)
+if(NOT metainfo_text MATCHES "<releases>[ \n]*<release version=\"${PROJECT_VERSION}\" ")
+    message(FATAL_ERROR "${metainfo}.in must list the release ${PROJECT_VERSION} first")
+endif()
+configure_file(${assets}/${metainfo}.in ${CMAKE_BINARY_DIR}/${metainfo} @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${assets}/icons/tabulon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${assets}/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor

@@ -1,6 +1,7 @@
 #include "feedback_request.h"
 
-#include "platform/form_poster.h"
+#include "net/secure_then_plain.h"
+#include "protocol/form_fields.h"
 
 namespace tabulon {
 
@@ -54,33 +55,24 @@ std::string assembleFeedbackMessage(FeedbackMark mark, const std::string& memo) 
 std::vector<std::string> feedbackRequestLines(const FeedbackSender& sender,
                                               const std::string& message,
                                               const std::string& email) {
-    std::vector<std::string> lines = {"cmd=feedback", "appname=" + sender.appCaption,
-                                      "version=" + sender.versionText, "feedback=" + message};
+    std::vector<std::string> lines = {
+        formLine(kCommandField, kFeedbackCommand), formLine(kAppNameField, sender.appCaption),
+        formLine(kVersionField, sender.versionText), formLine(kFeedbackField, message)};
     const std::string address = trimText(email);
     if (!address.empty()) {
-        lines.push_back("email=" + address);
+        lines.push_back(formLine(kEmailField, address));
     }
     return lines;
 }
 
 std::string postFeedback(FormPoster& poster, const std::string& endpoint,
                          const std::vector<std::string>& lines) {
-    try {
-        return poster.post("https://" + endpoint, lines, kFeedbackTimeoutMs);
-    } catch (const UntrustedServerError&) {
-        return {};
-    } catch (...) {
-        // Nobody answered the secure attempt; the plain one decides.
-    }
-    try {
-        return poster.post("http://" + endpoint, lines, kFeedbackTimeoutMs);
-    } catch (...) {
-        return {};
-    }
+    return postSecureThenPlain(poster, endpoint, lines, kFeedbackTimeoutMs)
+        .answer.value_or(std::string());
 }
 
 bool isFeedbackDelivered(const std::string& answer) {
-    return trimText(withCrLfBreaks(answer)) == "OK";
+    return trimText(withCrLfBreaks(answer)) == kFeedbackReceived;
 }
 
 } // namespace tabulon

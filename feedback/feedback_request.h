@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feedback_choice.h"
+#include "protocol/service_paths.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,6 @@ namespace tabulon {
 
 class FormPoster;
 
-// The maker's feedback script, without a scheme.
-inline constexpr const char* kFeedbackPath = "/php/feedback.php";
 // Each attempt's bound for connecting, and for each silence of the server once connected.
 inline constexpr std::int32_t kFeedbackTimeoutMs = 3000;
 

@@ -18,6 +18,7 @@ struct AnswerClick {
     std::string answer;         // the right answer
     std::int32_t elapsedMs = 0; // since the question was shown
     bool firstClick = false;    // the first answer click on this showing of the question
+    bool firstOfSet = false;    // the first click of a practice set
 };
 
 // Leitner boxes: a fact drops to box 1 at a bad showing and climbs one box at a good one.

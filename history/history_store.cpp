@@ -1,12 +1,14 @@
 #include "history_store.h"
 
+#include "sqlite/transaction.h"
+
 #include <algorithm>
 
 namespace tabulon::history {
 
 namespace {
 
-constexpr std::int64_t kSchemaVersion = 1;
+constexpr std::int64_t kSchemaVersion = 2;
 
 // Answers and operands as integers take a byte or two each; a caption that isn't a number
 // keeps its text through the columns' integer affinity.
@@ -21,7 +23,8 @@ CREATE TABLE answer(
     chosen INTEGER NOT NULL,
     answer INTEGER NOT NULL,
     elapsed_ms INTEGER NOT NULL,
-    first_click INTEGER NOT NULL);
+    first_click INTEGER NOT NULL,
+    set_start INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE day_figure(
     day INTEGER NOT NULL,
     operation INTEGER NOT NULL,
@@ -29,6 +32,8 @@ CREATE TABLE day_figure(
     answers INTEGER NOT NULL,
     right_answers INTEGER NOT NULL,
     times BLOB NOT NULL,
+    questions INTEGER NOT NULL DEFAULT 0,
+    right_questions INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(day, operation, level)) WITHOUT ROWID;
 CREATE TABLE fact(
     operation INTEGER NOT NULL,
@@ -43,32 +48,35 @@ CREATE TABLE fact(
     PRIMARY KEY(operation, level, left_operand, right_operand)) WITHOUT ROWID;
 )";
 
+// A first version's history gains the set marks (none known: its sets weren't marked) and the
+// counts of questions, worked out from its clicks: a question is right when no click on it
+// was wrong.
+constexpr const char* kFromVersion1 = R"(
+ALTER TABLE answer ADD COLUMN set_start INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE day_figure ADD COLUMN questions INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE day_figure ADD COLUMN right_questions INTEGER NOT NULL DEFAULT 0;
+WITH click AS (
+    SELECT day, operation, level, chosen <> answer AS wrong,
+           SUM(first_click) OVER (ORDER BY rowid ROWS UNBOUNDED PRECEDING) AS showing
+    FROM answer),
+question AS (
+    SELECT MIN(day) AS day, MIN(operation) AS operation, MIN(level) AS level,
+           MAX(wrong) AS missed
+    FROM click WHERE showing > 0 GROUP BY showing),
+counted AS (
+    SELECT day, operation, level, COUNT(*) AS questions, SUM(1 - missed) AS right_questions
+    FROM question GROUP BY day, operation, level)
+UPDATE day_figure SET questions = counted.questions, right_questions = counted.right_questions
+FROM counted
+WHERE day_figure.day = counted.day AND day_figure.operation = counted.operation AND
+      day_figure.level = counted.level;
+)";
+
 void checkVersion(Connection& db) {
     if (db.queryInt("PRAGMA user_version") > kSchemaVersion) {
         throw SqliteError(SQLITE_ERROR, "it was written by a newer version of the program");
     }
 }
-
-// A transaction that is rolled back unless committed, so that a failed click leaves no trace.
-class Transaction {
-public:
-    explicit Transaction(Connection& db) : m_db(db) { m_db.exec("BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (!m_committed) {
-            sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void commit() {
-        m_db.exec("COMMIT");
-        m_committed = true;
-    }
-
-private:
-    Connection& m_db;
-    bool m_committed = false;
-};
 
 Connection openWithSchema(const std::string& path, std::chrono::milliseconds busyTimeout) {
     Connection db(path, true, busyTimeout);
@@ -76,12 +84,15 @@ Connection openWithSchema(const std::string& path, std::chrono::milliseconds bus
     // Every click reaches the disk before the next: the writes run away from the GUI thread.
     db.exec("PRAGMA synchronous=FULL");
     checkVersion(db);
-    if (db.queryInt("PRAGMA user_version") == 0) {
-        Transaction transaction(db);
-        if (db.queryInt("PRAGMA user_version") == 0) {
+    if (db.queryInt("PRAGMA user_version") < kSchemaVersion) {
+        sqlite::Transaction transaction(db);
+        const std::int64_t version = db.queryInt("PRAGMA user_version");
+        if (version == 0) {
             db.exec(kSchema);
-            db.exec("PRAGMA user_version=1");
+        } else if (version == 1) {
+            db.exec(kFromVersion1);
         }
+        db.exec("PRAGMA user_version=2");
         transaction.commit();
     }
     return db;
@@ -107,17 +118,24 @@ FactState factState(std::int64_t showings, std::int64_t recent) {
 
 HistoryWriter::HistoryWriter(const std::string& path, std::chrono::milliseconds busyTimeout)
     : m_db(openWithSchema(path, busyTimeout)),
-      m_insertAnswer(m_db.prepare("INSERT INTO answer VALUES(?,?,?,?,?,?,?,?,?,?)")),
-      m_readDay(m_db.prepare("SELECT answers, right_answers, times FROM day_figure "
-                             "WHERE day=? AND operation=? AND level=?")),
-      m_writeDay(m_db.prepare("INSERT OR REPLACE INTO day_figure VALUES(?,?,?,?,?,?)")),
+      m_insertAnswer(m_db.prepare("INSERT INTO answer VALUES(?,?,?,?,?,?,?,?,?,?,?)")),
+      m_readDay(m_db.prepare("SELECT answers, right_answers, times, questions, right_questions "
+                             "FROM day_figure WHERE day=? AND operation=? AND level=?")),
+      m_writeDay(m_db.prepare("INSERT OR REPLACE INTO day_figure VALUES(?,?,?,?,?,?,?,?)")),
+      // Walks back from the newest click: a question's clicks are the last few.
+      m_questionStart(m_db.prepare("SELECT rowid, day, operation, level FROM answer "
+                                   "WHERE first_click=1 ORDER BY rowid DESC LIMIT 1")),
+      m_questionMissed(m_db.prepare("SELECT EXISTS(SELECT 1 FROM answer WHERE rowid>=? AND "
+                                    "chosen<>answer)")),
+      m_uncountDay(m_db.prepare("UPDATE day_figure SET right_questions=right_questions-1 "
+                                "WHERE day=? AND operation=? AND level=?")),
       m_readFact(m_db.prepare("SELECT showings, misses, recent, box, times FROM fact "
                               "WHERE operation=? AND level=? AND left_operand=? AND "
                               "right_operand=?")),
       m_writeFact(m_db.prepare("INSERT OR REPLACE INTO fact VALUES(?,?,?,?,?,?,?,?,?)")) {}
 
 void HistoryWriter::store(const std::vector<StoredClick>& clicks) {
-    Transaction transaction(m_db);
+    sqlite::Transaction transaction(m_db);
     for (const StoredClick& stored : clicks) {
         storeOne(stored);
     }
@@ -127,6 +145,10 @@ void HistoryWriter::store(const std::vector<StoredClick>& clicks) {
 void HistoryWriter::storeOne(const StoredClick& stored) {
     const AnswerClick& click = stored.click;
     const bool right = click.chosen == click.answer;
+    // A wrong click after a right one turns its question wrong, as the set's count does.
+    if (!right && !click.firstClick) {
+        uncountQuestion();
+    }
     m_insertAnswer.bind(1, stored.time.unixMs)
         .bind(2, stored.time.localDay)
         .bind(3, click.operation)
@@ -136,27 +158,38 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
         .bind(7, click.chosen)
         .bind(8, click.answer)
         .bind(9, click.elapsedMs)
-        .bind(10, click.firstClick ? 1 : 0);
+        .bind(10, click.firstClick ? 1 : 0)
+        .bind(11, click.firstOfSet ? 1 : 0);
     m_insertAnswer.step();
     m_insertAnswer.reset();
 
     std::int64_t answers = 0;
     std::int64_t rightAnswers = 0;
+    std::int64_t questions = 0;
+    std::int64_t rightQuestions = 0;
     std::vector<std::int32_t> times;
     m_readDay.bind(1, stored.time.localDay).bind(2, click.operation).bind(3, click.level);
     if (m_readDay.step()) {
         answers = m_readDay.columnInt(0);
         rightAnswers = m_readDay.columnInt(1);
         times = m_readDay.columnBlob(2);
+        questions = m_readDay.columnInt(3);
+        rightQuestions = m_readDay.columnInt(4);
     }
     m_readDay.reset();
     times.push_back(click.elapsedMs);
+    if (click.firstClick) {
+        ++questions;
+        rightQuestions += right ? 1 : 0;
+    }
     m_writeDay.bind(1, stored.time.localDay)
         .bind(2, click.operation)
         .bind(3, click.level)
         .bind(4, answers + 1)
         .bind(5, rightAnswers + (right ? 1 : 0))
-        .bindBlob(6, times);
+        .bindBlob(6, times)
+        .bind(7, questions)
+        .bind(8, rightQuestions);
     m_writeDay.step();
     m_writeDay.reset();
 
@@ -199,6 +232,27 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
         .bindBlob(9, factTimes);
     m_writeFact.step();
     m_writeFact.reset();
+}
+
+void HistoryWriter::uncountQuestion() {
+    if (!m_questionStart.step()) {
+        m_questionStart.reset();
+        return;
+    }
+    const std::int64_t start = m_questionStart.columnInt(0);
+    const std::int64_t day = m_questionStart.columnInt(1);
+    const std::int64_t operation = m_questionStart.columnInt(2);
+    const std::int64_t level = m_questionStart.columnInt(3);
+    m_questionStart.reset();
+    m_questionMissed.bind(1, start);
+    m_questionMissed.step();
+    const bool missed = m_questionMissed.columnInt(0) != 0;
+    m_questionMissed.reset();
+    if (!missed) {
+        m_uncountDay.bind(1, day).bind(2, operation).bind(3, level);
+        m_uncountDay.step();
+        m_uncountDay.reset();
+    }
 }
 
 Connection openHistoryForReading(const std::string& path, std::chrono::milliseconds busyTimeout) {

@@ -2,7 +2,7 @@
 
 #include "answer_log.h"
 #include "platform/wall_clock.h"
-#include "sqlite_connection.h"
+#include "sqlite/sqlite_connection.h"
 
 #include <chrono>
 #include <cstdint>
@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace tabulon::history {
+
+using sqlite::Connection;
+using sqlite::SqliteError;
+using sqlite::Statement;
 
 // The practice history lies beside "settings.ini"; `dataFolder` ends with a separator.
 std::string historyFilePath(const std::string& dataFolder);
@@ -40,11 +44,15 @@ public:
 
 private:
     void storeOne(const StoredClick& stored);
+    void uncountQuestion();
 
     Connection m_db;
     Statement m_insertAnswer;
     Statement m_readDay;
     Statement m_writeDay;
+    Statement m_questionStart;
+    Statement m_questionMissed;
+    Statement m_uncountDay;
     Statement m_readFact;
     Statement m_writeFact;
 };

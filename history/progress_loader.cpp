@@ -1,6 +1,7 @@
 #include "progress_loader.h"
 
 #include "history_store.h"
+#include "progress_answers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,16 +68,19 @@ std::optional<std::size_t> gridIndex(const FactFigure& fact) {
 }
 
 void readDays(Connection& db, ProgressReport& report) {
-    Statement query = db.prepare("SELECT day, operation, level, answers, right_answers, times "
-                                 "FROM day_figure ORDER BY day, operation, level");
+    Statement query =
+        db.prepare("SELECT day, operation, level, answers, right_answers, times, questions, "
+                   "right_questions FROM day_figure ORDER BY day, operation, level");
     while (query.step()) {
         DayFigure figure;
         figure.day = dayText(query.columnInt(0));
         figure.operation = static_cast<std::int16_t>(query.columnInt(1));
         figure.level = static_cast<std::int16_t>(query.columnInt(2));
-        figure.answers = static_cast<std::int32_t>(query.columnInt(3));
-        figure.right = static_cast<std::int32_t>(query.columnInt(4));
+        figure.clicks = static_cast<std::int32_t>(query.columnInt(3));
+        figure.rightClicks = static_cast<std::int32_t>(query.columnInt(4));
         figure.medianMs = medianOf(query.columnBlob(5));
+        figure.questions = static_cast<std::int32_t>(query.columnInt(6));
+        figure.rightQuestions = static_cast<std::int32_t>(query.columnInt(7));
         report.days.push_back(std::move(figure));
     }
 }
@@ -114,16 +118,16 @@ void readFacts(Connection& db, ProgressReport& report) {
     std::partial_sort(weak.begin(), weak.begin() + static_cast<std::ptrdiff_t>(shown), weak.end(),
                       weaker);
     weak.resize(shown);
+    readSlowness(db, weak);
     report.weakest = std::move(weak);
 }
 
 } // namespace
 
-ProgressReport loadProgressReport(const std::string& historyPath, ProgressBasis basis) {
+ProgressReport loadProgressReport(const std::string& historyPath, const ProgressBasis& basis) {
     ProgressReport report;
     report.lifetimeRight = basis.lifetimeRight;
     report.lifetimeWrong = basis.lifetimeWrong;
-    report.lastSetMistakes = std::move(basis.lastSetMistakes);
     report.weakFactsMoreOften = basis.weakFactsMoreOften;
     report.grid = emptyGrid();
     if (!std::filesystem::exists(historyPath)) {
@@ -136,11 +140,15 @@ ProgressReport loadProgressReport(const std::string& historyPath, ProgressBasis 
         if (hasTables(db)) {
             readDays(db, report);
             readFacts(db, report);
+            report.missedMost = readMissedMost(db, kWeakestShown);
+            report.lastSetMistakes = readLastSetMistakes(db);
         }
         db.exec("COMMIT");
     } catch (const std::exception& e) {
         report.days.clear();
         report.weakest.clear();
+        report.missedMost.clear();
+        report.lastSetMistakes.clear();
         report.grid = emptyGrid();
         report.error =
             "The practice history \"" + historyPath + "\" could not be read: " + e.what();

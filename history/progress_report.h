@@ -9,9 +9,11 @@ struct DayFigure {   // one operation and level on one local day
     std::string day; // "YYYY-MM-DD", local time
     std::int16_t operation = 0;
     std::int16_t level = 0;
-    std::int32_t answers = 0;  // answer clicks
-    std::int32_t right = 0;    // of them right
-    std::int32_t medianMs = 0; // median time from question shown to click
+    std::int32_t clicks = 0;         // answer clicks, retries included
+    std::int32_t rightClicks = 0;    // of them right
+    std::int32_t questions = 0;      // questions shown and answered
+    std::int32_t rightQuestions = 0; // of them right with no wrong click, as a set counts them
+    std::int32_t medianMs = 0;       // median time from question shown to click
 };
 // Learning: every showing so far right at the first click within 3 s, but fewer than three.
 enum class FactState { Unseen, Learning, Weak, Known };
@@ -21,16 +23,24 @@ struct FactFigure {
     std::int32_t left = 0, right = 0; // the question's operands as shown ("left op right")
     std::int32_t showings = 0, misses = 0, medianMs = 0;
     FactState state = FactState::Unseen;
+    // A weak fact whose last showings were all right, some too slow: the latest slow time.
+    std::int32_t slowMs = 0;
 };
-struct Mistake {          // a wrong click of the last set
-    std::string question; // e.g. "7 x 8", as shown
-    std::string chosen;   // the caption clicked
-    std::string answer;   // the right answer
+struct Mistake { // a wrong click of the last set
+    std::int16_t operation = 0;
+    std::int32_t left = 0, right = 0; // the question's operands as shown
+    std::string chosen;               // the caption clicked
+    std::string answer;               // the right answer
 };
+// The span that "missed most" looks back over, up to the latest answer.
+inline constexpr std::int32_t kMissedMostDays = 28;
 struct ProgressReport {
     std::vector<DayFigure> days;                       // oldest first
-    std::int64_t lifetimeRight = 0, lifetimeWrong = 0; // the settings file's counts
+    std::int64_t lifetimeRight = 0, lifetimeWrong = 0; // the settings file's click counts
     std::vector<FactFigure> weakest;                   // at most ten: most misses, then slowest
+    // At most ten: the facts whose questions were missed most over the last kMissedMostDays
+    // days of practice; showings and misses count those days only.
+    std::vector<FactFigure> missedMost;
     std::vector<FactFigure>
         grid; // x and / Easy: the 9 x 9 table's facts (81, row-major 1..9 x 1..9)
     std::vector<Mistake> lastSetMistakes;

@@ -1,36 +1,21 @@
 #include "options_model.h"
 
 #include "platform/sound_player.h"
-#include "settings/ini_file.h"
-#include "settings/settings_keys.h"
-#include "sound/sound_cues.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tabulon {
 
 namespace {
 
-struct SoundRowKey {
-    std::string_view key;
-    std::string_view defaultFile;
-};
+// The cue of each row, in the dialog's row order.
+constexpr std::array<SoundCue, kSoundRowCount> kRowCues{
+    SoundCue::Operation, SoundCue::RightAnswer, SoundCue::WrongAnswer, SoundCue::NewQuestion};
 
-// In the dialog's row order.
-constexpr std::array<SoundRowKey, kSoundRowCount> kSoundRows{{
-    {keys::kSoundOperation, kOperationSoundFile},
-    {keys::kSoundCorrect, kCorrectSoundFile},
-    {keys::kSoundWrong, kWrongSoundFile},
-    {keys::kSoundNext, kNextSoundFile},
-}};
-
-// The order in which the keys are written.
-constexpr std::array<SoundRow, kSoundRowCount> kSoundKeyOrder{SoundRow::Wind, SoundRow::Wrong,
-                                                              SoundRow::Correct, SoundRow::Next};
-
-constexpr std::array<keys::ColourKey, kSwatchCount> kSwatchKeys{
-    keys::kTextForeground,    keys::kTextBackground,  keys::kCorrectForeground,
-    keys::kCorrectBackground, keys::kWrongForeground, keys::kWrongBackground};
+SoundRow rowOf(SoundCue cue) {
+    return static_cast<SoundRow>(std::ranges::find(kRowCues, cue) - kRowCues.begin());
+}
 
 void guarded(const auto& read) {
     try {
@@ -42,12 +27,11 @@ void guarded(const auto& read) {
 
 } // namespace
 
-OptionsModel::OptionsModel(IniFile& settings, SoundPlayer& player, Pickers& pickers,
-                           std::string programFolder, PathCase pathCase)
-    : m_settings(settings), m_player(player), m_pickers(pickers),
-      m_programFolder(std::move(programFolder)), m_pathCase(pathCase) {
+OptionsModel::OptionsModel(Settings& settings, SoundPlayer& player, Pickers& pickers,
+                           PathCase pathCase)
+    : m_settings(settings), m_player(player), m_pickers(pickers), m_pathCase(pathCase) {
     for (std::size_t i = 0; i < kSwatchCount; ++i) {
-        m_colours[i] = kSwatchKeys[i].fallback;
+        m_colours[i] = Settings::defaultColour(static_cast<Swatch>(i));
     }
 }
 
@@ -56,25 +40,16 @@ Swatch OptionsModel::previewBackground() const {
 }
 
 void OptionsModel::load() {
-    guarded([&] {
-        m_playSounds = m_settings.ReadString(keys::kInterface, keys::kPlaySounds, "") != keys::kNo;
-    });
-    for (auto row : kSoundKeyOrder) {
+    guarded([&] { m_playSounds = !m_settings.soundsSwitchedOff(); });
+    for (auto cue : kSoundCues) {
         guarded([&] {
-            const auto stored =
-                m_settings.ReadString(keys::kInterface, kSoundRows[index(row)].key, "");
-            if (!stored.empty()) {
-                setSoundPath(row, stored);
+            if (const auto stored = m_settings.storedSoundPath(cue); !stored.empty()) {
+                setSoundPath(rowOf(cue), stored);
             }
         });
     }
     for (std::size_t i = 0; i < kSwatchCount; ++i) {
-        guarded([&] {
-            if (auto colour = colourFromText(
-                    m_settings.ReadString(keys::kInterface, kSwatchKeys[i].key, ""))) {
-                m_colours[i] = *colour;
-            }
-        });
+        guarded([&] { m_colours[i] = m_settings.colour(static_cast<Swatch>(i)); });
     }
     m_previewPair = Swatch::TextForeground;
 }
@@ -105,30 +80,20 @@ void OptionsModel::PickSwatchColour(Swatch swatch, ColourValue shown) {
 void OptionsModel::Reset() {
     m_playSounds = true;
     for (std::size_t i = 0; i < kSoundRowCount; ++i) {
-        setSoundPath(static_cast<SoundRow>(i),
-                     defaultSoundPath(m_programFolder, kSoundRows[i].defaultFile, m_pathCase));
+        setSoundPath(static_cast<SoundRow>(i), m_settings.defaultSoundPath(kRowCues[i]));
     }
     for (std::size_t i = 0; i < kSwatchCount; ++i) {
-        m_colours[i] = kSwatchKeys[i].fallback;
+        m_colours[i] = Settings::defaultColour(static_cast<Swatch>(i));
     }
     m_previewPair = Swatch::TextForeground;
 }
 
 void OptionsModel::Accept() {
-    // All or nothing: a value the file refuses must not leave the earlier ones changed in memory,
-    // where the next write of an answer count would save them.
-    for (const auto& path : m_paths) {
-        IniFile::checkStorable(path);
+    InterfaceChoices choices{m_playSounds, {}, m_colours};
+    for (auto cue : kSoundCues) {
+        choices.soundPaths[static_cast<std::size_t>(cue)] = m_paths[index(rowOf(cue))];
     }
-    m_settings.WriteString(keys::kInterface, keys::kPlaySounds,
-                           m_playSounds ? keys::kYes : keys::kNo);
-    for (auto row : kSoundKeyOrder) {
-        m_settings.WriteString(keys::kInterface, kSoundRows[index(row)].key, m_paths[index(row)]);
-    }
-    for (std::size_t i = 0; i < kSwatchCount; ++i) {
-        m_settings.WriteString(keys::kInterface, kSwatchKeys[i].key, colourToText(m_colours[i]));
-    }
-    m_settings.UpdateFile();
+    m_settings.confirm(choices);
 }
 
 } // namespace tabulon

@@ -3,6 +3,7 @@
 #include "pickers.h"
 #include "platform/paths.h"
 #include "settings/colour_text.h"
+#include "settings/settings.h"
 
 #include <array>
 #include <optional>
@@ -10,31 +11,23 @@
 
 namespace tabulon {
 
-class IniFile;
 class SoundPlayer;
 
 // The sound rows, top to bottom as the dialog shows them.
 enum class SoundRow { Wind, Correct, Wrong, Next };
 inline constexpr std::size_t kSoundRowCount = 4;
 
-// The colour swatches: foreground and background of the question, of a right answer's result
-// and of a wrong answer's result.
-enum class Swatch {
-    TextForeground,
-    TextBackground,
-    CorrectForeground,
-    CorrectBackground,
-    WrongForeground,
-    WrongBackground
-};
-inline constexpr std::size_t kSwatchCount = 6;
+// The colour swatches, one for each colour key: foreground and background of the question, of
+// a right answer's result and of a wrong answer's result.
+using Swatch = ColourKey;
+inline constexpr std::size_t kSwatchCount = kColourKeyCount;
 
 // The Options dialog's state and steps: loaded from the settings file, edited in memory, and
 // written back (all eleven keys, one write to disk) only when the learner confirms.
 class OptionsModel {
 public:
-    OptionsModel(IniFile& settings, SoundPlayer& player, Pickers& pickers,
-                 std::string programFolder, PathCase pathCase = kPlatformPathCase);
+    OptionsModel(Settings& settings, SoundPlayer& player, Pickers& pickers,
+                 PathCase pathCase = kPlatformPathCase);
 
     // Reads the eleven keys, each under its own guard: a value that can't be read leaves its
     // control as designed.
@@ -70,10 +63,9 @@ private:
     static std::size_t index(Swatch swatch) { return static_cast<std::size_t>(swatch); }
     void setSoundPath(SoundRow row, const std::string& path);
 
-    IniFile& m_settings;
+    Settings& m_settings;
     SoundPlayer& m_player;
     Pickers& m_pickers;
-    std::string m_programFolder;
     PathCase m_pathCase;
 
     bool m_playSounds = true;

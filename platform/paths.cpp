@@ -21,20 +21,34 @@ std::string programFolder() {
     return exe.parent_path().string();
 }
 
-std::string roamingAppDataFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path (the base directory
+// specification ignores a relative one), else the given folder under the home folder.
+std::string xdgFolder(const char* variable, const char* underHome, const std::string& what) {
+    const char* xdg = std::getenv(variable);
     if (xdg != nullptr && xdg[0] == '/') {
         return xdg;
     }
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0') {
-        throw std::runtime_error("Cannot find the user's configuration folder: HOME is not set");
+        throw std::runtime_error("Cannot find the user's " + what + " folder: HOME is not set");
     }
     std::string folder = home;
     if (folder.back() != '/') {
         folder += '/';
     }
-    return folder + ".config";
+    return folder + underHome;
+}
+
+} // namespace
+
+std::string roamingAppDataFolder() {
+    return xdgFolder("XDG_CONFIG_HOME", ".config", "configuration");
+}
+
+std::string userDataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share", "data");
 }
 
 std::string folderOfPath(std::string_view path) {

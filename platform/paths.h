@@ -26,6 +26,10 @@ std::string programFolder();
 // separator. Throws when neither it nor a home folder is known.
 std::string roamingAppDataFolder();
 
+// The per-user data folder ($XDG_DATA_HOME, else ~/.local/share), without a trailing
+// separator. Throws when neither it nor a home folder is known.
+std::string userDataFolder();
+
 // Folder part of a path: the text before its last separator; the root keeps its separator
 // ("/a.wav" gives "/"); empty when there is no separator.
 std::string folderOfPath(std::string_view path);

@@ -1,9 +1,7 @@
 #include "practice_session.h"
 
 #include "platform/tick_count.h"
-#include "settings/ini_file.h"
-#include "settings/settings_keys.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 
 #include <algorithm>
@@ -54,7 +52,7 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
     return std::to_string(rate) + " %";
 }
 
-PracticeSession::PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues,
+PracticeSession::PracticeSession(PracticeView& view, Settings& settings, SoundCues& cues,
                                  RandomSource& random, std::optional<PracticeRecording> recording)
     : m_view(view), m_settings(settings), m_cues(cues), m_random(random), m_recording(recording) {}
 
@@ -74,8 +72,8 @@ void PracticeSession::showMenuScreen() {
 }
 
 void PracticeSession::HizayaGir() {
-    m_view.setQuestionColours(readColour(m_settings, keys::kTextForeground),
-                              readColour(m_settings, keys::kTextBackground));
+    m_view.setQuestionColours(m_settings.colour(ColourKey::TextForeground),
+                              m_settings.colour(ColourKey::TextBackground));
     m_view.setQuestionText("");
     m_view.hideResult();
     // Every control but "<<< &Menu", which keeps its visibility.
@@ -89,7 +87,7 @@ void PracticeSession::HizayaGir() {
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
     // Off, the generator draws exactly as it always has.
-    if (m_recording && readWeakFactsMoreOften(m_settings)) {
+    if (m_recording && m_settings.weakFactsMoreOften()) {
         m_question = drawWithWeakFacts(
             islemno, levelno, m_recording->log.weakFacts(islemno, levelno), m_askedInSet, m_random);
     } else {
@@ -100,7 +98,7 @@ void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
 void PracticeSession::SoruGoster() {
     m_questionMissed = false;
     DeferredFailure cue;
-    cue.run([this] { m_cues.PlaySoundCue(keys::kSoundNext, kNextSoundFile); });
+    cue.run([this] { m_cues.PlaySoundCue(SoundCue::NewQuestion); });
     Generate(m_chosenOperation, m_chosenLevel);
     m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
@@ -124,21 +122,21 @@ void PracticeSession::Correct() {
         solved.pop_back();
     }
     m_view.setQuestionText(solved + m_question.RightAnswer);
-    m_view.showResult("Correct", readColour(m_settings, keys::kCorrectForeground),
-                      readColour(m_settings, keys::kCorrectBackground));
+    m_view.showResult("Correct", m_settings.colour(ColourKey::CorrectForeground),
+                      m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();
-    incrementStatsCount(m_settings, keys::kCorrectCount);
-    m_cues.PlaySoundCue(keys::kSoundCorrect, kCorrectSoundFile);
+    m_settings.countAnswer(LifetimeCount::Right);
+    m_cues.PlaySoundCue(SoundCue::RightAnswer);
     m_view.processPendingMessages();
 }
 
 void PracticeSession::Wrong() {
     m_questionMissed = true;
-    m_view.showResult("Wrong", readColour(m_settings, keys::kWrongForeground),
-                      readColour(m_settings, keys::kWrongBackground));
-    incrementStatsCount(m_settings, keys::kWrongCount);
-    m_cues.PlaySoundCue(keys::kSoundWrong, kWrongSoundFile);
+    m_view.showResult("Wrong", m_settings.colour(ColourKey::WrongForeground),
+                      m_settings.colour(ColourKey::WrongBackground));
+    m_settings.countAnswer(LifetimeCount::Wrong);
+    m_cues.PlaySoundCue(SoundCue::WrongAnswer);
     m_view.processPendingMessages();
 }
 
@@ -147,17 +145,13 @@ void PracticeSession::answer(const std::string& caption) {
     if (caption == m_question.RightAnswer) {
         Correct();
     } else {
-        std::string shown = m_question.QuestionText;
-        if (const auto end = shown.rfind(" = ?"); end != std::string::npos) {
-            shown.erase(end);
-        }
-        m_setMistakes.push_back({std::move(shown), caption, m_question.RightAnswer});
         Wrong();
     }
 }
 
 void PracticeSession::recordClick(const std::string& caption) {
     const bool first = std::exchange(m_firstClick, false);
+    const bool firstOfSet = std::exchange(m_firstOfSet, false);
     if (!m_recording) {
         return;
     }
@@ -166,18 +160,17 @@ void PracticeSession::recordClick(const std::string& caption) {
                              m_question.SecondOperand, caption, m_question.RightAnswer,
                              static_cast<std::int32_t>(std::min<std::uint32_t>(
                                  elapsed, std::numeric_limits<std::int32_t>::max())),
-                             first});
+                             first, firstOfSet});
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
-    return {readStatsCount(m_settings, keys::kCorrectCount),
-            readStatsCount(m_settings, keys::kWrongCount), m_setMistakes,
-            readWeakFactsMoreOften(m_settings)};
+    return {m_settings.lifetimeCount(LifetimeCount::Right),
+            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.weakFactsMoreOften()};
 }
 
 void PracticeSession::chooseOperation(std::int16_t operation) {
     DeferredFailure cue;
-    cue.run([this] { m_cues.PlaySoundCue(keys::kSoundOperation, kOperationSoundFile); });
+    cue.run([this] { m_cues.PlaySoundCue(SoundCue::Operation); });
     m_chosenOperation = operation;
     HizayaGir();
     for (int n = 1; n <= kLevelCount; ++n) {
@@ -190,7 +183,7 @@ void PracticeSession::chooseOperation(std::int16_t operation) {
 void PracticeSession::chooseLevel(std::int16_t level) {
     m_chosenLevel = level;
     m_askedInSet.clear();
-    m_setMistakes.clear();
+    m_firstOfSet = true;
     HizayaGir();
     SoruGoster();
 }

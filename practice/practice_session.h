@@ -13,8 +13,8 @@
 
 namespace tabulon {
 
-class IniFile;
 class RandomSource;
+class Settings;
 class SoundCues;
 class TickCount;
 
@@ -36,7 +36,7 @@ class PracticeSession {
 public:
     static constexpr std::int32_t kQuestionsPerSet = 10;
 
-    PracticeSession(PracticeView& view, IniFile& settings, SoundCues& cues, RandomSource& random,
+    PracticeSession(PracticeView& view, Settings& settings, SoundCues& cues, RandomSource& random,
                     std::optional<PracticeRecording> recording = std::nullopt);
 
     // The Menu screen of a new run: counters 0, idle labels, the operation buttons and "M&ore".
@@ -73,9 +73,7 @@ public:
     std::int32_t WrongCount() const { return m_wrongCount; }
     bool QuestionMissed() const { return m_questionMissed; }
 
-    // The wrong clicks of the set on screen or, between sets, of the last one.
-    const std::vector<history::Mistake>& lastSetMistakes() const { return m_setMistakes; }
-    // The lifetime counts, the option and the last set's mistakes, for the progress report.
+    // The lifetime counts and the option, for the progress report.
     history::ProgressBasis progressBasis() const;
 
 private:
@@ -83,7 +81,7 @@ private:
     void recordClick(const std::string& caption);
 
     PracticeView& m_view;
-    IniFile& m_settings;
+    Settings& m_settings;
     SoundCues& m_cues;
     RandomSource& m_random;
     std::optional<PracticeRecording> m_recording;
@@ -97,9 +95,9 @@ private:
     bool m_questionMissed = false;
 
     AskedPairs m_askedInSet;
-    std::vector<history::Mistake> m_setMistakes;
     std::uint32_t m_shownAtTick = 0;
     bool m_firstClick = false;
+    bool m_firstOfSet = false;
 };
 
 } // namespace tabulon

@@ -12,10 +12,15 @@ namespace tabulon {
 namespace {
 
 // Plain data: nothing of the window runs before it first opens.
-constexpr char kPercentTitle[] = "Right answers (%)";
+constexpr char kPercentTitle[] = "Right at the first click (%)";
 constexpr char kTimeTitle[] = "Median time (s)";
+// Short, so that they fit along a low chart; the legend names the series in full.
+constexpr char kPercentAxis[] = "% right";
+constexpr char kTimeAxis[] = "seconds";
 constexpr double kMarkSize = 7;
 constexpr int kPercentSteps = 4;
+// Days further apart than this are not joined by the lines.
+constexpr std::int32_t kJoinedDays = 7;
 
 bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
@@ -74,10 +79,10 @@ void ProgressChart::describe() {
     }
     const ChartPoint& last = m_points.back();
     setAccessibleDescription(
-        QStringLiteral("%1 days from %2 to %3. Latest day: %4 % right, median time %5.")
+        QStringLiteral("%1 days from %2 to %3. Latest day: %4 right, median time %5.")
             .arg(m_points.size())
             .arg(QString::fromStdString(m_points.front().day), QString::fromStdString(last.day))
-            .arg(std::floor(last.percentRight))
+            .arg(QString::fromStdString(percentText(last.rightQuestions, last.questions)))
             .arg(QString::fromStdString(secondsText(std::int32_t(last.medianSeconds * 1000)))));
 }
 
@@ -102,27 +107,28 @@ QRectF ProgressChart::plotArea() const {
                   std::max(1.0, height() - top - bottom));
 }
 
-double ProgressChart::dayX(std::size_t index) const {
+double ProgressChart::dateX(std::int32_t day) const {
     const QRectF area = plotArea();
-    if (m_points.size() < 2) {
+    const std::int32_t first = m_points.empty() ? day : m_points.front().daysSince1970;
+    const std::int32_t span = m_points.empty() ? 0 : m_points.back().daysSince1970 - first;
+    if (span <= 0) {
         return area.center().x();
     }
     // Half a mark of room at either end, so that the first and last marks show whole.
     const double inset = kMarkSize;
-    return area.left() + inset +
-           (area.width() - 2 * inset) * double(index) / double(m_points.size() - 1);
+    return area.left() + inset + (area.width() - 2 * inset) * double(day - first) / double(span);
 }
 
 QPointF ProgressChart::percentMark(std::size_t index) const {
     const QRectF area = plotArea();
     const ChartPoint& point = m_points.at(index);
-    return {dayX(index), area.bottom() - area.height() * point.percentRight / 100.0};
+    return {dateX(point.daysSince1970), area.bottom() - area.height() * point.percentRight / 100.0};
 }
 
 QPointF ProgressChart::timeMark(std::size_t index) const {
     const QRectF area = plotArea();
     const ChartPoint& point = m_points.at(index);
-    return {dayX(index),
+    return {dateX(point.daysSince1970),
             area.bottom() - area.height() * std::min(1.0, point.medianSeconds / m_timeTop)};
 }
 
@@ -196,18 +202,17 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignCenter, title);
         painter.restore();
     };
-    axisTitle(QString::fromLatin1(kPercentTitle), line * 0.6, -90);
-    axisTitle(QString::fromLatin1(kTimeTitle), width() - line * 0.6, 90);
+    axisTitle(QString::fromLatin1(kPercentAxis), line * 0.6, -90);
+    axisTitle(QString::fromLatin1(kTimeAxis), width() - line * 0.6, 90);
 
-    // Day labels, as many as fit side by side, spread over the days.
+    // Date labels at round dates, as many as fit side by side.
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + line;
     const std::size_t fitting = std::max<std::size_t>(1, std::size_t(area.width() / labelWidth));
-    const std::size_t labels = std::min(fitting, m_points.size());
+    const std::int32_t first = m_points.front().daysSince1970;
+    const std::int32_t span = m_points.back().daysSince1970 - first;
     double lastLabelRight = -labelWidth;
-    for (std::size_t k = 0; k < labels; ++k) {
-        const std::size_t index =
-            labels == 1 ? m_points.size() - 1 : k * (m_points.size() - 1) / (labels - 1);
-        const double x = dayX(index);
+    for (const AxisLabel& label : dayAxisLabels(first, m_points.back().daysSince1970, fitting)) {
+        const double x = dateX(label.day);
         const double left = std::clamp(x - labelWidth / 2, 0.0, width() - labelWidth);
         if (left < lastLabelRight) {
             continue;
@@ -215,26 +220,37 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         lastLabelRight = left + labelWidth;
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         painter.drawText(QRectF(left, area.bottom() + 5, labelWidth, line), Qt::AlignCenter,
-                         QString::fromStdString(m_points[index].day));
+                         QString::fromStdString(label.text));
     }
     painter.drawText(QRectF(area.left(), area.bottom() + 5 + line, area.width(), line),
-                     Qt::AlignCenter, QStringLiteral("Day"));
+                     Qt::AlignCenter, QStringLiteral("Date"));
 
-    // The series; the marks only where the days stand apart enough to tell them.
-    const bool marks = area.width() / double(m_points.size()) >= kMarkSize * 1.5;
+    // The series, broken at long pauses; the marks where the days stand apart enough to tell
+    // them, and always on a day that stands alone.
+    const double dayWidth = (area.width() - 2 * kMarkSize) / double(std::max(span, 1));
+    const bool marks = dayWidth >= kMarkSize * 1.5;
+    const auto joined = [&](std::size_t a, std::size_t b) {
+        return m_points[b].daysSince1970 - m_points[a].daysSince1970 <= kJoinedDays;
+    };
     const auto series = [&](const QColor& colour, Qt::PenStyle style, bool square,
                             QPointF (ProgressChart::*mark)(std::size_t) const) {
         QPainterPath path((this->*mark)(0));
         for (std::size_t i = 1; i < m_points.size(); ++i) {
-            path.lineTo((this->*mark)(i));
+            if (joined(i - 1, i)) {
+                path.lineTo((this->*mark)(i));
+            } else {
+                path.moveTo((this->*mark)(i));
+            }
         }
         painter.setPen(QPen(colour, 2, style));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        if (marks || m_points.size() == 1) {
-            painter.setPen(QPen(colour, 1));
-            painter.setBrush(colour);
-            for (std::size_t i = 0; i < m_points.size(); ++i) {
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(colour);
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            const bool alone =
+                (i == 0 || !joined(i - 1, i)) && (i + 1 == m_points.size() || !joined(i, i + 1));
+            if (marks || alone) {
                 square ? drawSquare(painter, (this->*mark)(i))
                        : drawCircle(painter, (this->*mark)(i));
             }

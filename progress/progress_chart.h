@@ -8,10 +8,10 @@
 
 namespace tabulon {
 
-// Share of right answers (a solid line with square marks, left axis) and median answer time (a
-// dashed line with round marks, right axis) by day. The days that have answers stand evenly
-// apart, so that a long pause doesn't squeeze the rest into a corner; their dates say where the
-// gaps are. Without days it shows a message instead.
+// Share of questions right (a solid line with square marks, left axis) and median answer time
+// (a dashed line with round marks, right axis) by day, each day at its date on a time axis. A
+// pause of more than a week breaks the lines, so that a gap reads as a gap. Without days it
+// shows a message instead.
 class ProgressChart final : public QWidget {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ protected:
 
 private:
     QRectF plotArea() const;
-    double dayX(std::size_t index) const;
+    double dateX(std::int32_t daysSince1970) const;
     void describe();
 
     std::vector<ChartPoint> m_points;

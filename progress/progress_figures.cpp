@@ -1,17 +1,16 @@
 #include "progress_figures.h"
 
+#include "practice/practice_session.h"
+
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 namespace tabulon {
 
 namespace {
-
-// Floored, so that a single miss never reads as 100 %.
-std::int64_t percentOf(std::int64_t part, std::int64_t whole) {
-    return whole > 0 ? part * 100 / whole : 0;
-}
 
 std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -32,9 +31,9 @@ const char* operationSign(std::int16_t operation) {
 
 } // namespace
 
-bool isCalendarDay(const std::string& day) {
+std::optional<std::int32_t> calendarDay(const std::string& day) {
     if (day.size() != 10 || day[4] != '-' || day[7] != '-') {
-        return false;
+        return std::nullopt;
     }
     int number[3] = {0, 0, 0};
     const std::size_t starts[3] = {0, 5, 8};
@@ -43,7 +42,7 @@ bool isCalendarDay(const std::string& day) {
         for (std::size_t i = 0; i < lengths[part]; ++i) {
             const char c = day[starts[part] + i];
             if (c < '0' || c > '9') {
-                return false;
+                return std::nullopt;
             }
             number[part] = number[part] * 10 + (c - '0');
         }
@@ -51,21 +50,34 @@ bool isCalendarDay(const std::string& day) {
     const std::chrono::year_month_day date{std::chrono::year(number[0]),
                                            std::chrono::month(unsigned(number[1])),
                                            std::chrono::day(unsigned(number[2]))};
-    return date.ok();
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days(date).time_since_epoch().count();
+}
+
+std::string dayText(std::int32_t daysSince1970) {
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(daysSince1970))};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()));
+    return text;
 }
 
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
                                     std::int16_t operation, std::int16_t level) {
     std::vector<ChartPoint> points;
     for (const auto& figure : days) {
-        if (figure.operation != operation || figure.level != level || figure.answers <= 0) {
+        if (figure.operation != operation || figure.level != level || figure.questions <= 0) {
             continue;
         }
-        if (!isCalendarDay(figure.day)) {
+        const auto number = calendarDay(figure.day);
+        if (!number) {
             continue;
         }
-        points.push_back({figure.day, 100.0 * figure.right / figure.answers,
-                          figure.medianMs / 1000.0, figure.answers});
+        points.push_back({figure.day, *number, 100.0 * figure.rightQuestions / figure.questions,
+                          figure.medianMs / 1000.0, figure.questions, figure.rightQuestions,
+                          figure.clicks});
     }
     return points;
 }
@@ -80,6 +92,50 @@ double timeAxisTop(double seconds) {
         }
         top *= 10;
     }
+}
+
+std::vector<AxisLabel> dayAxisLabels(std::int32_t first, std::int32_t last, std::size_t most) {
+    using namespace std::chrono;
+    most = std::max<std::size_t>(most, 1);
+    if (last < first) {
+        return {};
+    }
+    for (const std::int32_t step : {1, 2, 7, 14}) {
+        if (std::size_t((last - first) / step + 1) <= most) {
+            std::vector<AxisLabel> labels;
+            for (std::int32_t day = first; day <= last; day += step) {
+                labels.push_back({day, dayText(day)});
+            }
+            return labels;
+        }
+    }
+    const auto monthOf = [](std::int32_t day) {
+        const year_month_day date{sys_days(days(day))};
+        return int(date.year()) * 12 + int(unsigned(date.month())) - 1;
+    };
+    const auto firstOf = [](int month) {
+        const year_month_day date{year(month / 12), std::chrono::month(unsigned(month % 12 + 1)),
+                                  std::chrono::day(1)};
+        return std::int32_t(sys_days(date).time_since_epoch().count());
+    };
+    for (const int step : {1, 2, 3, 6, 12, 24, 60, 120}) {
+        // The first month boundary on or after `first` that the step falls on.
+        int month = monthOf(first);
+        if (firstOf(month) < first) {
+            ++month;
+        }
+        month = (month + step - 1) / step * step;
+        std::vector<AxisLabel> labels;
+        for (; firstOf(month) <= last; month += step) {
+            const std::string text = dayText(firstOf(month));
+            labels.push_back(
+                {firstOf(month), step % 12 == 0 ? text.substr(0, 4) : text.substr(0, 7)});
+        }
+        if (!labels.empty() && labels.size() <= most) {
+            return labels;
+        }
+    }
+    return {{first, dayText(first)}};
 }
 
 ProgressSelection initialSelection(const history::ProgressReport& report) {
@@ -130,28 +186,49 @@ std::string secondsText(std::int32_t milliseconds) {
     return text;
 }
 
+std::string percentText(std::int64_t right, std::int64_t questions) {
+    const auto clamp = [](std::int64_t n) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
+    };
+    return successRateText(clamp(right), clamp(questions - right));
+}
+
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection) {
     const std::string name = operationName(selection.operation) + ", " + levelName(selection.level);
-    std::int64_t answers = 0;
-    double right = 0;
+    std::int64_t questions = 0;
+    std::int64_t right = 0;
+    std::int64_t clicks = 0;
     for (const auto& point : points) {
-        answers += point.answers;
-        right += point.percentRight * point.answers / 100.0;
+        questions += point.questions;
+        right += point.rightQuestions;
+        clicks += point.clicks;
     }
-    if (answers == 0) {
-        return "No answers yet at " + name + ".";
+    if (questions == 0) {
+        return "No questions answered yet at " + name + ".";
     }
-    return name + ": " + counted(answers, "answer", "answers") + " on " +
+    return name + ", all time: " + counted(questions, "question", "questions") + " on " +
            counted(std::int64_t(points.size()), "day", "days") + ", " +
-           std::to_string(percentOf(std::llround(right), answers)) + " % right.";
+           percentText(right, questions) + " right at the first click (" +
+           counted(clicks, "click", "clicks") + " in all).";
 }
 
 std::string lifetimeText(std::int64_t right, std::int64_t wrong) {
     if (right + wrong <= 0) {
-        return "All time: no answers yet.";
+        return "All operations and levels together: no clicks yet.";
     }
-    return "All time: " + std::to_string(right) + " right, " + std::to_string(wrong) + " wrong (" +
-           std::to_string(percentOf(right, right + wrong)) + " % right).";
+    return "All operations and levels together: " + counted(right, "right click", "right clicks") +
+           ", " + counted(wrong, "wrong click", "wrong clicks") + ".";
+}
+
+std::string weakReason(const history::FactFigure& fact) {
+    if (fact.slowMs > 0) {
+        return "right, but " + secondsText(fact.slowMs);
+    }
+    return "missed";
+}
+
+std::string missedText(const history::FactFigure& fact) {
+    return std::to_string(fact.misses) + " of " + std::to_string(fact.showings);
 }
 
 std::string factStateName(history::FactState state) {

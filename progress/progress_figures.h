@@ -3,6 +3,7 @@
 #include "history/progress_report.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,24 +11,38 @@ namespace tabulon {
 
 // The Progress window's figures and texts, worked out from a report without the toolkit.
 
-// One day of the chart: the share of right answers and the median answer time.
+// One day of the chart: the share of questions right and the median answer time.
 struct ChartPoint {
     std::string day;
+    std::int32_t daysSince1970 = 0; // where the day stands on the time axis
     double percentRight = 0;
     double medianSeconds = 0;
-    std::int32_t answers = 0;
+    std::int32_t questions = 0;
+    std::int32_t rightQuestions = 0;
+    std::int32_t clicks = 0;
 };
 
 // The days of one operation and level, oldest first; days whose date can't be read are left out.
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
                                     std::int16_t operation, std::int16_t level);
 
-// Whether the text is a "YYYY-MM-DD" date of the calendar.
-bool isCalendarDay(const std::string& day);
+// The days since 1970-01-01 of a "YYYY-MM-DD" date of the calendar, or none.
+std::optional<std::int32_t> calendarDay(const std::string& day);
+// "YYYY-MM-DD" of a day counted from 1970-01-01.
+std::string dayText(std::int32_t daysSince1970);
 
 // The smallest of 1, 2, 5, 10, 20, 50... seconds that is at least `seconds`: the top of the
 // chart's time axis.
 double timeAxisTop(double seconds);
+
+// The days under a time axis's labels, from `first` to `last` (days since 1970), at most
+// `most` of them, with the label each shows: every day, week or fortnight ("2026-12-05"), or
+// the first of every month, two, three or six months ("2026-12"), or of every year ("2027").
+struct AxisLabel {
+    std::int32_t day = 0;
+    std::string text;
+};
+std::vector<AxisLabel> dayAxisLabels(std::int32_t first, std::int32_t last, std::size_t most);
 
 struct ProgressSelection {
     std::int16_t operation = 1;
@@ -42,11 +57,17 @@ std::string levelName(std::int16_t level);
 std::string factText(const history::FactFigure& fact);
 // "2.4 s"; "-" before any answer.
 std::string secondsText(std::int32_t milliseconds);
-// What the chart shows in words: its answers, days and share of right ones, or that there are
-// none yet.
+// "73 %": the share of questions right, rounded as the set's Statistics rounds it.
+std::string percentText(std::int64_t right, std::int64_t questions);
+// What the chart shows in words, over all its days: questions, days, the share right at the
+// first click and the clicks; or that there are none yet.
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection);
-// The settings file's lifetime counts.
+// The settings file's lifetime counts: clicks of every operation and level together.
 std::string lifetimeText(std::int64_t right, std::int64_t wrong);
+// Why a weak fact is weak: "missed", or "right, but 4.2 s" when it was only slow.
+std::string weakReason(const history::FactFigure& fact);
+// "26 of 29".
+std::string missedText(const history::FactFigure& fact);
 std::string factStateName(history::FactState state);
 
 } // namespace tabulon

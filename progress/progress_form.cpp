@@ -5,6 +5,7 @@
 #include "practice/question_generator.h"
 #include "progress_chart.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -110,37 +113,49 @@ TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     setWindowTitle(QStringLiteral("Progress"));
     setFont(designFont(13));
     createControls();
-    // Room for the ten weakest facts without scrolling, where the screen has it.
-    const QFontMetrics metrics(font());
-    resize(sizeHint()
-               .expandedTo(QSize(metrics.height() * 60, metrics.height() * 40))
-               .boundedTo(screen()->availableSize()));
-    centreOnScreen(*this);
+    // Everything at once where the screen has room; a smaller screen scrolls the contents.
+    const QMargins margins = layout()->contentsMargins();
+    const QSize whole(
+        m_page->sizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width() +
+            margins.left() + margins.right(),
+        sizeHint().height() - m_scroll->sizeHint().height() + m_page->sizeHint().height());
+    resize(whole.boundedTo(screen()->availableSize() * 9 / 10));
+    fitOnScreen(*this);
     load();
 }
 
 TProgressForm::~TProgressForm() = default;
 
 void TProgressForm::createControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ProgressScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus; the area scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("ProgressPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     // Which operation and level the chart shows.
     auto* choice = new QHBoxLayout;
-    m_operation = new QComboBox(this);
+    m_operation = new QComboBox(page);
     m_operation->setObjectName(QStringLiteral("OperationBox"));
     m_operation->setAccessibleName(QStringLiteral("Operation"));
     for (std::int16_t n = 1; n <= 4; ++n) {
         m_operation->addItem(text(operationName(n)), int(n));
     }
-    m_level = new QComboBox(this);
+    m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
     m_level->setAccessibleName(QStringLiteral("Level"));
     for (std::int16_t n = 1; n <= 3; ++n) {
         m_level->addItem(text(levelName(n)), int(n));
     }
-    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
+    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
-    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), this);
+    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), page);
     levelLabel->setBuddy(m_level);
     choice->addWidget(operationLabel);
     choice->addWidget(m_operation);
@@ -150,31 +165,32 @@ void TProgressForm::createControls() {
     choice->addStretch();
     layout->addLayout(choice);
 
-    m_error = makeNote(this, "ErrorLabel");
+    m_error = makeNote(page, "ErrorLabel");
     m_error->setAccessibleName(QStringLiteral("Error"));
     setTextColour(m_error, errorColour(palette()));
     m_error->hide();
     layout->addWidget(m_error);
 
-    m_summary = makeNote(this, "SummaryLabel");
+    m_summary = makeNote(page, "SummaryLabel");
     m_summary->setAccessibleName(QStringLiteral("Summary"));
     layout->addWidget(m_summary);
 
-    m_chart = new ProgressChart(this);
+    m_chart = new ProgressChart(page);
     m_chart->setObjectName(QStringLiteral("Chart"));
     layout->addWidget(m_chart, 1);
 
-    m_lifetime = makeNote(this, "LifetimeLabel");
+    m_lifetime = makeNote(page, "LifetimeLabel");
     m_lifetime->setAccessibleName(QStringLiteral("All time"));
     layout->addWidget(m_lifetime);
 
-    auto* lists = new QHBoxLayout;
-    auto* weakestBox = new QGroupBox(QStringLiteral("Weakest facts"), this);
+    auto* facts = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* weakestBox = new QGroupBox(QStringLiteral("Weak now"), page);
     auto* weakestLayout = new QVBoxLayout(weakestBox);
     m_weakest = makeTable(weakestBox, "WeakestTable",
                           {QStringLiteral("Fact"), QStringLiteral("Level"), QStringLiteral("Shown"),
-                           QStringLiteral("Missed"), QStringLiteral("Median time")});
-    m_weakest->setAccessibleName(QStringLiteral("Weakest facts"));
+                           QStringLiteral("Missed"), QStringLiteral("Median time"),
+                           QStringLiteral("Lately")});
+    m_weakest->setAccessibleName(QStringLiteral("Weak now"));
     fitWidth(m_weakest);
     m_weakest->setMinimumHeight(m_weakest->horizontalHeader()->sizeHint().height() +
                                 m_weakest->verticalHeader()->defaultSectionSize() * kWeakestShown +
@@ -183,9 +199,27 @@ void TProgressForm::createControls() {
     weakestLayout->addWidget(m_weakest);
     weakestLayout->addWidget(m_weakestNone);
     weakestLayout->addStretch();
-    lists->addWidget(weakestBox, 3);
+    facts->addWidget(weakestBox, 3);
 
-    auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), this);
+    auto* missedBox = new QGroupBox(
+        QStringLiteral("Missed most, last %1 days of practice").arg(history::kMissedMostDays),
+        page);
+    auto* missedLayout = new QVBoxLayout(missedBox);
+    m_missedMost = makeTable(missedBox, "MissedMostTable",
+                             {QStringLiteral("Fact"), QStringLiteral("Level"),
+                              QStringLiteral("Missed"), QStringLiteral("Now")});
+    m_missedMost->setAccessibleName(QStringLiteral("Missed most"));
+    fitWidth(m_missedMost);
+    m_missedMost->setMinimumHeight(m_weakest->minimumHeight());
+    m_missedMostNone = makeNote(missedBox, "MissedMostNone");
+    missedLayout->addWidget(m_missedMost);
+    missedLayout->addWidget(m_missedMostNone);
+    missedLayout->addStretch();
+    facts->addWidget(missedBox, 2);
+    layout->addLayout(facts);
+
+    auto* lists = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), page);
     auto* mistakesLayout = new QVBoxLayout(mistakesBox);
     m_mistakes = makeTable(mistakesBox, "MistakesTable",
                            {QStringLiteral("Question"), QStringLiteral("Your answer"),
@@ -198,7 +232,7 @@ void TProgressForm::createControls() {
     mistakesLayout->addStretch();
     lists->addWidget(mistakesBox, 2);
 
-    auto* gridBox = new QGroupBox(QStringLiteral("Easy facts"), this);
+    auto* gridBox = new QGroupBox(QStringLiteral("Easy facts"), page);
     auto* gridLayout = new QVBoxLayout(gridBox);
     m_gridOperation = new QComboBox(gridBox);
     m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
@@ -256,7 +290,12 @@ void TProgressForm::createControls() {
     gridLayout->addLayout(legend);
     gridLayout->addStretch();
     lists->addWidget(gridBox, 0);
-    layout->addLayout(lists, 1);
+    layout->addLayout(lists);
+    scroll->setWidget(page);
+    m_scroll = scroll;
+    m_page = page;
+    m_rows = {facts, lists};
+    outer->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
     m_weakFactsMoreOften = new QCheckBox(QStringLiteral("Ask &weak facts more often"), this);
@@ -270,11 +309,12 @@ void TProgressForm::createControls() {
     m_close->setAccessibleName(QStringLiteral("Close"));
     m_close->setDefault(true);
     bottom->addWidget(m_close);
-    layout->addLayout(bottom);
+    outer->addLayout(bottom);
 
     setTabOrder(m_operation, m_level);
     setTabOrder(m_level, m_weakest);
-    setTabOrder(m_weakest, m_mistakes);
+    setTabOrder(m_weakest, m_missedMost);
+    setTabOrder(m_missedMost, m_mistakes);
     setTabOrder(m_mistakes, m_gridOperation);
     setTabOrder(m_gridOperation, m_grid);
     setTabOrder(m_grid, m_weakFactsMoreOften);
@@ -284,8 +324,10 @@ void TProgressForm::createControls() {
     m_summary->setText(loading);
     m_chart->setMessage(loading);
     m_weakest->hide();
+    m_missedMost->hide();
     m_mistakes->hide();
     m_weakestNone->setText(loading);
+    m_missedMostNone->setText(loading);
     m_mistakesNone->setText(loading);
 
     connect(m_operation, &QComboBox::currentIndexChanged, this, [this] {
@@ -301,6 +343,27 @@ void TProgressForm::createControls() {
         runGuarded(m_services.messages, [this, on] { m_services.setWeakFactsMoreOften(on); });
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TProgressForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    reflow();
+}
+
+void TProgressForm::reflow() {
+    const int room = m_scroll->viewport()->width();
+    for (QBoxLayout* row : m_rows) {
+        int needed = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            if (const QWidget* box = row->itemAt(i)->widget()) {
+                needed += box->minimumSizeHint().width() + row->spacing();
+            }
+        }
+        const auto direction = needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() != direction) {
+            row->setDirection(direction);
+        }
+    }
 }
 
 void TProgressForm::load() {
@@ -352,8 +415,10 @@ void TProgressForm::showReport(history::ProgressReport report) {
     }
     showSelection();
     showWeakest();
+    showMissedMost();
     showMistakes();
     showGrid();
+    reflow();
 }
 
 ProgressSelection TProgressForm::selection() const {
@@ -388,12 +453,32 @@ void TProgressForm::showWeakest() {
         const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
         setRow(m_weakest, row,
                {text(factText(fact)), text(levelName(fact.level)), QString::number(fact.showings),
-                QString::number(fact.misses), text(secondsText(fact.medianMs))});
+                QString::number(fact.misses), text(secondsText(fact.medianMs)),
+                text(weakReason(fact))});
     }
     fitWidth(m_weakest);
     m_weakest->setVisible(rows > 0);
-    m_weakestNone->setText(QStringLiteral("No weak facts yet."));
+    m_weakestNone->setText(m_report.missedMost.empty()
+                               ? QStringLiteral("No weak facts yet.")
+                               : QStringLiteral("No weak facts now: the last three showings of "
+                                                "each fact were right within 3 s."));
     m_weakestNone->setVisible(rows == 0);
+}
+
+void TProgressForm::showMissedMost() {
+    const int rows = int(m_report.missedMost.size());
+    m_missedMost->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const history::FactFigure& fact = m_report.missedMost[std::size_t(row)];
+        setRow(m_missedMost, row,
+               {text(factText(fact)), text(levelName(fact.level)), text(missedText(fact)),
+                text(factStateName(fact.state))});
+    }
+    fitWidth(m_missedMost);
+    m_missedMost->setVisible(rows > 0);
+    m_missedMostNone->setText(QStringLiteral("No question missed in the last %1 days of practice.")
+                                  .arg(history::kMissedMostDays));
+    m_missedMostNone->setVisible(rows == 0);
 }
 
 void TProgressForm::showMistakes() {
@@ -401,8 +486,12 @@ void TProgressForm::showMistakes() {
     m_mistakes->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const history::Mistake& mistake = m_report.lastSetMistakes[std::size_t(row)];
+        history::FactFigure question;
+        question.operation = mistake.operation;
+        question.left = mistake.left;
+        question.right = mistake.right;
         setRow(m_mistakes, row,
-               {text(mistake.question), text(mistake.chosen), text(mistake.answer)});
+               {text(factText(question)), text(mistake.chosen), text(mistake.answer)});
     }
     fitWidth(m_mistakes);
     m_mistakes->setVisible(rows > 0);

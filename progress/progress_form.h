@@ -4,20 +4,24 @@
 #include "progress_services.h"
 
 #include <QDialog>
+#include <array>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace tabulon {
 
 class ProgressChart;
 
-// The Progress window: per operation and level the share of right answers and the median
-// answer time by day, the lifetime counts, the weakest facts, the last set's mistakes, the
+// The Progress window: per operation and level the share of questions right and the median
+// answer time by day, the lifetime counts, the facts weak now and those missed most lately, the
+// last set's mistakes, the
 // states of the Easy multiplication and division facts, and "Ask weak facts more often". It
 // opens at once and fills in when the report, built away from the GUI thread, is there. Created
 // fresh for each opening and shown modally; the caller owns it.
@@ -30,12 +34,18 @@ public:
 
     bool loaded() const { return m_loaded; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
+    // Side by side where the width has room for them, else one below the other.
+    void reflow();
     void load();
     void showReport(history::ProgressReport report);
     void showSelection();
     void showWeakest();
+    void showMissedMost();
     void showMistakes();
     void showGrid();
     ProgressSelection selection() const;
@@ -46,6 +56,9 @@ private:
     history::ProgressReport m_report;
     bool m_loaded = false;
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_page = nullptr;
+    std::array<QBoxLayout*, 2> m_rows{};
     QComboBox* m_operation = nullptr;
     QComboBox* m_level = nullptr;
     QLabel* m_error = nullptr;
@@ -54,6 +67,8 @@ private:
     QLabel* m_lifetime = nullptr;
     QTableWidget* m_weakest = nullptr;
     QLabel* m_weakestNone = nullptr;
+    QTableWidget* m_missedMost = nullptr;
+    QLabel* m_missedMostNone = nullptr;
     QTableWidget* m_mistakes = nullptr;
     QLabel* m_mistakesNone = nullptr;
     QComboBox* m_gridOperation = nullptr;

@@ -1,30 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; `install-deps.sh fuzz` adds clang
-# for the fuzz targets, `install-deps.sh service-load` wrk for the service's load test.
+# Installs the Debian packages that a target of the Makefile needs. Each name adds a set to the
+# build's own packages, which every target needs:
+#   build         building the program and its service, and running the program (the default)
+#   test          what the tests use besides: GoogleTest, a sound server, X servers and a window
+#                 manager, the accessibility bus, PostgreSQL and the package tools
+#   package       the Debian package's tools
+#   bench         Google Benchmark
+#   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
+#   service-load  wrk, and PostgreSQL for the load test over it
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
-packages=(
+build=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libcanberra-dev libcanberra-pulse
-    pulseaudio pulseaudio-utils
     libcurl4-openssl-dev
-    googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-    libsqlite3-dev libpq-dev postgresql
+    libcpp-httplib-dev libssl-dev
+    libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
+)
+gtest=(googletest libgtest-dev libgmock-dev)
+package=(dpkg-dev file)
+test=(
+    "${gtest[@]}" "${package[@]}"
+    pulseaudio pulseaudio-utils
+    postgresql
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
-    dpkg-dev file
     iproute2 openssl
 )
-if [ "${1:-}" = fuzz ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
-if [ "${1:-}" = service-load ]; then
-    packages+=(wrk)
-fi
+
+packages=("${build[@]}")
+for set in "${@:-build}"; do
+    case "$set" in
+    build) ;;
+    test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
+    service-load) packages+=(wrk postgresql) ;;
+    *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

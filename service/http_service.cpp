@@ -1,5 +1,8 @@
 #include "http_service.h"
 
+#include "protocol/check_answer.h"
+#include "protocol/service_paths.h"
+
 #include <chrono>
 #include <httplib.h>
 #include <optional>
@@ -60,7 +63,7 @@ std::string machineOf(const httplib::Request& request, bool trustForwardedFor) {
 // A refusal in words the program may show or ignore; never "OK", never a valid check answer.
 void refuse(httplib::Response& response, int status, const std::string& text) {
     response.status = status;
-    response.set_content("ERROR: " + text + "\r\n", kTextType);
+    response.set_content(errorAnswer(text), kTextType);
 }
 
 // The form the handler reads, or nothing once the client has been told why not.
@@ -109,9 +112,8 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
     // for the client's delayed acknowledgement, some 40 ms per answer.
     m_server->set_tcp_nodelay(true);
 
-    m_server->Post("/php/check2.php", [this](const httplib::Request& request,
-                                             httplib::Response& response,
-                                             const httplib::ContentReader& reader) {
+    m_server->Post(kCheckPath, [this](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) {
         const std::optional<std::string> body = formBody(
             request, response, reader, m_config.limits.bodyBytes, "the request is too large");
         if (!body) {
@@ -129,9 +131,9 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
         response.set_content(answer->data(), answer->size(), kTextType);
     });
 
-    m_server->Post("/php/feedback.php", [this](const httplib::Request& request,
-                                               httplib::Response& response,
-                                               const httplib::ContentReader& reader) {
+    m_server->Post(kFeedbackPath, [this](const httplib::Request& request,
+                                         httplib::Response& response,
+                                         const httplib::ContentReader& reader) {
         const std::optional<std::string> body = formBody(
             request, response, reader, m_config.limits.bodyBytes, "the message is too long");
         if (!body) {
@@ -147,7 +149,7 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
         post.machine = machineOf(request, m_config.trustForwardedFor);
         switch (m_feedback.submit(std::move(post))) {
         case FeedbackWriter::Outcome::Stored:
-            response.set_content("OK", kTextType);
+            response.set_content(kFeedbackReceived.data(), kFeedbackReceived.size(), kTextType);
             break;
         case FeedbackWriter::Outcome::Limited:
             // The program shows its own words for anything but "OK": try again later.

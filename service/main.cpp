@@ -1,36 +1,30 @@
 // tabulon-service: the maker's web service. Prints the address it listens on ("127.0.0.1:PORT")
 // on one line of its standard output, then serves until SIGINT or SIGTERM.
+#include "service/command_options.h"
 #include "service/config.h"
 #include "service/http_service.h"
+#include "service/service_command.h"
 #include "service/store.h"
 
 #include <csignal>
-#include <cstring>
 #include <iostream>
-#include <optional>
 #include <string>
-
-namespace {
-
-void usage() {
-    std::cerr << "usage: tabulon-service [--config FILE] [--port PORT]\n";
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv) {
     using namespace tabulon::service;
-    std::optional<std::string> configFile;
-    std::optional<std::string> port;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
-            configFile = argv[++i];
-        } else if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
-            port = argv[++i];
-        } else {
-            usage();
-            return 2;
-        }
+    constexpr const char* kProgram = "tabulon-service";
+    ServiceCommand command;
+    try {
+        command = parseServiceCommand(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        return reportUsageError(kProgram, error);
+    }
+    if (command.action != ServiceCommand::Action::Serve) {
+        std::cout << (command.action == ServiceCommand::Action::Help
+                          ? serviceUsage()
+                          : versionLine(kProgram) + '\n');
+        return std::cout.good() ? 0 : 1;
     }
     // Every thread started from here on leaves the two signals to sigwait below.
     sigset_t signals;
@@ -41,11 +35,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     try {
-        ServiceConfig config = configFile ? readConfigFile(*configFile) : ServiceConfig{};
-        if (port) {
-            config.port = parseConfig("port = " + *port).port;
-        }
-        std::cerr << "tabulon-service: store " << redactedLocation(config.store) << '\n';
+        ServiceConfig config =
+            command.configFile ? readConfigFile(*command.configFile) : ServiceConfig{};
+        config.port = command.port.value_or(config.port);
+        std::cerr << kProgram << ": store " << redactedLocation(config.store) << '\n';
         const auto store = openStore(config.store);
         HttpService service(*store, config);
         std::cout << config.listen << ':' << service.port() << std::endl;
@@ -53,7 +46,7 @@ int main(int argc, char** argv) {
         sigwait(&signals, &signal);
         service.stop();
     } catch (const std::exception& error) {
-        std::cerr << "tabulon-service: " << error.what() << '\n';
+        std::cerr << kProgram << ": " << error.what() << '\n';
         return 1;
     }
     return 0;

@@ -1,5 +1,8 @@
 #include "requests.h"
 
+#include "protocol/check_answer.h"
+#include "protocol/form_fields.h"
+#include "text/blank_text.h"
 #include "text/utf8_check.h"
 
 #include <algorithm>
@@ -56,8 +59,8 @@ public:
     }
 
     void expectCommand(std::string_view command) const {
-        if (take("cmd", m_limits.shortChars) != command) {
-            throw BadRequest("expected cmd=" + std::string(command));
+        if (take(kCommandField, m_limits.shortChars) != command) {
+            throw BadRequest("expected " + formLine(kCommandField, command));
         }
     }
 
@@ -66,46 +69,40 @@ private:
     const InputLimits& m_limits;
 };
 
-bool isBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 } // namespace
 
 CheckRequest readCheckRequest(std::string_view body, const InputLimits& limits) {
     const Fields fields(body, limits);
-    fields.expectCommand("check");
+    fields.expectCommand(kCheckCommand);
     // The fields that are not kept are still checked, so that no bad text passes unnoticed.
-    for (const char* name : {"appname", "os", "local", "howmany"}) {
+    for (const std::string_view name : {kAppNameField, kOsField, kLocaleField, kRunsField}) {
         fields.get(name);
     }
-    return CheckRequest{fields.get("version"), fields.get("guid")};
+    return CheckRequest{fields.get(kVersionField), fields.get(kMachineField)};
 }
 
 FeedbackPost readFeedbackPost(std::string_view body, const InputLimits& limits) {
     const Fields fields(body, limits);
-    fields.expectCommand("feedback");
+    fields.expectCommand(kFeedbackCommand);
     FeedbackPost post;
-    post.feedback = fields.take("feedback", limits.messageChars).value_or(std::string());
+    post.feedback = fields.take(kFeedbackField, limits.messageChars).value_or(std::string());
     if (isBlank(post.feedback)) {
         throw BadRequest("the message is empty");
     }
-    post.appName = fields.get("appname");
-    post.version = fields.get("version");
-    post.email = fields.take("email", limits.emailChars).value_or(std::string());
+    post.appName = fields.get(kAppNameField);
+    post.version = fields.get(kVersionField);
+    post.email = fields.take(kEmailField, limits.emailChars).value_or(std::string());
     return post;
 }
 
 std::string checkAnswer(const Release& release) {
     if (release.version.empty()) {
-        return "ERROR: no version is published\r\n";
+        return errorAnswer("no version is published");
     }
-    // Lines 3 and 5 are not read by the program; they keep the other fields on their lines.
-    return "<version>" + release.version + "</version>\r\n<url>" + release.url +
-           "</url>\r\n<date>" + release.date +
-           "</date>\r\n<result>1</result>\r\n<size></size>\r\n" + "<important>" +
-           release.important + "</important>\r\n";
+    return writeCheckAnswer(AnnouncedRelease{.version = release.version,
+                                             .url = release.url,
+                                             .date = release.date,
+                                             .important = release.important});
 }
 
 void checkPublishable(const Release& release) {

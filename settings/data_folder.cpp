@@ -1,16 +1,15 @@
 #include "data_folder.h"
 
+#include "database_move.h"
 #include "durable_file.h"
 #include "folder_writable.h"
 #include "ini_file.h"
 #include "platform/paths.h"
-#include "settings_keys.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -49,22 +48,6 @@ std::string timeStamp(std::time_t now) {
     return text;
 }
 
-// Renames without replacing anything at `to`; returns 0 or the errno of the failure.
-int renameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // A file system without the flag: look first, which leaves only a narrow race.
-    struct stat info {};
-    if (::lstat(to.c_str(), &info) == 0) {
-        return EEXIST;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 // Kept aside rather than deleted, so the learner's settings can still be recovered; each
 // backup gets a name of its own, so that no later one replaces it.
 void moveAside(const std::string& path, const std::string& why) {
@@ -83,6 +66,14 @@ void moveAside(const std::string& path, const std::string& why) {
     }
 }
 
+std::string perUserFolder(const std::function<std::string()>& baseFolder,
+                          const std::string& companyName, const std::string& productName) {
+    const std::string product =
+        withSeparator(withSeparator(baseFolder()) + companyName) + productName;
+    makeFolders(product);
+    return withSeparator(product);
+}
+
 } // namespace
 
 std::string chooseDataFolder(const std::string& programFolder,
@@ -94,10 +85,16 @@ std::string chooseDataFolder(const std::string& programFolder,
         !isReadRefused(withSeparator(programFolder) + kSettingsFileName)) {
         return withSeparator(programFolder);
     }
-    const std::string product =
-        withSeparator(withSeparator(appDataFolder()) + companyName) + productName;
-    makeFolders(product);
-    return withSeparator(product);
+    return perUserFolder(appDataFolder, companyName, productName);
+}
+
+std::string chooseHistoryFolder(const std::string& dataFolder, const std::string& programFolder,
+                                const std::function<std::string()>& userDataFolder,
+                                const std::string& companyName, const std::string& productName) {
+    if (dataFolder == withSeparator(programFolder)) {
+        return dataFolder;
+    }
+    return perUserFolder(userDataFolder, companyName, productName);
 }
 
 std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
@@ -112,13 +109,6 @@ std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
         moveAside(path, error.what());
     }
     return std::make_unique<IniFile>(path);
-}
-
-void settlePlaySounds(IniFile& settings) {
-    if (settings.ReadString(keys::kInterface, keys::kPlaySounds, "") != keys::kNo) {
-        settings.WriteString(keys::kInterface, keys::kPlaySounds, keys::kYes);
-    }
-    settings.UpdateFile();
 }
 
 } // namespace tabulon

@@ -1,8 +1,8 @@
 #include "check.h"
 
-#include "check_answer.h"
-#include "platform/form_poster.h"
+#include "net/secure_then_plain.h"
 #include "platform/messages.h"
+#include "protocol/check_answer.h"
 #include "scramble.h"
 #include "system_identity.h"
 #include "text/blank_text.h"
@@ -109,27 +109,22 @@ std::string kindOf(const std::exception& failure) {
     return kind;
 }
 
-// Posts over https and, when nobody answered there, over http. A successful second attempt
-// clears every entry so far; when both fail, or a server failed the certificate or host-name
-// check, the answer is empty.
+// The service's answer, empty when no attempt gave one. An answer over plain http clears every
+// entry so far.
 std::string askService(CheckState& state, const CheckInputs& inputs, FormPoster& poster,
                        const std::vector<std::string>& lines) {
-    try {
-        return poster.post("https://" + inputs.CheckAddress, lines, inputs.timeoutMs);
-    } catch (const UntrustedServerError& forged) {
-        state.LogCheckError(std::string("HTTPS Response:\r") + forged.what());
-        return {};
-    } catch (const std::exception& secureFailure) {
-        state.LogCheckError(std::string("HTTPS Response:\r") + secureFailure.what());
+    const ServiceReply reply =
+        postSecureThenPlain(poster, inputs.CheckAddress, lines, inputs.timeoutMs);
+    if (reply.secureFailure) {
+        state.LogCheckError("HTTPS Response:\r" + *reply.secureFailure);
     }
-    try {
-        std::string answer = poster.post("http://" + inputs.CheckAddress, lines, inputs.timeoutMs);
+    if (reply.answeredOverPlain()) {
         state.ClearCheckErrors();
-        return answer;
-    } catch (const std::exception& plainFailure) {
-        state.LogCheckError(std::string("HTTP Response:\r") + plainFailure.what());
     }
-    return {};
+    if (reply.plainFailure) {
+        state.LogCheckError("HTTP Response:\r" + *reply.plainFailure);
+    }
+    return reply.answer.value_or(std::string());
 }
 
 struct Counting {
@@ -137,7 +132,9 @@ struct Counting {
     std::int32_t count = 0;
 };
 
-// Steps 12 to 14: ask, accept or refuse the answer, decide.
+// Once the request is counted: asks the service, accepts or refuses its answer, and decides
+// whether the notice is due. A failure that no finer rule handles ends this part only; the
+// caller logs it and the check still finishes.
 void requestAndDecide(CheckState& state, const CheckInputs& inputs, const CheckServices& services,
                       const std::string& machineGuid, std::int32_t runs, const Counting& counting) {
     const CheckFields fields = BuildCheckFields(inputs, *services.system, machineGuid, runs);

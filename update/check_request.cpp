@@ -1,5 +1,7 @@
 #include "check_request.h"
 
+#include "protocol/form_fields.h"
+#include "protocol/service_paths.h"
 #include "system_identity.h"
 
 #include <exception>
@@ -22,19 +24,20 @@ void addLine(CheckFields& fields, const std::string& entry,
 } // namespace
 
 std::string CheckAddress(const std::string& webHost) {
-    return webHost + "/php/check2.php";
+    return webHost + kCheckPath;
 }
 
 CheckFields BuildCheckFields(const CheckInputs& inputs, SystemIdentity& system,
                              const std::string& machineGuid, std::int32_t howMany) {
     CheckFields fields;
-    fields.lines = {"cmd=check", "appname=" + inputs.AppCaption, "version=" + inputs.AppVersionText,
-                    "os=" + system.OsDescription()};
+    fields.lines = {
+        formLine(kCommandField, kCheckCommand), formLine(kAppNameField, inputs.AppCaption),
+        formLine(kVersionField, inputs.AppVersionText), formLine(kOsField, system.OsDescription())};
     addLine(fields, "Error: LocaleName2 problem!",
-            [&system] { return "local=" + system.UserLocaleName(); });
-    fields.lines.push_back("guid=" + machineGuid);
+            [&system] { return formLine(kLocaleField, system.UserLocaleName()); });
+    fields.lines.push_back(formLine(kMachineField, machineGuid));
     addLine(fields, "Error: HM variable problem!",
-            [howMany] { return "howmany=" + std::to_string(howMany); });
+            [howMany] { return formLine(kRunsField, std::to_string(howMany)); });
     return fields;
 }
 

@@ -26,8 +26,9 @@ struct CheckState {
     // through it once the check has finished.
     std::unique_ptr<RegistryStore> UpdateStore;
 
-    // The check's error entries since the last clearing, joined by two carriage returns. Kept
-    // for a look in a debugger; nothing shows it.
+    // The check's error entries since the last clearing, joined by two carriage returns: what
+    // went wrong, for whoever reads the state (a debugger, the tests). No window shows it, and
+    // only CheckFailed steers the check.
     std::string CheckErrorText;
     bool CheckFailed = false;
 

@@ -1,5 +1,7 @@
 #include "app/app_session.h"
+#include "history/history_store.h"
 #include "history/progress_loader.h"
+#include "options/options_model.h"
 #include "practice/practice_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
@@ -30,13 +32,14 @@ protected:
         session.emplace(PlatformServices{
             messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
             [this] { return appData.path().string(); }, "www.brellax.example", nullptr, beeper,
-            cursor, pickers, tasks});
+            cursor, pickers, tasks, [this] { return dataHome.path().string(); }});
         session->start();
         return *session;
     }
 
     TempFolder programFolder;
     TempFolder appData;
+    TempFolder dataHome;
     test::CountingBeeper beeper;
     test::CountingCursor cursor;
     test::HeldTasks tasks;
@@ -150,11 +153,133 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
         (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 1u);
-    EXPECT_EQ(
-        std::make_tuple(report.days[0].operation, report.days[0].answers, report.days[0].right),
-        std::make_tuple(3, 1, 1));
+    EXPECT_EQ(std::make_tuple(report.days[0].operation, report.days[0].clicks,
+                              report.days[0].rightClicks),
+              std::make_tuple(3, 1, 1));
     EXPECT_EQ(report.lifetimeRight, 1);
     EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(fs::is_empty(dataHome.path())) << "a history in the program folder stays there";
+}
+
+// What an earlier version left beside per-user settings: a history whose writer was killed
+// with its last click still in the write-ahead log, as a run ended by a power cut leaves it.
+fs::path historyOfAKilledRun(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path path = folder / "history.sqlite";
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        history::HistoryWriter history(path.string(), std::chrono::seconds(5));
+        history.store({{{1'700'000'000'000, 19'675}, {3, 1, 6, 7, "42", "42", 1500, true}}});
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(path.string() + "-wal")) << "the click must lie in the log alone";
+    return path;
+}
+
+int clicksIn(const fs::path& history) {
+    const history::ProgressReport report =
+        history::loadProgressReport(history.string(), history::ProgressBasis{});
+    EXPECT_EQ(report.error, "");
+    return report.days.empty() ? 0 : report.days[0].clicks;
+}
+
+TEST_F(AppSessionTest, AnEarlierHistoryBesidePerUserSettingsMovesToTheDataFolderWithItsLog) {
+    programFolder.write("chk.tmp", "");
+    const fs::path earlier = historyOfAKilledRun(appData.path() / "BRELLAX" / "Tabulon");
+
+    const fs::path moved = dataHome.path() / "BRELLAX" / "Tabulon" / "history.sqlite";
+    EXPECT_EQ(started().historyPath(), moved.string());
+    EXPECT_TRUE(messages.errors.empty());
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(earlier.string() + suffix)) << suffix;
+    }
+    EXPECT_EQ(clicksIn(moved), 1) << "the logged click moved with its database";
+    EXPECT_EQ(fs::status(moved.parent_path()).permissions(), fs::perms::owner_all);
+
+    // Once moved, a later start finds it in place and an older copy's new file is left be.
+    session.reset();
+    appData.write("BRELLAX/Tabulon/history.sqlite", "an older version's since");
+    EXPECT_EQ(started().historyPath(), moved.string());
+    EXPECT_EQ(appData.read("BRELLAX/Tabulon/history.sqlite"), "an older version's since");
+    EXPECT_EQ(clicksIn(moved), 1);
+}
+
+TEST_F(AppSessionTest, AHistoryThatCannotMoveIsUsedWhereItIsAndTheLearnerTold) {
+    programFolder.write("chk.tmp", "");
+    const fs::path earlier = historyOfAKilledRun(appData.path() / "BRELLAX" / "Tabulon");
+    // No folder can be made where the history would go.
+    dataHome.write("BRELLAX", "a file in the folder's place");
+
+    EXPECT_EQ(started().historyPath(), earlier.string());
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("nothing is lost"), std::string::npos) << messages.errors[0];
+    EXPECT_NE(messages.errors[0].find(earlier.string()), std::string::npos) << messages.errors[0];
+    EXPECT_EQ(clicksIn(earlier), 1);
+    EXPECT_EQ(dataHome.read("BRELLAX"), "a file in the folder's place");
+}
+
+// The bytes of the file after each kind of write of a run: which keys appear when, in which
+// order, and where a new section goes.
+TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
+    test::StatisticsView view;
+    AppSession& app = started();
+    PracticeSession& practice = app.practice(view);
+    const std::string sounds = programFolder.path().string();
+    const auto file = [](const std::string& interfaceLines, const std::string& statsLines) {
+        std::string bytes = "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n";
+        return statsLines.empty() ? bytes : bytes + "[Stats]\r\n" + statsLines + "\r\n";
+    };
+    std::string interface = "Play Sounds=Yes\r\n";
+
+    practice.start();
+    practice.chooseOperation(1);
+    interface += "Sound1=" + sounds + "/wind.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first cue";
+
+    practice.chooseLevel(1);
+    interface += "Sound6=" + sounds + "/next.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first question";
+
+    const QuestionRecord question = practice.question();
+    practice.answer(question.RightAnswer);
+    interface += "Sound5=" + sounds + "/correct.wav\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "Correct=1\r\n"))
+        << "a right answer";
+
+    practice.answer(question.RightAnswer == question.AnswerChoices[0] ? question.AnswerChoices[1]
+                                                                      : question.AnswerChoices[0]);
+    practice.answer(question.RightAnswer);
+    interface += "Sound4=" + sounds + "/wrong.wav\r\n";
+    const std::string counts = "Correct=2\r\nWrong=1\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "a wrong answer";
+
+    const ProgressServices progress = app.progressServices();
+    progress.setWeakFactsMoreOften(true);
+    interface += "Weak Facts More Often=Yes\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "weak facts on";
+
+    auto options = app.optionsModel();
+    options->load();
+    options->setPlaySounds(false);
+    options->Accept();
+    std::string confirmed = interface;
+    confirmed.replace(confirmed.find("=Yes"), 4, "=No");
+    confirmed += "Text Foreground Color=clBlack\r\nText Background Color=clWhite\r\n"
+                 "Correct Foreground Color=clLime\r\nCorrect Background Color=clBlack\r\n"
+                 "Wrong Foreground Color=clRed\r\nWrong Background Color=clBlack\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "Options OK";
+
+    progress.setWeakFactsMoreOften(false);
+    confirmed.replace(confirmed.find("More Often=Yes"), 14, "More Often=No");
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "weak facts off";
+
+    practice.next();
+    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts))
+        << "with sounds off, a cue writes nothing";
+    tasks.finish();
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -1,7 +1,7 @@
 #include "app_window_fixture.h"
 #include "progress/progress_form.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "tests/support/modal.h"
 
 #include <QAction>
@@ -61,7 +61,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
         ASSERT_TRUE(progress.loaded());
         EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("ErrorLabel"))->text(), QString());
         EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("SummaryLabel"))->text(),
-                  QStringLiteral("Multiplication, Easy: 1 answer on 1 day, 0 % right."));
+                  QStringLiteral("Multiplication, Easy, all time: 1 question on 1 day, 0 % right "
+                                 "at the first click (1 click in all)."));
         auto* mistakes = progress.findChild<QTableWidget*>(QStringLiteral("MistakesTable"));
         ASSERT_EQ(mistakes->rowCount(), 1);
         EXPECT_NE(question.find(mistakes->item(0, 0)->text().toStdString()), std::string::npos);
@@ -75,8 +76,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
     form->Progress1->trigger();
     EXPECT_TRUE(opened);
     EXPECT_EQ(form->findChild<TProgressForm*>(), nullptr);
-    const IniFile saved((programFolder.path() / "settings.ini").string());
-    EXPECT_TRUE(readWeakFactsMoreOften(saved));
+    IniFile saved((programFolder.path() / "settings.ini").string());
+    EXPECT_TRUE(Settings(saved, programFolder.path().string()).weakFactsMoreOften());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ metainfo) tool=appstreamcli package=appstream ;;
 *) echo "unknown check $check" >&2 && exit 2 ;;
 esac
 if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: needs the Debian package $package (scripts/install-deps.sh installs it)"
+    echo "SKIP: needs the Debian package $package (scripts/install-deps.sh test installs it)"
     exit "$SKIP"
 fi
 

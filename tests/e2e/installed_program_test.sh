@@ -27,7 +27,7 @@ command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 /usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh installs them)"
+    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
     exit "$SKIP"
 fi
 
@@ -99,6 +99,8 @@ admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
 # --- The user and the desktop session -------------------------------------------------------
 start_display
 SETTINGS="$XDG_CONFIG_HOME/BRELLAX/Tabulon/settings.ini"
+# The probe runs from the work folder, and Python keeps no compiled copy anywhere.
+export PYTHONDONTWRITEBYTECODE=1
 PROBE="$WORK/a11y_probe.py"
 cp "$(dirname "$0")/a11y_probe.py" "$PROBE"
 chmod 755 "$PROBE"
@@ -207,6 +209,10 @@ expect_title "$statistics" "Statistics"
 expect_centred "$statistics"
 xdotool windowactivate --sync "$statistics" key Return # OK
 wait_for "the Statistics window to close" 20 window_gone Statistics
+# The set's clicks are data: they went to the data folder's default, not beside the settings.
+history_written() { [ -s "$HOME/.local/share/BRELLAX/Tabulon/history.sqlite" ]; }
+wait_for "the practice history in ~/.local/share/BRELLAX/Tabulon/" 20 history_written
+[ ! -e "$(dirname "$SETTINGS")/history.sqlite" ] || fail "the practice history went beside the settings"
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 gone() { ! shown "$1"; }

@@ -9,7 +9,7 @@ build=$1
 
 for tool in lintian hardening-check cpack; do
     command -v "$tool" >/dev/null ||
-        { echo "SKIP: needs $tool (scripts/install-deps.sh installs lintian and devscripts)" && exit "$SKIP"; }
+        { echo "SKIP: needs $tool (scripts/install-deps.sh test installs lintian and devscripts)" && exit "$SKIP"; }
 done
 
 work=$(mktemp -d)

@@ -1,8 +1,8 @@
 // The update service's answer. Input: a tag name, a zero byte, then a line for ExtractTag; the
 // whole input is also read as an answer.
 #include "fuzz_check.h"
+#include "protocol/check_answer.h"
 #include "text/text_case.h"
-#include "update/check_answer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -44,9 +44,10 @@ private:
 };
 
 AnswerClick click(std::int16_t operation, std::int16_t level, std::int32_t left, std::int32_t right,
-                  std::string chosen, std::string answer, std::int32_t elapsedMs,
-                  bool first = true) {
-    return {operation, level, left, right, std::move(chosen), std::move(answer), elapsedMs, first};
+                  std::string chosen, std::string answer, std::int32_t elapsedMs, bool first = true,
+                  bool firstOfSet = false) {
+    return {operation,         level,     left,  right,     std::move(chosen),
+            std::move(answer), elapsedMs, first, firstOfSet};
 }
 
 class AnswerHistoryTest : public ::testing::Test {
@@ -96,7 +97,7 @@ std::size_t gridCell(std::int16_t operation, std::int32_t left, std::int32_t rig
 }
 
 TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
-    recordOn(20261214, click(3, 1, 7, 8, "54", "56", 4000));
+    recordOn(20261214, click(3, 1, 7, 8, "54", "56", 4000, true, true));
     recordOn(20261214, click(3, 1, 7, 8, "56", "56", 6000, false));
     recordOn(20261214, click(1, 1, 3, 4, "7", "7", 1000));
     recordOn(20261215, click(3, 1, 7, 8, "56", "56", 2000));
@@ -107,19 +108,19 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
     settle();
     EXPECT_TRUE(messages.errors.empty());
 
-    const ProgressReport report =
-        loadProgressReport(path, {41, 7, {{"6 \xC3\xB7 3", "3", "2"}}, true});
+    const ProgressReport report = loadProgressReport(path, {41, 7, true});
 
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 4u);
     const auto day = [&](std::size_t i) {
         const DayFigure& d = report.days[i];
-        return std::make_tuple(d.day, d.operation, d.level, d.answers, d.right, d.medianMs);
+        return std::make_tuple(d.day, d.operation, d.level, d.clicks, d.rightClicks, d.questions,
+                               d.rightQuestions, d.medianMs);
     };
-    EXPECT_EQ(day(0), std::make_tuple("2026-12-14", 1, 1, 1, 1, 1000));
-    EXPECT_EQ(day(1), std::make_tuple("2026-12-14", 3, 1, 2, 1, 5000));
-    EXPECT_EQ(day(2), std::make_tuple("2026-12-15", 3, 1, 4, 4, 1500));
-    EXPECT_EQ(day(3), std::make_tuple("2026-12-15", 4, 1, 1, 0, 2500));
+    EXPECT_EQ(day(0), std::make_tuple("2026-12-14", 1, 1, 1, 1, 1, 1, 1000));
+    EXPECT_EQ(day(1), std::make_tuple("2026-12-14", 3, 1, 2, 1, 1, 0, 5000));
+    EXPECT_EQ(day(2), std::make_tuple("2026-12-15", 3, 1, 4, 4, 4, 4, 1500));
+    EXPECT_EQ(day(3), std::make_tuple("2026-12-15", 4, 1, 1, 0, 1, 0, 2500));
 
     // Equal misses: the slower first.
     ASSERT_EQ(report.weakest.size(), 2u);
@@ -144,8 +145,13 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
 
     EXPECT_EQ(report.lifetimeRight, 41);
     EXPECT_EQ(report.lifetimeWrong, 7);
-    ASSERT_EQ(report.lastSetMistakes.size(), 1u);
-    EXPECT_EQ(report.lastSetMistakes[0].answer, "2");
+    ASSERT_EQ(report.lastSetMistakes.size(), 2u);
+    const auto mistake = [&](std::size_t i) {
+        const Mistake& m = report.lastSetMistakes[i];
+        return std::make_tuple(m.operation, m.left, m.right, m.chosen, m.answer);
+    };
+    EXPECT_EQ(mistake(0), std::make_tuple(3, 7, 8, "54", "56"));
+    EXPECT_EQ(mistake(1), std::make_tuple(4, 6, 3, "3", "2"));
     EXPECT_TRUE(report.weakFactsMoreOften);
     EXPECT_EQ(answerRows(), 8);
 }
@@ -213,7 +219,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(folder.read("history.sqlite"), garbage);
     EXPECT_TRUE(history->weakFacts(3, 1).empty());
 
-    const ProgressReport report = loadProgressReport(path, {3, 4, {}, false});
+    const ProgressReport report = loadProgressReport(path, {3, 4, false});
     EXPECT_EQ(report.error,
               "The practice history \"" + path + "\" could not be read: file is not a database");
     EXPECT_TRUE(report.days.empty());
@@ -236,7 +242,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
         ASSERT_EQ(messages.errors.size(), 1u) << odd;
         EXPECT_EQ(messages.errors[0],
                   "The practice history \"" + odd + "\" could not be saved: not a regular file.");
-        EXPECT_EQ(loadProgressReport(odd, {0, 0, {}, false}).error,
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, false}).error,
                   "The practice history \"" + odd + "\" could not be read: not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -248,7 +254,7 @@ TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
     settle();
     sqlite3* newer = nullptr;
     sqlite3_open(path.c_str(), &newer);
-    sqlite3_exec(newer, "PRAGMA user_version=2", nullptr, nullptr, nullptr);
+    sqlite3_exec(newer, "PRAGMA user_version=3", nullptr, nullptr, nullptr);
     sqlite3_close(newer);
 
     makeHistory(AnswerHistory::kWriteBusyTimeout);
@@ -276,14 +282,14 @@ TEST_F(AnswerHistoryTest, ALockHeldByAnotherProgramLosesTheClickButNothingStored
     EXPECT_EQ(messages.errors[0],
               "The practice history \"" + path + "\" could not be saved: database is locked.");
     // Reading goes on while another holds the lock.
-    EXPECT_EQ(loadProgressReport(path, {}).days.at(0).answers, 1);
+    EXPECT_EQ(loadProgressReport(path, {}).days.at(0).clicks, 1);
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     history->record(click(3, 1, 7, 7, "49", "49", 900));
     settle();
     EXPECT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(loadProgressReport(path, {}).days.at(0).answers, 2);
+    EXPECT_EQ(loadProgressReport(path, {}).days.at(0).clicks, 2);
     EXPECT_EQ(answerRows(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "options/options_model.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
@@ -19,7 +20,8 @@ protected:
     OptionsModel& open(const std::string& interfaceLines, PathCase pathCase = PathCase::Sensitive) {
         folder.write("settings.ini", "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n");
         settings.emplace(settingsPath());
-        model.emplace(*settings, player, pickers, "/Opt/Drill", pathCase);
+        typed.emplace(*settings, "/Opt/Drill", pathCase);
+        model.emplace(*typed, player, pickers, pathCase);
         model->load();
         return *model;
     }
@@ -28,6 +30,7 @@ protected:
 
     TempFolder folder;
     std::optional<IniFile> settings;
+    std::optional<Settings> typed;
     std::optional<OptionsModel> model;
     RecordingSoundPlayer player;
     ScriptedPickers pickers;

@@ -1,6 +1,7 @@
 #include "options/options_dialog.h"
 #include "options/swatch_panel.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "tests/app/app_window_fixture.h"
 #include "tests/support/modal.h"
 
@@ -19,13 +20,17 @@ using test::whenModal;
 class OptionsWindowTest : public test::AppWindowFixture {
 protected:
     std::string settingsOnDisk() const { return programFolder.read("settings.ini"); }
+    std::unique_ptr<OptionsModel> modelWithSoundsIn(const std::string& soundFolder) {
+        typed.emplace(session->SettingsFile(), soundFolder);
+        return std::make_unique<OptionsModel>(*typed, sound, pickers);
+    }
+
+    std::optional<Settings> typed;
 };
 
 TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
     start();
-    TForm4 dialog(
-        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
-        messages, form.get());
+    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Options");
     EXPECT_EQ(dialog.size(), QSize(313, 227));
@@ -63,9 +68,7 @@ TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
 
 TEST_F(OptionsWindowTest, NoDisablesExactlyTheTwelveSoundControls) {
     start();
-    TForm4 dialog(
-        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
-        messages, form.get());
+    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
     dialog.show();
     QTest::mouseClick(dialog.RadioButton4, Qt::LeftButton);
     const QList<QWidget*> soundControls{
@@ -86,9 +89,7 @@ TEST_F(OptionsWindowTest, EscapeAndTheCloseButtonWriteNothing) {
     start();
     const auto before = settingsOnDisk();
     for (bool escape : {true, false}) {
-        TForm4 dialog(
-            std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
-            messages, form.get());
+        TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
         dialog.show();
         QTest::mouseClick(dialog.Button9, Qt::LeftButton);
         if (escape) {
@@ -126,9 +127,7 @@ TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
                                         "Correct Foreground Color=clLime\r\n"
                                         "Correct Background Color=clLime\r\n");
     start();
-    TForm4 dialog(
-        std::make_unique<OptionsModel>(session->SettingsFile(), sound, pickers, "/opt/drill"),
-        messages, form.get());
+    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
     dialog.show();
     const QString limeOverLime = QStringLiteral("Hard to read: contrast 1.2:1 (3:1 needed)");
     EXPECT_TRUE(dialog.Panel5->toolTip().contains(limeOverLime))

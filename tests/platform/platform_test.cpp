@@ -2,7 +2,10 @@
 #include "platform/paths.h"
 #include "tests/support/fakes.h"
 
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace tabulon {
@@ -53,6 +56,52 @@ TEST(Paths, TheProgramFolderHoldsTheRunningExecutable) {
     const std::string folder = programFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), '/');
+}
+
+// Sets or clears an environment variable for one scope and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedVariable() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(Paths, ThePerUserFoldersFollowTheBaseDirectoryVariablesElseTheHomeFolder) {
+    struct Case {
+        const char* what;
+        const char* variable;
+        std::function<std::string()> folder;
+        const char* underHome;
+    };
+    const Case cases[] = {
+        {"configuration", "XDG_CONFIG_HOME", roamingAppDataFolder, "/home/ada/.config"},
+        {"data", "XDG_DATA_HOME", userDataFolder, "/home/ada/.local/share"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedVariable home("HOME", "/home/ada/");
+        {
+            ScopedVariable set(c.variable, "/srv/ada");
+            EXPECT_EQ(c.folder(), "/srv/ada");
+        }
+        for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/folder"}) {
+            ScopedVariable unusable(c.variable, ignored);
+            EXPECT_EQ(c.folder(), c.underHome);
+        }
+        ScopedVariable unset(c.variable, nullptr);
+        ScopedVariable noHome("HOME", nullptr);
+        EXPECT_THROW(c.folder(), std::runtime_error);
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/tick_count.h"
 #include "practice/practice_session.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
 #include "tests/support/statistics_view.h"
@@ -46,12 +46,12 @@ protected:
 
     PracticeRecordingTest()
         : settings((folder.write("settings.ini", kSettings), settingsPath())),
-          cues(settings, player, "/opt/tabulon") {}
+          typed(settings, "/opt/tabulon"), cues(typed, player) {}
 
     std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
     std::unique_ptr<PracticeSession> sessionOver(history::AnswerLog& answers,
                                                  RandomSource& random) {
-        auto session = std::make_unique<PracticeSession>(view, settings, cues, random,
+        auto session = std::make_unique<PracticeSession>(view, typed, cues, random,
                                                          PracticeRecording{answers, ticks});
         session->start();
         return session;
@@ -72,6 +72,7 @@ protected:
 
     TempFolder folder;
     IniFile settings;
+    Settings typed;
     RecordingSoundPlayer player;
     SoundCues cues;
     test::StatisticsView view;
@@ -132,26 +133,24 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
     EXPECT_EQ(log.clicks[2].elapsedMs, 800);
     EXPECT_TRUE(log.clicks[2].firstClick);
 
-    const std::string shown =
-        std::to_string(first.FirstOperand) + " x " + std::to_string(first.SecondOperand);
-    ASSERT_EQ(session->lastSetMistakes().size(), 1u);
-    EXPECT_EQ(session->lastSetMistakes()[0].question, shown);
-    EXPECT_EQ(session->lastSetMistakes()[0].chosen, wrong);
-    EXPECT_EQ(session->lastSetMistakes()[0].answer, first.RightAnswer);
+    // Only a set's very first click marks where the set starts.
+    EXPECT_EQ((std::vector<bool>{log.clicks[0].firstOfSet, log.clicks[1].firstOfSet,
+                                 log.clicks[2].firstOfSet}),
+              (std::vector<bool>{true, false, false}));
 
     const history::ProgressBasis basis = session->progressBasis();
     EXPECT_EQ(std::make_tuple(basis.lifetimeRight, basis.lifetimeWrong, basis.weakFactsMoreOften),
               std::make_tuple(2, 1, false));
-    EXPECT_EQ(basis.lastSetMistakes.size(), 1u);
 
     session->backToMenu();
     session->chooseOperation(3);
     session->chooseLevel(1);
-    EXPECT_TRUE(session->lastSetMistakes().empty()) << "a new set starts a new list";
+    session->answer(session->question().RightAnswer);
+    EXPECT_TRUE(log.clicks.back().firstOfSet) << "a new set is marked again";
 }
 
 TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInASet) {
-    writeWeakFactsMoreOften(settings, true);
+    typed.setWeakFactsMoreOften(true);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=Yes\r\n"), std::string::npos);
     log.weak = {{7, 8, 1}, {6, 7, 1}, {9, 9, 2}, {3, 4, 3}};
     SeededRandom random(4);
@@ -172,7 +171,7 @@ TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInAS
     EXPECT_GT(weakAsked, 20);
     EXPECT_TRUE(session->progressBasis().weakFactsMoreOften);
 
-    writeWeakFactsMoreOften(settings, false);
+    typed.setWeakFactsMoreOften(false);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=No\r\n"), std::string::npos);
     playSet(*session, 3, 1);
     EXPECT_EQ(log.asked, 80);
@@ -209,7 +208,7 @@ public:
 };
 
 TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneReport) {
-    writeWeakFactsMoreOften(settings, true);
+    typed.setWeakFactsMoreOften(true);
     folder.write("history.sqlite", std::string(2048, '#'));
     FixedWallClock clock;
     HandedBack handed;

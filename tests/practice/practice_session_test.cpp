@@ -1,5 +1,6 @@
 #include "practice/practice_session.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -67,7 +68,7 @@ protected:
         : settingsFile(folder.path() / "settings.ini"),
           settings((folder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"),
                     settingsFile.string())),
-          cues(settings, player, "/opt/tabulon"), session(view, settings, cues, random) {
+          typed(settings, "/opt/tabulon"), cues(typed, player), session(view, typed, cues, random) {
         session.start();
     }
 
@@ -92,6 +93,7 @@ protected:
     TempFolder folder;
     std::filesystem::path settingsFile;
     IniFile settings;
+    Settings typed;
     RecordingSoundPlayer player;
     SoundCues cues;
     SeededRandom random{7};

@@ -24,23 +24,68 @@ TEST(ProgressDays, OnlyDatesOfTheCalendarAreDays) {
         {"empty", "", false},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(isCalendarDay(row.day), row.isDay) << row.name;
+        const auto number = calendarDay(row.day);
+        EXPECT_EQ(number.has_value(), row.isDay) << row.name;
+        if (number) {
+            EXPECT_EQ(dayText(*number), row.day) << row.name;
+        }
+    }
+    EXPECT_EQ(calendarDay("1970-01-02"), 1);
+}
+
+// Labels at round dates, never more than fit, readable over a day, a month or years.
+TEST(ProgressDays, TheDateAxisLabelsRoundDatesThatFit) {
+    const std::int32_t dec1 = *calendarDay("2026-12-01");
+    struct Row {
+        const char* name;
+        std::int32_t first, last;
+        std::size_t most;
+        std::vector<std::string> texts;
+    };
+    const Row rows[] = {
+        {"one day", dec1, dec1, 5, {"2026-12-01"}},
+        {"every day", dec1, dec1 + 3, 5, {"2026-12-01", "2026-12-02", "2026-12-03", "2026-12-04"}},
+        {"every other day", dec1, dec1 + 5, 3, {"2026-12-01", "2026-12-03", "2026-12-05"}},
+        {"weekly", dec1, dec1 + 20, 4, {"2026-12-01", "2026-12-08", "2026-12-15"}},
+        {"monthly", dec1 + 10, dec1 + 100, 4, {"2027-01", "2027-02", "2027-03"}},
+        {"quarterly over a year",
+         dec1,
+         dec1 + 400,
+         6,
+         {"2027-01", "2027-04", "2027-07", "2027-10", "2028-01"}},
+        {"yearly over years",
+         dec1,
+         *calendarDay("2031-06-01"),
+         6,
+         {"2027", "2028", "2029", "2030", "2031"}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> texts;
+        for (const AxisLabel& label : dayAxisLabels(row.first, row.last, row.most)) {
+            EXPECT_GE(label.day, row.first) << row.name;
+            EXPECT_LE(label.day, row.last) << row.name;
+            texts.push_back(label.text);
+        }
+        EXPECT_EQ(texts, row.texts) << row.name;
     }
 }
 
 TEST(ProgressDays, TheChartTakesTheDaysOfOneOperationAndLevel) {
+    // Clicks count retries; the share right is of the questions.
     const std::vector<DayFigure> days = {
-        {"2026-12-01", 3, 1, 20, 15, 2400}, {"2026-12-01", 1, 1, 10, 10, 900},
-        {"2026-12-03", 3, 2, 10, 5, 5000},  {"2026-12-04", 3, 1, 8, 8, 1500},
-        {"not a day", 3, 1, 8, 8, 1500},    {"2026-12-05", 3, 1, 0, 0, 0},
+        {"2026-12-01", 3, 1, 24, 18, 20, 15, 2400}, {"2026-12-01", 1, 1, 10, 10, 10, 10, 900},
+        {"2026-12-03", 3, 2, 10, 5, 8, 3, 5000},    {"2026-12-04", 3, 1, 8, 8, 8, 8, 1500},
+        {"not a day", 3, 1, 8, 8, 8, 8, 1500},      {"2026-12-05", 3, 1, 0, 0, 0, 0, 0},
     };
     const auto points = chartPoints(days, 3, 1);
     ASSERT_EQ(points.size(), 2U);
     EXPECT_EQ(points[0].day, "2026-12-01");
     EXPECT_DOUBLE_EQ(points[0].percentRight, 75.0);
     EXPECT_DOUBLE_EQ(points[0].medianSeconds, 2.4);
-    EXPECT_EQ(points[0].answers, 20);
+    EXPECT_EQ(std::make_tuple(points[0].questions, points[0].rightQuestions, points[0].clicks),
+              std::make_tuple(20, 15, 24));
     EXPECT_EQ(points[1].day, "2026-12-04");
+    EXPECT_EQ(points[1].daysSince1970 - points[0].daysSince1970, 3);
     EXPECT_TRUE(chartPoints(days, 4, 1).empty());
 }
 
@@ -57,7 +102,8 @@ TEST(ProgressDays, TheWindowOpensAtTheLatestDaysOperationAndLevel) {
     history::ProgressReport report;
     EXPECT_EQ(initialSelection(report).operation, 1);
     EXPECT_EQ(initialSelection(report).level, 1);
-    report.days = {{"2026-12-01", 3, 1, 20, 15, 2400}, {"2026-12-02", 4, 2, 5, 5, 900}};
+    report.days = {{"2026-12-01", 3, 1, 20, 15, 20, 15, 2400},
+                   {"2026-12-02", 4, 2, 5, 5, 5, 5, 900}};
     EXPECT_EQ(initialSelection(report).operation, 4);
     EXPECT_EQ(initialSelection(report).level, 2);
 }
@@ -77,19 +123,40 @@ TEST(ProgressTexts, FactsReadAsTheQuestionShowsThem) {
 TEST(ProgressTexts, FiguresInWords) {
     EXPECT_EQ(secondsText(2350), "2.4 s");
     EXPECT_EQ(secondsText(0), "-");
-    EXPECT_EQ(lifetimeText(0, 0), "All time: no answers yet.");
-    EXPECT_EQ(lifetimeText(120, 15), "All time: 120 right, 15 wrong (88 % right).");
-    // One miss in many never reads as all right.
-    EXPECT_EQ(lifetimeText(999, 1), "All time: 999 right, 1 wrong (99 % right).");
+    EXPECT_EQ(lifetimeText(0, 0), "All operations and levels together: no clicks yet.");
+    EXPECT_EQ(lifetimeText(488, 1),
+              "All operations and levels together: 488 right clicks, 1 wrong click.");
+
+    history::FactFigure fact;
+    fact.showings = 29;
+    fact.misses = 26;
+    EXPECT_EQ(missedText(fact), "26 of 29");
+    EXPECT_EQ(weakReason(fact), "missed");
+    fact.slowMs = 4200;
+    EXPECT_EQ(weakReason(fact), "right, but 4.2 s");
+}
+
+// As the set's Statistics: of the questions, rounded to the nearest, halves to the even.
+TEST(ProgressTexts, TheShareRightIsOfQuestionsRoundedAsStatisticsRounds) {
+    const std::tuple<std::int64_t, std::int64_t, const char*> rows[] = {
+        {9, 10, "90 %"}, {335, 460, "73 %"}, {1, 8, "12 %"},
+        {3, 8, "38 %"},  {0, 0, "0 %"},      {999, 1000, "100 %"},
+    };
+    for (const auto& [right, questions, text] : rows) {
+        EXPECT_EQ(percentText(right, questions), text) << right << " of " << questions;
+    }
 
     const ProgressSelection chosen{3, 1};
-    EXPECT_EQ(selectionSummary({}, chosen), "No answers yet at Multiplication, Easy.");
-    const auto points =
-        chartPoints({{"2026-12-01", 3, 1, 20, 15, 2400}, {"2026-12-02", 3, 1, 20, 19, 2000}}, 3, 1);
-    EXPECT_EQ(selectionSummary(points, chosen),
-              "Multiplication, Easy: 40 answers on 2 days, 85 % right.");
+    EXPECT_EQ(selectionSummary({}, chosen), "No questions answered yet at Multiplication, Easy.");
+    // One set of Statistics' 90 %: nine right, one missed and then answered, two clicks more.
+    const auto points = chartPoints(
+        {{"2026-12-01", 3, 1, 12, 10, 10, 9, 2400}, {"2026-12-09", 3, 1, 1, 1, 1, 1, 2000}}, 3, 1);
     EXPECT_EQ(selectionSummary({points[0]}, chosen),
-              "Multiplication, Easy: 20 answers on 1 day, 75 % right.");
+              "Multiplication, Easy, all time: 10 questions on 1 day, 90 % right at the first "
+              "click (12 clicks in all).");
+    EXPECT_EQ(selectionSummary(points, chosen),
+              "Multiplication, Easy, all time: 11 questions on 2 days, 91 % right at the first "
+              "click (13 clicks in all).");
 }
 
 } // namespace

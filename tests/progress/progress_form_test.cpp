@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,17 +24,18 @@ using history::FactState;
 history::ProgressReport sampleReport() {
     history::ProgressReport report;
     report.days = {
-        {"2026-12-01", 3, 1, 20, 10, 3200},
-        {"2026-12-01", 1, 2, 10, 9, 4100},
-        {"2026-12-02", 3, 1, 30, 24, 2500},
-        {"2026-12-05", 3, 1, 10, 10, 1800},
+        {"2026-12-01", 3, 1, 20, 10, 16, 10, 3200},
+        {"2026-12-01", 1, 2, 10, 9, 10, 9, 4100},
+        {"2026-12-02", 3, 1, 30, 24, 26, 22, 2500},
+        {"2026-12-05", 3, 1, 10, 10, 10, 10, 1800},
     };
     report.lifetimeRight = 43;
     report.lifetimeWrong = 27;
     report.weakest = {
         {3, 1, 7, 8, 6, 4, 4300, FactState::Weak},
-        {4, 1, 8, 4, 3, 2, 3900, FactState::Weak},
+        {4, 1, 8, 4, 3, 0, 3900, FactState::Weak, 4200},
     };
+    report.missedMost = {{3, 1, 7, 8, 29, 26, 0, FactState::Known}};
     for (std::int32_t left = 1; left <= 9; ++left) {
         for (std::int32_t right = 1; right <= 9; ++right) {
             report.grid.push_back({3, 1, left, right, 0, 0, 0, FactState::Unseen});
@@ -43,7 +46,7 @@ history::ProgressReport sampleReport() {
     report.grid[std::size_t(4 * 9 + 4)].state = FactState::Learning; // 5 x 5
     report.grid.push_back({4, 1, 8, 4, 3, 2, 3900, FactState::Weak});
     report.grid.push_back({4, 1, 1, 2, 0, 0, 0, FactState::Unseen});
-    report.lastSetMistakes = {{"7 x 8", "54", "56"}, {"6 x 9", "56", "54"}};
+    report.lastSetMistakes = {{3, 7, 8, "54", "56"}, {3, 6, 9, "56", "54"}};
     return report;
 }
 
@@ -101,9 +104,11 @@ TEST_F(ProgressFormTest, OpensBeforeTheReportAndFillsInWhenItComes) {
     EXPECT_EQ(chartDays(*form),
               (std::vector<std::string>{"2026-12-01", "2026-12-02", "2026-12-05"}));
     EXPECT_EQ(control<QLabel>(*form, "SummaryLabel")->text(),
-              QStringLiteral("Multiplication, Easy: 60 answers on 3 days, 73 % right."));
+              QStringLiteral("Multiplication, Easy, all time: 52 questions on 3 days, 81 % right "
+                             "at the first click (60 clicks in all)."));
     EXPECT_EQ(control<QLabel>(*form, "LifetimeLabel")->text(),
-              QStringLiteral("All time: 43 right, 27 wrong (61 % right)."));
+              QStringLiteral("All operations and levels together: 43 right clicks, 27 wrong "
+                             "clicks."));
     EXPECT_TRUE(control<QLabel>(*form, "ErrorLabel")->isHidden());
 }
 
@@ -112,7 +117,8 @@ TEST_F(ProgressFormTest, TheChartFollowsTheChosenOperationAndLevel) {
     control<QComboBox>(*form, "OperationBox")->setCurrentIndex(0);
     EXPECT_TRUE(chartDays(*form).empty());
     EXPECT_EQ(control<ProgressChart>(*form, "Chart")->message().toStdString(),
-              "No answers yet at Addition, Easy. Choose another operation or level above.");
+              "No questions answered yet at Addition, Easy. Choose another operation or level "
+              "above.");
     control<QComboBox>(*form, "LevelBox")->setCurrentIndex(1);
     EXPECT_EQ(chartDays(*form), std::vector<std::string>{"2026-12-01"});
 }
@@ -139,21 +145,40 @@ TEST_F(ProgressFormTest, TheChartDrawsEachDaysMarksWhereItsFiguresSay) {
     }
 }
 
-TEST_F(ProgressFormTest, ListsTheWeakestFactsAndTheLastSetsMistakes) {
+TEST_F(ProgressFormTest, ListsTheWeakFactsTheMissedMostAndTheLastSetsMistakes) {
     auto form = loaded();
     auto* weakest = control<QTableWidget>(*form, "WeakestTable");
     ASSERT_EQ(weakest->rowCount(), 2);
     EXPECT_TRUE(weakest->isVisible());
-    const QStringList first = {cell(weakest, 0, 0), cell(weakest, 0, 1), cell(weakest, 0, 2),
-                               cell(weakest, 0, 3), cell(weakest, 0, 4)};
-    EXPECT_EQ(first, (QStringList{"7 x 8", "Easy", "6", "4", "4.3 s"}));
-    EXPECT_EQ(cell(weakest, 1, 0), QStringLiteral("8 \u00F7 4"));
+    const auto row = [&](QTableWidget* table, int r) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells << cell(table, r, column);
+        }
+        return cells;
+    };
+    EXPECT_EQ(row(weakest, 0), (QStringList{"7 x 8", "Easy", "6", "4", "4.3 s", "missed"}));
+    EXPECT_EQ(row(weakest, 1),
+              (QStringList{"8 \u00F7 4", "Easy", "3", "0", "3.9 s", "right, but 4.2 s"}));
+
+    auto* missed = control<QTableWidget>(*form, "MissedMostTable");
+    ASSERT_EQ(missed->rowCount(), 1);
+    EXPECT_EQ(row(missed, 0), (QStringList{"7 x 8", "Easy", "26 of 29", "known"}));
 
     auto* mistakes = control<QTableWidget>(*form, "MistakesTable");
     ASSERT_EQ(mistakes->rowCount(), 2);
     EXPECT_EQ((QStringList{cell(mistakes, 1, 0), cell(mistakes, 1, 1), cell(mistakes, 1, 2)}),
               (QStringList{"6 x 9", "56", "54"}));
     EXPECT_TRUE(control<QLabel>(*form, "MistakesNone")->isHidden());
+
+    // Three right in a row take a fact off the weak list, not off the missed-most list.
+    history::ProgressReport recovered = sampleReport();
+    recovered.weakest.clear();
+    auto again = loaded(recovered);
+    EXPECT_EQ(control<QLabel>(*again, "WeakestNone")->text(),
+              QStringLiteral("No weak facts now: the last three showings of each fact were "
+                             "right within 3 s."));
+    EXPECT_EQ(control<QTableWidget>(*again, "MissedMostTable")->rowCount(), 1);
 }
 
 TEST_F(ProgressFormTest, TheGridMarksEachFactsStateBesideItsColour) {
@@ -214,8 +239,11 @@ TEST_F(ProgressFormTest, AnEmptyHistoryShowsAFriendlyEmptyState) {
     EXPECT_TRUE(control<QTableWidget>(*form, "MistakesTable")->isHidden());
     EXPECT_EQ(control<QLabel>(*form, "MistakesNone")->text(),
               QStringLiteral("No mistakes in the last set."));
+    EXPECT_TRUE(control<QTableWidget>(*form, "MissedMostTable")->isHidden());
+    EXPECT_EQ(control<QLabel>(*form, "MissedMostNone")->text(),
+              QStringLiteral("No question missed in the last 28 days of practice."));
     EXPECT_EQ(control<QLabel>(*form, "LifetimeLabel")->text(),
-              QStringLiteral("All time: no answers yet."));
+              QStringLiteral("All operations and levels together: no clicks yet."));
     EXPECT_EQ(control<QTableWidget>(*form, "FactGrid")->item(4, 4)->text(), QString());
 }
 
@@ -241,18 +269,41 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
 }
 
 TEST_F(ProgressFormTest, AReportThatComesAfterTheWindowClosedIsDropped) {
-    auto form = opened([] { return sampleReport(); });
+    int built = 0;
+    auto form = opened([&built] {
+        ++built;
+        return sampleReport();
+    });
     form.reset();
+    ASSERT_TRUE(tasks.pending());
     tasks.finish();
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+// 1280 x 1024 at 200 %: the window shrinks to the screen and scrolls what no longer fits.
+TEST_F(ProgressFormTest, TheWindowFitsASmallScreenAndScrollsItsContents) {
+    auto form = loaded();
+    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+    EXPECT_LE(least.width(), 600);
+    EXPECT_LE(least.height(), 440);
+    form->resize(600, 440);
+    QApplication::processEvents();
+    auto* scroll = control<QScrollArea>(*form, "ProgressScroll");
+    EXPECT_TRUE(scroll->isAncestorOf(control<ProgressChart>(*form, "Chart")));
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->isAncestorOf(control<QPushButton>(*form, "CloseButton")))
+        << "Close stays in sight";
+    EXPECT_TRUE(form->rect().contains(control<QPushButton>(*form, "CloseButton")->geometry()));
 }
 
 TEST_F(ProgressFormTest, TheKeyboardReachesEveryControlInReadingOrderAndEscapeCloses) {
     auto form = loaded();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const std::vector<const char*> order = {"OperationBox",   "LevelBox",         "WeakestTable",
-                                            "MistakesTable",  "GridOperationBox", "FactGrid",
-                                            "WeakFactsCheck", "CloseButton"};
+    const std::vector<const char*> order = {"OperationBox",    "LevelBox",       "WeakestTable",
+                                            "MissedMostTable", "MistakesTable",  "GridOperationBox",
+                                            "FactGrid",        "WeakFactsCheck", "CloseButton"};
     control<QWidget>(*form, order.front())->setFocus();
     for (std::size_t i = 0; i < order.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();

@@ -1,9 +1,9 @@
 #include "feedback/feedback_request.h"
 #include "net/helper_form_poster.h"
+#include "protocol/check_answer.h"
 #include "service/http_service.h"
 #include "tests/net/test_servers.h"
 #include "tests/support/temp_folder.h"
-#include "update/check_answer.h"
 
 #include <array>
 #include <cstdio>
@@ -147,6 +147,40 @@ TEST_F(HttpServiceTest, SpeaksTlsWithTheConfiguredCertificate) {
                      feedbackRequestLines(kSender, "Over TLS", ""));
     EXPECT_TRUE(isFeedbackDelivered(answer)) << answer;
     EXPECT_EQ(store->feedbackCount(), 1);
+}
+
+// The bytes on the wire, which the program's reader and every copy of the program in use expect.
+TEST_F(HttpServiceTest, AnswersInTheExactBytesOfTheProtocol) {
+    start();
+    httplib::Client client("127.0.0.1", service->port());
+    const auto post = [&client](const char* path, const char* body) {
+        const auto result = client.Post(path, body, "application/x-www-form-urlencoded");
+        EXPECT_TRUE(result) << path;
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
+    };
+    EXPECT_EQ(post("/php/check2.php", "cmd=check&version=3.3"),
+              std::pair(200, std::string("ERROR: no version is published\r\n")));
+    EXPECT_EQ(post("/php/feedback.php", "cmd=feedback&feedback=hi"),
+              std::pair(200, std::string("OK")));
+    EXPECT_EQ(post("/php/feedback.php", "cmd=feedback&feedback=+"),
+              std::pair(400, std::string("ERROR: the message is empty\r\n")));
+    stop();
+
+    admin("set-release --version 3.4 --url 'https://www.brellax.example/d/?a=1&b=2' "
+          "--important 'Read this.' --date 2026-12-16");
+    start();
+    httplib::Client again("127.0.0.1", service->port());
+    const auto answer =
+        again.Post("/php/check2.php", "cmd=check&version=3.3", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Content-Type"), "text/plain; charset=UTF-8");
+    EXPECT_EQ(answer->body, "<version>3.4</version>\r\n"
+                            "<url>https://www.brellax.example/d/?a=1&b=2</url>\r\n"
+                            "<date>2026-12-16</date>\r\n"
+                            "<result>1</result>\r\n"
+                            "<size></size>\r\n"
+                            "<important>Read this.</important>\r\n");
 }
 
 TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {

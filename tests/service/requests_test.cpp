@@ -1,5 +1,5 @@
+#include "protocol/check_answer.h"
 #include "service/requests.h"
-#include "update/check_answer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "tests/service/store_backends.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace tabulon::service {
@@ -126,6 +128,31 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::ValuesIn(test::storeBac
                          [](const ::testing::TestParamInfo<std::string>& backend) {
                              return backend.param;
                          });
+
+// The service's writers tell a failed store by StoreError alone, naming the file and the cause.
+TEST(SqliteStoreFailure, IsAStoreErrorThatNamesTheFile) {
+    TempFolder folder;
+    const std::filesystem::path missing = folder.path() / "no folder" / "service.db";
+    const std::filesystem::path notADatabase = folder.path() / "notes.txt";
+    std::ofstream(notADatabase) << "These are not the pages of a database, and never were.\n";
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {"a folder that is not there", missing,
+         "SQLite open " + missing.string() + ": unable to open database file"},
+        {"a file that is no database", notADatabase, "SQLite: file is not a database"},
+    };
+    for (const auto& c : cases) {
+        try {
+            openStore("sqlite:" + c.file.string());
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.what;
+        }
+    }
+}
 
 } // namespace
 } // namespace tabulon::service

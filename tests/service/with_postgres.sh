@@ -10,7 +10,7 @@ set -euo pipefail
 readonly SKIP=77
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
-    echo "SKIP: needs the Debian package postgresql (scripts/install-deps.sh installs it)"
+    echo "SKIP: needs the Debian package postgresql (scripts/install-deps.sh test installs it)"
     exit "$SKIP"
 fi
 

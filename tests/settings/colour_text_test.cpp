@@ -1,6 +1,6 @@
 #include "settings/colour_text.h"
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -68,29 +68,36 @@ TEST(ColourText, WritesTheFirstTableNameElseEightHexDigits) {
 
 struct KeyReading {
     const char* name;
-    keys::ColourKey key;
+    ColourKey key;
+    std::string_view keyName;
     std::optional<std::string_view> stored; // nothing: the key is absent
     ColourValue expected;
 };
 
 TEST(ColourText, UnreadableOrAbsentColourTakesTheKeysOwnDefault) {
     const KeyReading cases[] = {
-        {"lime by name", keys::kCorrectForeground, "clLIME", kColourLime},
-        {"bare word for the right-answer word", keys::kCorrectForeground, "lime", kColourLime},
-        {"bare word for the question text", keys::kTextForeground, "lime", kColourBlack},
-        {"lime for the question text", keys::kTextForeground, "#0F0", kColourLime},
-        {"empty shadow", keys::kTextBackground, "", kColourWhite},
-        {"absent wrong-answer word", keys::kWrongForeground, std::nullopt, kColourRed},
-        {"five html digits", keys::kWrongBackground, "#12345", kColourBlack},
+        {"lime by name", ColourKey::CorrectForeground, "Correct Foreground Color", "clLIME",
+         kColourLime},
+        {"bare word for the right-answer word", ColourKey::CorrectForeground,
+         "Correct Foreground Color", "lime", kColourLime},
+        {"bare word for the question text", ColourKey::TextForeground, "Text Foreground Color",
+         "lime", kColourBlack},
+        {"lime for the question text", ColourKey::TextForeground, "Text Foreground Color", "#0F0",
+         kColourLime},
+        {"empty shadow", ColourKey::TextBackground, "Text Background Color", "", kColourWhite},
+        {"absent wrong-answer word", ColourKey::WrongForeground, "Wrong Foreground Color",
+         std::nullopt, kColourRed},
+        {"five html digits", ColourKey::WrongBackground, "Wrong Background Color", "#12345",
+         kColourBlack},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder folder;
         IniFile settings((folder.path() / "settings.ini").string());
         if (c.stored) {
-            settings.WriteString(keys::kInterface, c.key.key, *c.stored);
+            settings.WriteString("Interface", c.keyName, *c.stored);
         }
-        EXPECT_EQ(readColour(settings, c.key), c.expected);
+        EXPECT_EQ(Settings(settings, folder.path().string()).colour(c.key), c.expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "settings/data_folder.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "settings/settings_keys.h"
 #include "tests/support/obeying_permissions.h"
 #include "tests/support/temp_folder.h"
@@ -32,6 +33,11 @@ using ::testing::MatchesRegex;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// Start-up's second step over the file in `dataFolder`.
+void settle(const std::string& dataFolder) {
+    Settings(*openSettingsFile(dataFolder), dataFolder).settlePlaySounds();
+}
+
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -47,8 +53,7 @@ TEST(DataFolder, FirstStartInWritableProgramFolderWritesPlaySoundsYesThere) {
         program.path().string(), [&] { return appData.path().string(); }, "BRELLAX", "Tabulon");
     EXPECT_EQ(dataFolder, program.withSeparator());
 
-    const auto settings = openSettingsFile(dataFolder);
-    settlePlaySounds(*settings);
+    settle(dataFolder);
 
     EXPECT_EQ(program.read("settings.ini"), kBom + "[Interface]\r\nPlay Sounds=Yes\r\n\r\n");
     EXPECT_FALSE(fs::exists(program.path() / "chk.tmp"));
@@ -113,7 +118,7 @@ TEST(DataFolder, PlaySoundsStaysNoOnlyWhenExactlyNo) {
             }
             before.UpdateFile();
         }
-        settlePlaySounds(*openSettingsFile(folder.withSeparator()));
+        settle(folder.withSeparator());
 
         const IniFile after((folder.path() / "settings.ini").string());
         EXPECT_EQ(after.ReadString(keys::kInterface, keys::kPlaySounds, ""), settled);
@@ -125,7 +130,7 @@ TEST(DataFolder, PlaySoundsNoIsFoundWhateverTheLetterCaseOfItsNames) {
     const std::string stored = test::readTestData("settings/lowercase_names/settings.ini");
     folder.write("settings.ini", stored);
 
-    settlePlaySounds(*openSettingsFile(folder.withSeparator()));
+    settle(folder.withSeparator());
 
     EXPECT_EQ(folder.read("settings.ini"), stored);
 }
@@ -189,7 +194,7 @@ TEST(DataFolder, EveryUnreadableFileIsKeptAsABackupOfItsOwnAndTheStartIsEmpty) {
     EXPECT_EQ(kept, moved);
     EXPECT_EQ(folder.read("settings.ini.bak"), "a backup of an earlier version");
 
-    settlePlaySounds(*openSettingsFile(folder.withSeparator()));
+    settle(folder.withSeparator());
     EXPECT_EQ(folder.read("settings.ini"), kBom + "[Interface]\r\nPlay Sounds=Yes\r\n\r\n");
 }
 
@@ -268,7 +273,7 @@ TEST(DataFolder, ASettingsFileWeMayNotReadSendsTheRunToThePerUserFolderUntouched
             const std::string dataFolder = chooseDataFolder(
                 program.path().string(), [&] { return appData.path().string(); }, "BRELLAX",
                 "Tabulon");
-            settlePlaySounds(*openSettingsFile(dataFolder));
+            settle(dataFolder);
             return dataFolder;
         });
 

@@ -1,8 +1,8 @@
 // The settings file under a writer that is killed at any moment, or that runs out of room: the
 // file on disk is always one the program wrote whole.
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_values.h"
 #include "tests/support/temp_folder.h"
 
 #include <cerrno>
@@ -85,8 +85,9 @@ void writeWhole(int fd, const std::string& text) {
     try {
         for (;;) {
             IniFile settings(path);
-            incrementStatsCount(settings, keys::kCorrectCount);
-            incrementStatsCount(settings, keys::kWrongCount);
+            Settings typed(settings, "unused");
+            typed.countAnswer(LifetimeCount::Right);
+            typed.countAnswer(LifetimeCount::Wrong);
             const Counts counts = countsIn(settings);
             writeWhole(progress,
                        std::to_string(counts.correct) + " " + std::to_string(counts.wrong) + "\n");

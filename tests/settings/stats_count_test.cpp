@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
-#include "settings/settings_values.h"
+#include "settings/settings.h"
+#include "settings/settings_keys.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(StatsCount, AddsOneOrRestartsAtOneAndWritesTheFile) {
         }
         settings.WriteString(keys::kStats, keys::kWrongCount, "7");
 
-        incrementStatsCount(settings, keys::kCorrectCount);
+        Settings(settings, folder.path().string()).countAnswer(LifetimeCount::Right);
 
         const IniFile onDisk(path);
         EXPECT_EQ(onDisk.ReadString(keys::kStats, keys::kCorrectCount, ""), c.written);

@@ -1,4 +1,5 @@
 #include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
@@ -14,10 +15,13 @@ using test::TempFolder;
 
 class SoundCuesTest : public ::testing::Test {
 protected:
-    IniFile& settingsWith(const std::string& interfaceLines) {
+    SoundCues& cuesOver(const std::string& interfaceLines, const std::string& programFolder,
+                        PathCase policy = kPlatformPathCase) {
         folder.write("settings.ini", "[Interface]\r\n" + interfaceLines);
         settings.emplace((folder.path() / "settings.ini").string());
-        return *settings;
+        typed.emplace(*settings, programFolder, policy);
+        made.emplace(*typed, player);
+        return *made;
     }
     std::string onDisk(std::string_view key) {
         return IniFile((folder.path() / "settings.ini").string()).ReadString("Interface", key, "");
@@ -25,14 +29,15 @@ protected:
 
     TempFolder folder;
     std::optional<IniFile> settings;
+    std::optional<Settings> typed;
     RecordingSoundPlayer player;
+    std::optional<SoundCues> made;
 };
 
 TEST_F(SoundCuesTest, OnlyExactlyYesPlaysAndFillsNothingOtherwise) {
     for (const char* lines : {"Play Sounds=No\r\n", "Play Sounds=yes\r\n", "Play Sounds=YES\r\n",
                               "", "Play Sounds=\r\n"}) {
-        SoundCues cues(settingsWith(lines), player, "/opt/drill");
-        cues.PlaySoundCue("Sound1", kOperationSoundFile);
+        cuesOver(lines, "/opt/drill").PlaySoundCue(SoundCue::Operation);
         EXPECT_TRUE(player.played.empty()) << lines;
         EXPECT_EQ(onDisk("Sound1"), "") << lines;
     }
@@ -46,8 +51,8 @@ TEST_F(SoundCuesTest, FirstCueFillsOnlyItsOwnKeyWithTheDefaultPath) {
     for (const auto& row : {Row{PathCase::Sensitive, "/Apps/Drill/wind.wav"},
                             Row{PathCase::Insensitive, "/apps/drill/wind.wav"}}) {
         player.played.clear();
-        SoundCues cues(settingsWith("Play Sounds=Yes\r\n"), player, "/Apps/Drill", row.policy);
-        cues.PlaySoundCue("Sound1", kOperationSoundFile);
+        cuesOver("Play Sounds=Yes\r\n", "/Apps/Drill", row.policy)
+            .PlaySoundCue(SoundCue::Operation);
         EXPECT_EQ(onDisk("Sound1"), row.stored);
         EXPECT_EQ(player.played, std::vector<std::string>{row.stored});
         for (const char* other : {"Sound4", "Sound5", "Sound6"}) {
@@ -57,33 +62,31 @@ TEST_F(SoundCuesTest, FirstCueFillsOnlyItsOwnKeyWithTheDefaultPath) {
 }
 
 TEST_F(SoundCuesTest, AStoredPathIsPlayedUnchangedEvenWhenTheFileIsMissing) {
-    SoundCues cues(settingsWith("Play Sounds=Yes\r\nSound5=/no/such/Chime.wav\r\n"), player,
-                   "/opt/drill");
-    cues.PlaySoundCue("Sound5", kCorrectSoundFile);
+    cuesOver("Play Sounds=Yes\r\nSound5=/no/such/Chime.wav\r\n", "/opt/drill")
+        .PlaySoundCue(SoundCue::RightAnswer);
     EXPECT_EQ(player.played, std::vector<std::string>{"/no/such/Chime.wav"});
     EXPECT_EQ(onDisk("Sound5"), "/no/such/Chime.wav");
 }
 
 TEST_F(SoundCuesTest, AKeyHoldingOnlyBlanksIsFilledWithTheDefault) {
-    SoundCues cues(settingsWith("Play Sounds=Yes\r\nSound6=   \r\n"), player, "/opt/drill");
-    cues.PlaySoundCue("Sound6", kNextSoundFile);
+    cuesOver("Play Sounds=Yes\r\nSound6=   \r\n", "/opt/drill").PlaySoundCue(SoundCue::NewQuestion);
     EXPECT_EQ(onDisk("Sound6"), "/opt/drill/next.wav");
 }
 
 TEST_F(SoundCuesTest, TheSwitchTakesEffectAtTheNextCue) {
-    SoundCues cues(settingsWith("Play Sounds=Yes\r\n"), player, "/opt/drill");
-    cues.PlaySoundCue("Sound4", kWrongSoundFile);
+    SoundCues& cues = cuesOver("Play Sounds=Yes\r\n", "/opt/drill");
+    cues.PlaySoundCue(SoundCue::WrongAnswer);
     settings->WriteString("Interface", "Play Sounds", "No");
-    cues.PlaySoundCue("Sound4", kWrongSoundFile);
+    cues.PlaySoundCue(SoundCue::WrongAnswer);
     EXPECT_EQ(player.played.size(), 1u);
 }
 
 TEST_F(SoundCuesTest, AFailedWriteOfTheDefaultPathPlaysNothing) {
-    SoundCues cues(settingsWith("Play Sounds=Yes\r\n"), player, "/opt/drill");
+    SoundCues& cues = cuesOver("Play Sounds=Yes\r\n", "/opt/drill");
     std::filesystem::permissions(folder.path() / "settings.ini",
                                  std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    EXPECT_THROW(cues.PlaySoundCue("Sound1", kOperationSoundFile), std::runtime_error);
+    EXPECT_THROW(cues.PlaySoundCue(SoundCue::Operation), std::runtime_error);
     EXPECT_TRUE(player.played.empty());
 }
 

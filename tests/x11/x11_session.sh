@@ -39,7 +39,7 @@ require_tools() {
     command -v xdotool >/dev/null || missing+=(xdotool)
     command -v openbox >/dev/null || missing+=(openbox)
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh installs them)"
+        echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
         exit "$SKIP"
     fi
 }

@@ -6,18 +6,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace tabulon::history {
+namespace tabulon::sqlite {
 
 // A failed SQLite call, with SQLite's own words.
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    // `call` names what failed ("open PATH", "prepare", "bind", "step"), empty for exec().
+    SqliteError(int code, const std::string& message, std::string call = {})
+        : std::runtime_error(message), m_code(code), m_call(std::move(call)) {}
     int code() const { return m_code; }
+    const std::string& call() const { return m_call; }
 
 private:
     int m_code;
+    std::string m_call;
 };
 
 class Statement;
@@ -25,8 +30,9 @@ class Statement;
 // One connection to a database file, closed at the end.
 class Connection {
 public:
-    // Throws SqliteError when the file can't be opened; with `create` false a missing file is
-    // an error too. Waits up to `busyTimeout` for a lock another connection holds.
+    // Throws SqliteError when the file can't be opened or is no regular file; with `create`
+    // false a missing file is an error too. Waits up to `busyTimeout` for a lock another
+    // connection holds.
     Connection(const std::string& path, bool create, std::chrono::milliseconds busyTimeout);
     ~Connection();
     Connection(Connection&& other) noexcept;
@@ -54,7 +60,8 @@ public:
     Statement& operator=(Statement&&) = delete;
 
     Statement& bind(int index, std::int64_t value);
-    Statement& bind(int index, const std::string& text);
+    // UTF-8 text; an empty view binds an empty text, never NULL.
+    Statement& bind(int index, std::string_view text);
     Statement& bindBlob(int index, const std::vector<std::int32_t>& values);
     // Whether a row came; false once the statement is done.
     bool step();
@@ -62,13 +69,14 @@ public:
     void reset();
 
     std::int64_t columnInt(int column) const;
+    std::string columnText(int column) const;
     std::vector<std::int32_t> columnBlob(int column) const;
 
 private:
-    void check(int result) const;
+    void check(int result, const char* call) const;
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
 };
 
-} // namespace tabulon::history
+} // namespace tabulon::sqlite

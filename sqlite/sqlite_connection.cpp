@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace tabulon::history {
+namespace tabulon::sqlite {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, int code) {
-    throw SqliteError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+[[noreturn]] void fail(sqlite3* db, int code, const char* call) {
+    throw SqliteError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code), call);
 }
 
 } // namespace
@@ -18,14 +18,15 @@ Connection::Connection(const std::string& path, bool create,
                        std::chrono::milliseconds busyTimeout) {
     // SQLite meets a FIFO or a device with a bare "disk I/O error"; say what the thing is.
     if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        throw SqliteError(SQLITE_CANTOPEN, "not a regular file");
+        throw SqliteError(SQLITE_CANTOPEN, "not a regular file", "open " + path);
     }
     const int flags =
         SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (result != SQLITE_OK) {
-        const SqliteError error(result, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(result));
-        sqlite3_close(m_db);
+        const SqliteError error(result, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(result),
+                                "open " + path);
+        sqlite3_close_v2(m_db);
         throw error;
     }
     sqlite3_extended_result_codes(m_db, 0);
@@ -35,13 +36,13 @@ Connection::Connection(const std::string& path, bool create,
 Connection::Connection(Connection&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
 
 Connection::~Connection() {
-    sqlite3_close(m_db);
+    sqlite3_close_v2(m_db);
 }
 
 void Connection::exec(const char* sql) {
     if (const int result = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
         result != SQLITE_OK) {
-        fail(m_db, result);
+        fail(m_db, result, "");
     }
 }
 
@@ -55,8 +56,8 @@ std::int64_t Connection::queryInt(const char* sql) {
 }
 
 Statement::Statement(Connection& connection, std::string_view sql) : m_db(connection.handle()) {
-    check(
-        sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr));
+    check(sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr),
+          "prepare");
 }
 
 Statement::~Statement() {
@@ -66,20 +67,22 @@ Statement::~Statement() {
 Statement::Statement(Statement&& other) noexcept
     : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr)) {}
 
-void Statement::check(int result) const {
+void Statement::check(int result, const char* call) const {
     if (result != SQLITE_OK) {
-        fail(m_db, result);
+        fail(m_db, result, call);
     }
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {
-    check(sqlite3_bind_int64(m_statement, index, value));
+    check(sqlite3_bind_int64(m_statement, index, value), "bind");
     return *this;
 }
 
-Statement& Statement::bind(int index, const std::string& text) {
-    check(sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
-                            SQLITE_TRANSIENT));
+Statement& Statement::bind(int index, std::string_view text) {
+    // A null pointer would bind NULL.
+    check(sqlite3_bind_text64(m_statement, index, text.data() != nullptr ? text.data() : "",
+                              text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+          "bind");
     return *this;
 }
 
@@ -93,7 +96,8 @@ Statement& Statement::bindBlob(int index, const std::vector<std::int32_t>& value
         }
     }
     check(sqlite3_bind_blob(m_statement, index, bytes.data(), static_cast<int>(bytes.size()),
-                            SQLITE_TRANSIENT));
+                            SQLITE_TRANSIENT),
+          "bind");
     return *this;
 }
 
@@ -103,7 +107,7 @@ bool Statement::step() {
         return true;
     }
     if (result != SQLITE_DONE) {
-        fail(m_db, result);
+        fail(m_db, result, "step");
     }
     return false;
 }
@@ -115,6 +119,12 @@ void Statement::reset() {
 
 std::int64_t Statement::columnInt(int column) const {
     return sqlite3_column_int64(m_statement, column);
+}
+
+std::string Statement::columnText(int column) const {
+    const auto* text = sqlite3_column_text(m_statement, column);
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
 }
 
 std::vector<std::int32_t> Statement::columnBlob(int column) const {
@@ -131,4 +141,4 @@ std::vector<std::int32_t> Statement::columnBlob(int column) const {
     return values;
 }
 
-} // namespace tabulon::history
+} // namespace tabulon::sqlite

@@ -21,4 +21,18 @@ CheckAnswer ReadCheckAnswer(std::string_view answer);
 // nothing around them; otherwise empty. `name` may come in any case.
 std::string ExtractTag(std::string_view line, std::string_view name);
 
+// What the service announces. Each field must be one line; the date is not read by the program.
+struct AnnouncedRelease {
+    std::string_view version;
+    std::string_view url;
+    std::string_view date;
+    std::string_view important;
+};
+
+// The six lines of a valid answer, each ended by CR LF, the result "1".
+std::string writeCheckAnswer(const AnnouncedRelease& release);
+
+// An answer the program ignores: "ERROR: ", the reason and CR LF.
+std::string errorAnswer(std::string_view reason);
+
 } // namespace tabulon

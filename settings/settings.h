@@ -1,0 +1,96 @@
+#pragma once
+
+#include "colour_text.h"
+#include "platform/paths.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tabulon {
+
+class IniFile;
+
+// The four sound cues, in the order of their keys ("Sound1", "Sound4", "Sound5", "Sound6"),
+// which is the order the Options dialog writes them.
+enum class SoundCue { Operation, WrongAnswer, RightAnswer, NewQuestion };
+inline constexpr std::size_t kSoundCueCount = 4;
+inline constexpr std::array<SoundCue, kSoundCueCount> kSoundCues{
+    SoundCue::Operation, SoundCue::WrongAnswer, SoundCue::RightAnswer, SoundCue::NewQuestion};
+
+// The six colours of the practice screens, in the order the Options dialog writes them.
+enum class ColourKey {
+    TextForeground,
+    TextBackground,
+    CorrectForeground,
+    CorrectBackground,
+    WrongForeground,
+    WrongBackground
+};
+inline constexpr std::size_t kColourKeyCount = 6;
+
+// The lifetime answer counts of section "Stats".
+enum class LifetimeCount { Right, Wrong };
+
+// What the Options dialog confirms: every key of section "Interface" that it edits.
+struct InterfaceChoices {
+    bool playSounds = true;
+    std::array<std::string, kSoundCueCount> soundPaths; // by SoundCue
+    std::array<ColourValue, kColourKeyCount> colours{}; // by ColourKey
+};
+
+// The settings file as the program speaks of it: each key with its default and its rule, in one
+// place. Every read goes to the file at the moment of use, so a confirmed change counts at the
+// next one; every change is written to disk at once. A learner, a plan or a language that comes
+// later is another member here, never a string key at the caller.
+class Settings {
+public:
+    // The default sounds lie in `programFolder` (without a trailing separator), under `pathCase`.
+    Settings(IniFile& file, std::string programFolder, PathCase pathCase = kPlatformPathCase);
+
+    // Start-up: "Play Sounds" stays "No" only when it is exactly "No"; anything else becomes
+    // "Yes". Then the file is written, so every start writes it.
+    void settlePlaySounds();
+    // Whether the cues play: only for exactly "Yes".
+    bool playSounds() const;
+    // Whether the learner switched the sounds off: only for exactly "No", so the Options dialog
+    // shows "Yes" for an absent or odd value.
+    bool soundsSwitchedOff() const;
+
+    // The path a cue plays, unexamined. An empty key is first filled with the default path and
+    // written, so the Options dialog then shows it; throws as IniFile::UpdateFile() does.
+    std::string soundPath(SoundCue cue);
+    // The stored path as it is, empty when absent.
+    std::string storedSoundPath(SoundCue cue) const;
+    // The program's folder, a separator and the cue's default file, under the path case.
+    std::string defaultSoundPath(SoundCue cue) const;
+
+    // A colour by the colour-text rule; an absent or unreadable text gives its default.
+    ColourValue colour(ColourKey key) const;
+    static ColourValue defaultColour(ColourKey key);
+
+    // Writes the eleven keys in order and the file once. A value the file can't hold throws
+    // before any key changes; a failed write to disk throws after every value is in memory, so
+    // the next successful write keeps them.
+    void confirm(const InterfaceChoices& choices);
+
+    // Adds one and writes the file. A text that doesn't read as a 32-bit whole number restarts
+    // the count at 1.
+    void countAnswer(LifetimeCount count);
+    // The count as the step above reads it; 0 when it doesn't read.
+    std::int32_t lifetimeCount(LifetimeCount count) const;
+
+    // Whether weak facts come more often: only for exactly "Yes", so a file that never had the
+    // key keeps the ordinary draw. The key is written only once the learner chooses.
+    bool weakFactsMoreOften() const;
+    // Writes "Yes" or "No" and the file; throws as IniFile::UpdateFile() does.
+    void setWeakFactsMoreOften(bool on);
+
+private:
+    IniFile& m_file;
+    std::string m_programFolder;
+    PathCase m_pathCase;
+};
+
+} // namespace tabulon

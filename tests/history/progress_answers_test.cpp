@@ -1,0 +1,150 @@
+#include "history/history_store.h"
+#include "history/progress_loader.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace tabulon::history {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kStartMs = 1'765'000'000'000;
+
+// Clicks written straight through the writer, a day number counted from 2026-12-01.
+class ProgressAnswersTest : public ::testing::Test {
+protected:
+    void store(int day, AnswerClick click) {
+        if (!writer) {
+            writer = std::make_unique<HistoryWriter>(path, 1s);
+        }
+        writer->store({{{kStartMs + day * kDayMs + ++tick, 20261201 + day}, std::move(click)}});
+    }
+    // A question's clicks: the first one, then the retries.
+    void ask(int day, std::int16_t operation, std::int32_t left, std::int32_t right,
+             const std::string& answer, std::vector<std::string> clicks, std::int32_t ms = 1000,
+             bool firstOfSet = false) {
+        for (std::size_t i = 0; i < clicks.size(); ++i) {
+            store(day,
+                  {operation, 1, left, right, clicks[i], answer, ms, i == 0, firstOfSet && i == 0});
+        }
+    }
+    ProgressReport report() { return loadProgressReport(path, {}); }
+
+    test::TempFolder folder;
+    std::string path = historyFilePath(folder.withSeparator());
+    std::unique_ptr<HistoryWriter> writer;
+    std::int64_t tick = 0;
+};
+
+TEST_F(ProgressAnswersTest, AQuestionIsRightOnlyWithNoWrongClickAsTheSetCountsIt) {
+    ask(0, 3, 2, 3, "6", {"6"});                           // right
+    ask(0, 3, 2, 4, "8", {"9", "8"});                      // wrong, then right: wrong
+    ask(0, 3, 2, 5, "10", {"10", "12"});                   // right, then wrong: wrong
+    ask(0, 3, 2, 6, "12", {"12", "14", "16"});             // turned wrong once, counted once
+    ask(0, 3, 2, 7, "14", {"14", "14"});                   // right twice: right
+    store(0, {3, 1, 2, 8, "16", "16", 900, true, false});  // right before midnight...
+    store(1, {3, 1, 2, 8, "18", "16", 900, false, false}); // ...turned wrong after it
+    ask(1, 3, 2, 9, "18", {"18"});
+
+    const ProgressReport figures = report();
+    ASSERT_EQ(figures.days.size(), 2u);
+    const auto counts = [&](std::size_t i) {
+        const DayFigure& d = figures.days[i];
+        return std::make_tuple(d.questions, d.rightQuestions, d.clicks, d.rightClicks);
+    };
+    EXPECT_EQ(counts(0), std::make_tuple(6, 2, 11, 7));
+    EXPECT_EQ(counts(1), std::make_tuple(1, 1, 2, 1));
+}
+
+TEST_F(ProgressAnswersTest, AFirstVersionsHistoryGainsItsQuestionCounts) {
+    ask(0, 3, 2, 3, "6", {"6"});
+    ask(0, 3, 2, 4, "8", {"9", "8"});
+    ask(0, 3, 2, 5, "10", {"10", "12"});
+    ask(1, 3, 2, 6, "12", {"12"});
+    writer.reset();
+    // Back to the first version's tables, as an earlier program left them.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE answer DROP COLUMN set_start;"
+                           "ALTER TABLE day_figure DROP COLUMN questions;"
+                           "ALTER TABLE day_figure DROP COLUMN right_questions;"
+                           "PRAGMA user_version=1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    ask(1, 3, 2, 7, "14", {"15", "14"}, 1000, true);
+    const ProgressReport figures = report();
+    ASSERT_EQ(figures.days.size(), 2u);
+    EXPECT_EQ(std::make_pair(figures.days[0].questions, figures.days[0].rightQuestions),
+              std::make_pair(3, 1));
+    EXPECT_EQ(std::make_pair(figures.days[1].questions, figures.days[1].rightQuestions),
+              std::make_pair(2, 1));
+    ASSERT_EQ(figures.lastSetMistakes.size(), 1u);
+    EXPECT_EQ(figures.lastSetMistakes[0].chosen, "15");
+}
+
+TEST_F(ProgressAnswersTest, TheLastSetsMistakesComeFromTheHistoryAfterARestart) {
+    EXPECT_TRUE(report().lastSetMistakes.empty());
+    ask(0, 3, 7, 8, "56", {"54", "56"}, 1000, true);
+    ask(0, 3, 6, 9, "54", {"54"});
+    ask(0, 4, 8, 4, "2", {"2", "3"});
+    writer.reset();
+    const ProgressReport afterRestart = report();
+    ASSERT_EQ(afterRestart.lastSetMistakes.size(), 2u);
+    const auto mistake = [&](std::size_t i) {
+        const Mistake& m = afterRestart.lastSetMistakes[i];
+        return std::make_tuple(m.operation, m.left, m.right, m.chosen, m.answer);
+    };
+    EXPECT_EQ(mistake(0), std::make_tuple(3, 7, 8, "54", "56"));
+    EXPECT_EQ(mistake(1), std::make_tuple(4, 8, 4, "3", "2"));
+
+    ask(1, 3, 6, 7, "42", {"42"}, 1000, true);
+    EXPECT_TRUE(report().lastSetMistakes.empty()) << "a new set starts a new list";
+}
+
+TEST_F(ProgressAnswersTest, MissedMostCountsTheLastWeeksAndStaysAfterTheFactRecovers) {
+    for (int i = 0; i < 5; ++i) {
+        ask(0, 3, 9, 9, "81", {"72", "81"}); // long before the last weeks
+    }
+    for (int i = 0; i < 26; ++i) {
+        ask(40, 3, 7, 8, "56", {"54", "56"});
+    }
+    for (int i = 0; i < 3; ++i) {
+        ask(41, 3, 7, 8, "56", {"56"});
+    }
+    ask(41, 3, 6, 7, "42", {"42", "48"});
+    ask(41, 3, 6, 7, "42", {"42"});
+    ask(41, 1, 3, 4, "7", {"7"});
+
+    const ProgressReport figures = report();
+    EXPECT_EQ(figures.weakest.size(), 1u) << "only 9 x 9: 7 x 8 is known again";
+    ASSERT_EQ(figures.missedMost.size(), 2u);
+    const auto missed = [&](std::size_t i) {
+        const FactFigure& f = figures.missedMost[i];
+        return std::make_tuple(f.operation, f.left, f.right, f.showings, f.misses, f.state);
+    };
+    EXPECT_EQ(missed(0), std::make_tuple(3, 7, 8, 29, 26, FactState::Known));
+    EXPECT_EQ(missed(1), std::make_tuple(3, 6, 7, 2, 1, FactState::Learning));
+}
+
+TEST_F(ProgressAnswersTest, AFactWeakOnlyForSlownessSaysHowSlow) {
+    ask(0, 3, 6, 7, "42", {"42"}, 4200);
+    ask(0, 3, 6, 7, "42", {"42"}, 1200);
+    ask(0, 3, 7, 8, "56", {"54", "56"}, 900);
+    ask(0, 3, 8, 9, "72", {"72"}, 5000);
+    ask(0, 3, 8, 9, "72", {"70", "72"}, 800);
+
+    const ProgressReport figures = report();
+    ASSERT_EQ(figures.weakest.size(), 3u);
+    for (const FactFigure& fact : figures.weakest) {
+        EXPECT_EQ(fact.slowMs, fact.left == 6 ? 4200 : 0) << fact.left << " x " << fact.right;
+    }
+}
+
+} // namespace
+} // namespace tabulon::history
