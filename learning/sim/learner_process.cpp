@@ -111,13 +111,12 @@ void LearnerProcess::write(const std::string& line) {
 // question.
 void LearnerProcess::checkNothingUnasked(const std::string& before) {
     pollfd ready{m_fromLearner, POLLIN, 0};
-    if (m_pending.empty() && (::poll(&ready, 1, 0) <= 0 || (ready.revents & POLLIN) == 0)) {
-        return;
-    }
-    char buffer[kMaxLineBytes];
-    const ssize_t n = ::read(m_fromLearner, buffer, sizeof buffer);
-    if (n > 0) {
-        m_pending.append(buffer, static_cast<std::size_t>(n));
+    if (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0) {
+        char buffer[kMaxLineBytes];
+        const ssize_t n = ::read(m_fromLearner, buffer, sizeof buffer);
+        if (n > 0) {
+            m_pending.append(buffer, static_cast<std::size_t>(n));
+        }
     }
     if (m_pending.empty()) {
         return;

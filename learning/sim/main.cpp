@@ -1,7 +1,6 @@
 #include "learning/sim/learner_protocol.h"
 #include "learning/sim/simulation.h"
 
-#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,8 +13,6 @@ constexpr std::chrono::seconds kAnswerBound{10};
 
 int main(int argc, char** argv) {
     using namespace tabulon::learning;
-    // A learner that ends early is reported from the failed write, not by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
     SimOptions options;
     try {
         options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));

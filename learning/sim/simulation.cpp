@@ -4,8 +4,10 @@
 #include "learning/sim/learner_protocol.h"
 
 #include <atomic>
+#include <csignal>
 #include <exception>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace tabulon::learning {
@@ -38,6 +40,12 @@ private:
 void runJob(const SimOptions& options, const std::string& policy, std::int32_t job,
             std::chrono::milliseconds answerBound, std::vector<CourseOutcome>& outcomes,
             FirstError& error) {
+    // A learner that ends early is reported from the failed write, not by a signal; the
+    // signal a write raises goes to this thread and goes with it.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     try {
         CourseSettings course = options.course;
         course.policyName = policy;
