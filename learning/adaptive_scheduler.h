@@ -10,10 +10,12 @@
 namespace tabulon::learning {
 
 // Picks the next question of a set from a pool, so that the set's first-click success stays
-// near a target: each question is the fact whose predicted chance best makes up for the set's
-// results so far. Facts come back when their chance has fallen towards the target, which
-// spaces them across days as their memory grows; at most (1 - target) of a set are new facts
-// the learner is not expected to know; no fact repeats within a set while the pool has others.
+// near a target: each question is the fact whose chance of a right first click best makes up
+// for the set's results so far. That chance is the model's chance of a fluent answer plus, for
+// the rest, the share of this learner's answers that were right at the first click without
+// being fluent. Facts come back when their chance has fallen, which spaces them across days as
+// their memory grows; at most (1 - target) of a set are new facts; no fact repeats within a set
+// while the pool has others.
 class AdaptiveScheduler {
 public:
     static constexpr double kMinTarget = 0.6;
@@ -26,9 +28,11 @@ public:
     void beginSet();
     Fact next(const LearnerModel& model, std::int64_t time);
     // The first click on the question `next` gave last.
-    void answered(bool rightFirstTry);
+    void answered(const Showing& showing);
 
 private:
+    double rightWithoutFluency() const;
+
     std::vector<Fact> m_pool;
     double m_target;
     std::int32_t m_maxNewPerSet;
@@ -37,10 +41,9 @@ private:
     std::int32_t m_newInSet = 0;
     std::int32_t m_askedCount = 0;
     std::int32_t m_rightCount = 0;
-    // How much more often the learner is right at the first click than fluent, which the
-    // model predicts; followed across sets.
-    double m_slowRightShare = 0;
-    double m_lastChance = 0;
+    // First clicks that were not fluent, and how many of them were right nonetheless.
+    std::int32_t m_notFluent = 0;
+    std::int32_t m_notFluentRight = 0;
 };
 
 } // namespace tabulon::learning

@@ -1,21 +1,67 @@
 #include "learning/learner_model.h"
 
+#include <cmath>
+
 namespace tabulon::learning {
+
+namespace {
+
+// The weights with which the model says what FSRS-5 says: the retrievability alone.
+constexpr std::size_t kRetrievabilityWeight = 6;
+
+LogisticFit::Features fsrsAlone() {
+    LogisticFit::Features centre{};
+    centre[kRetrievabilityWeight] = 1;
+    return centre;
+}
+
+// Facts whose answer needs no work: times or divided by one, plus or minus one, a number
+// divided by itself.
+bool isIdentity(const Fact& fact) {
+    if (fact.operation == 4) {
+        return fact.second == 1 || fact.first == fact.second;
+    }
+    return fact.first == 1 || fact.second == 1;
+}
+
+} // namespace
+
+LearnerModel::LearnerModel() : m_fit(fsrsAlone()) {}
+
+LogisticFit::Features LearnerModel::featuresAt(const Fact& fact, std::int64_t time) const {
+    // The problem-size effect: harder as the operands grow; 198 is the largest sum of any level.
+    const double size = std::log(fact.first + fact.second) / std::log(198.0);
+    LogisticFit::Features x{1.0, isIdentity(fact) ? 1.0 : 0.0,
+                            fact.first == fact.second ? 1.0 : 0.0,
+                            fact.first == 10 || fact.second == 10 ? 1.0 : 0.0, size};
+    const auto known = m_facts.find(fact);
+    if (known != m_facts.end()) {
+        const FactMemory& m = known->second;
+        x[5] = 1;
+        x[kRetrievabilityWeight] = logit(retrievability(m.memory, time));
+        x[7] = std::log1p(m.fluent);
+        x[8] = std::log1p(m.missed);
+    }
+    return x;
+}
 
 void LearnerModel::observe(const Showing& showing) {
     const Grade grade = gradeOf(showing);
-    const auto known = m_memories.find(showing.fact);
-    if (known == m_memories.end()) {
-        m_prior.add(showing.fact, grade == Grade::Good);
-        m_memories.emplace(showing.fact, firstMemory(grade, showing.time));
-    } else {
-        known->second = nextMemory(known->second, grade, showing.time);
+    m_fit.add(featuresAt(showing.fact, showing.time), grade == Grade::Good);
+    const auto known = m_facts.find(showing.fact);
+    if (known == m_facts.end()) {
+        m_facts.emplace(showing.fact,
+                        FactMemory{firstMemory(grade, showing.time), grade == Grade::Good ? 1 : 0,
+                                   grade == Grade::Good ? 0 : 1});
+        return;
     }
+    FactMemory& m = known->second;
+    m.memory = nextMemory(m.memory, grade, showing.time);
+    (grade == Grade::Good ? m.fluent : m.missed) += 1;
 }
 
 double LearnerModel::chance(const Fact& fact, std::int64_t time) const {
-    const auto known = m_memories.find(fact);
-    return known == m_memories.end() ? m_prior.chance(fact) : retrievability(known->second, time);
+    return m_fit.chance(featuresAt(fact, time));
 }
 
 } // namespace tabulon::learning

@@ -95,7 +95,7 @@ public:
     }
     void answered(const Showing& showing) override {
         m_model.observe(showing);
-        m_scheduler.answered(showing.right);
+        m_scheduler.answered(showing);
     }
     std::optional<double> predictedChance(const Fact& fact, std::int64_t time) const override {
         return m_model.chance(fact, time);

@@ -37,8 +37,9 @@ SetRun playSet(AdaptiveScheduler& scheduler, LearnerModel& model, std::int64_t s
         const std::int64_t time = start + i * 10;
         const Fact fact = scheduler.next(model, time);
         const bool right = knows(fact, knownBelow);
-        model.observe({fact, time, right, right ? 1200 : 4000});
-        scheduler.answered(right);
+        const Showing showing{fact, time, right, right ? 1200 : 4000};
+        model.observe(showing);
+        scheduler.answered(showing);
         run.asked.push_back(fact);
         run.right += right ? 1 : 0;
     }
