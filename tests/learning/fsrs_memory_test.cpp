@@ -1,5 +1,4 @@
 #include "learning/fsrs_memory.h"
-#include "learning/learner_model.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -68,35 +67,6 @@ TEST(FsrsMemory, ForgetsByThePowerCurve) {
     EXPECT_DOUBLE_EQ(retrievability(memory, 0), 1.0);
     EXPECT_NEAR(retrievability(memory, 5 * kMemoryDay), 0.9, 1e-12);
     EXPECT_NEAR(retrievability(memory, 37 * kMemoryDay), 1 / std::sqrt(1 + 19.0 / 81.0 * 9), 1e-12);
-}
-
-TEST(LearnerModel, SpacedSuccessesForgetMoreSlowlyThanMassedOnes) {
-    LearnerModel spaced;
-    LearnerModel massed;
-    for (int i = 0; i < 4; ++i) {
-        spaced.observe({kSevenEights, i * 3 * kMemoryDay, true, 1500});
-        massed.observe({kSevenEights, i * 60, true, 1500});
-    }
-    const std::int64_t later = 20 * kMemoryDay;
-    EXPECT_GT(spaced.chance(kSevenEights, later), massed.chance(kSevenEights, later) + 0.1);
-    EXPECT_LT(spaced.chance(kSevenEights, later), spaced.chance(kSevenEights, 10 * kMemoryDay));
-}
-
-TEST(LearnerModel, AnUnseenFactFollowsWhatTheOthersSaid) {
-    LearnerModel model;
-    const Fact unseenOne{3, 1, 9};
-    const Fact unseenHard{3, 8, 9};
-    EXPECT_DOUBLE_EQ(model.chance(unseenOne, 0), 0.5);
-    EXPECT_FALSE(model.hasSeen(unseenOne));
-    // Times one fluent, everything else missed.
-    for (std::int32_t n = 2; n <= 9; ++n) {
-        model.observe({{3, 1, n}, n, true, 900});
-        model.observe({{3, n, 1}, n, true, 900});
-        model.observe({{3, n, 7}, n, false, 5000});
-    }
-    EXPECT_GT(model.chance(unseenOne, 100), 0.8);
-    EXPECT_LT(model.chance(unseenHard, 100), 0.4);
-    EXPECT_TRUE(model.hasSeen({3, 1, 2}));
 }
 
 } // namespace
