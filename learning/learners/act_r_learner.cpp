@@ -34,8 +34,7 @@ class ActRMemory final : public Memory {
 public:
     void begin(std::mt19937_64& random) override {
         m_facts.clear();
-        m_ability = std::normal_distribution<double>(0, 1)(random);
-        m_seed = random();
+        m_traits.begin(random);
     }
 
     double recallChance(const FactKey& fact, double time) const override {
@@ -78,10 +77,9 @@ private:
         if (strength <= 0) {
             return -INFINITY;
         }
-        return std::log(strength) - 0.5 * factDifficulty(fact) + 0.3 * m_ability;
+        return std::log(strength) - 0.5 * factDifficulty(fact) + 0.3 * m_traits.ability;
     }
 
-    // Whether a fact was known before practice depends on the learner and the fact alone.
     std::vector<Trace>& tracesOf(const FactKey& fact) const {
         const Key key{fact.sign, fact.first, fact.second};
         const auto found = m_facts.find(key);
@@ -89,8 +87,7 @@ private:
             return found->second;
         }
         std::vector<Trace>& traces = m_facts[key];
-        const double known = 1 / (1 + std::exp(2 * factDifficulty(fact) - m_ability + 1));
-        if (uniformOf(m_seed, fact) < known) {
+        if (m_traits.knewBefore(fact)) {
             for (int i = 0; i < kEarlierShowings; ++i) {
                 traces.push_back({-kDay * 365 * (i + 1) / kEarlierShowings, kDecayIntercept});
             }
@@ -99,8 +96,7 @@ private:
     }
 
     mutable std::map<Key, std::vector<Trace>> m_facts;
-    double m_ability = 0;
-    std::uint64_t m_seed = 0;
+    LearnerTraits m_traits;
 };
 
 } // namespace

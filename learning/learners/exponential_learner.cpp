@@ -28,8 +28,7 @@ class ExponentialMemory final : public Memory {
 public:
     void begin(std::mt19937_64& random) override {
         m_facts.clear();
-        m_ability = std::normal_distribution<double>(0, 1)(random);
-        m_seed = random();
+        m_traits.begin(random);
     }
 
     double recallChance(const FactKey& fact, double time) const override {
@@ -48,7 +47,7 @@ public:
 
     void encounter(const FactKey& fact, double time, bool recalled) override {
         Trace trace = traceOf(fact);
-        const double ease = std::exp(-0.5 * factDifficulty(fact) + 0.3 * m_ability);
+        const double ease = std::exp(-0.5 * factDifficulty(fact) + 0.3 * m_traits.ability);
         if (trace.halfLifeDays <= 0) {
             trace.halfLifeDays = kFirstHalfLifeDays * ease;
         } else if (recalled) {
@@ -69,16 +68,13 @@ private:
     using Key = std::tuple<char, std::int32_t, std::int32_t>;
     static Key keyOf(const FactKey& fact) { return {fact.sign, fact.first, fact.second}; }
 
-    // Whether a fact was known before practice depends on the learner and the fact alone, not
-    // on the order in which a policy asks them.
     Trace traceOf(const FactKey& fact) const {
         const auto found = m_facts.find(keyOf(fact));
         if (found != m_facts.end()) {
             return found->second;
         }
-        const double known = 1 / (1 + std::exp(2 * factDifficulty(fact) - m_ability + 1));
         Trace trace;
-        if (uniformOf(m_seed, fact) < known) {
+        if (m_traits.knewBefore(fact)) {
             trace = {kKnownHalfLifeDays, 0};
         }
         m_facts[keyOf(fact)] = trace;
@@ -86,8 +82,7 @@ private:
     }
 
     mutable std::map<Key, Trace> m_facts;
-    double m_ability = 0;
-    std::uint64_t m_seed = 0;
+    LearnerTraits m_traits;
 };
 
 } // namespace

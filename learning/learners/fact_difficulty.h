@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 namespace tabulon::learners {
 
@@ -30,5 +31,22 @@ inline double uniformOf(std::uint64_t seed, const FactKey& fact) {
     z ^= z >> 31;
     return static_cast<double>(z >> 11) / 9007199254740992.0;
 }
+
+// A simulated learner's own: its ability (about 0, deviation 1), which makes every fact easier
+// or harder, and which facts it knew before practice, fixed by its seed and the fact alone, not
+// by the order in which a policy asks them.
+struct LearnerTraits {
+    double ability = 0;
+    std::uint64_t seed = 0;
+
+    void begin(std::mt19937_64& random) {
+        ability = std::normal_distribution<double>(0, 1)(random);
+        seed = random();
+    }
+    bool knewBefore(const FactKey& fact) const {
+        const double known = 1 / (1 + std::exp(2 * factDifficulty(fact) - ability + 1));
+        return uniformOf(seed, fact) < known;
+    }
+};
 
 } // namespace tabulon::learners
