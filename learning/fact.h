@@ -1,14 +1,15 @@
 #pragma once
 
+#include "arithmetic/operation.h"
+
 #include <compare>
 #include <cstdint>
 
 namespace tabulon::learning {
 
-// One arithmetic fact: the operation (1 addition, 2 subtraction, 3 multiplication, 4 division)
-// and its operands as shown, left and right of the sign.
+// One arithmetic fact: the operation and its operands as shown, left and right of the sign.
 struct Fact {
-    std::int16_t operation = 0;
+    Operation operation = Operation::Addition;
     std::int32_t first = 0;
     std::int32_t second = 0;
 

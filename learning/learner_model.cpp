@@ -18,7 +18,7 @@ LogisticFit::Features fsrsAlone() {
 // Facts whose answer needs no work: times or divided by one, plus or minus one, a number
 // divided by itself.
 bool isIdentity(const Fact& fact) {
-    if (fact.operation == 4) {
+    if (fact.operation == Operation::Division) {
         return fact.second == 1 || fact.first == fact.second;
     }
     return fact.first == 1 || fact.second == 1;

@@ -4,13 +4,12 @@
 
 namespace tabulon {
 
-std::vector<std::pair<std::int32_t, std::int32_t>> levelPool(std::int16_t islemno,
-                                                             std::int16_t levelno) {
+std::vector<std::pair<std::int32_t, std::int32_t>> levelPool(Operation operation, Level level) {
     std::vector<std::pair<std::int32_t, std::int32_t>> pool;
     // The widest operand range of any level; isAskablePair keeps each level to its own.
     for (std::int32_t first = 1; first <= 99; ++first) {
         for (std::int32_t second = 1; second <= 99; ++second) {
-            if (isAskablePair(islemno, levelno, first, second)) {
+            if (isAskablePair(operation, level, first, second)) {
                 pool.emplace_back(first, second);
             }
         }

@@ -19,34 +19,37 @@ constexpr std::int64_t kReadResultMs = 1000;
 // The course's random draws and the test's order come from the learner's seed, but apart.
 constexpr std::uint64_t kTestOrderStream = 0x9e3779b97f4a7c15ULL;
 
-const char* signOf(std::int16_t operation) {
+// The protocol's signs are plain ASCII, so that a learner in any language reads them.
+const char* signOf(Operation operation) {
     switch (operation) {
-    case 1:
+    case Operation::Addition:
         return "+";
-    case 2:
+    case Operation::Subtraction:
         return "-";
-    case 3:
+    case Operation::Multiplication:
         return "x";
-    default:
-        return "/";
+    case Operation::Division:
+        break;
     }
+    return "/";
 }
 
-std::string factText(std::int16_t operation, std::int32_t first, std::int32_t second) {
+std::string factText(Operation operation, std::int32_t first, std::int32_t second) {
     return std::to_string(first) + " " + signOf(operation) + " " + std::to_string(second);
 }
 
-std::int64_t rightValue(std::int16_t operation, std::int32_t first, std::int32_t second) {
+std::int64_t rightValue(Operation operation, std::int32_t first, std::int32_t second) {
     switch (operation) {
-    case 1:
+    case Operation::Addition:
         return first + second;
-    case 2:
+    case Operation::Subtraction:
         return first - second;
-    case 3:
+    case Operation::Multiplication:
         return std::int64_t{first} * second;
-    default:
-        return first / second;
+    case Operation::Division:
+        break;
     }
+    return first / second;
 }
 
 class Course {

@@ -23,8 +23,8 @@ public:
 };
 
 struct PolicyCourse {
-    std::int16_t operation = 3;
-    std::int16_t level = 1;
+    Operation operation = Operation::Multiplication;
+    Level level = Level::Easy;
     double target = 0.8;
     std::int32_t setSize = 10;
 };

@@ -101,10 +101,11 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
             options.course.testAfterDays =
                 static_cast<std::int32_t>(wholeNumber(option, value, 0, 3650));
         } else if (option == "--operation") {
-            options.course.policy.operation =
-                indexIn(option, value, {"addition", "subtraction", "multiplication", "division"});
+            options.course.policy.operation = chosenOperation(
+                indexIn(option, value, {"addition", "subtraction", "multiplication", "division"}));
         } else if (option == "--level") {
-            options.course.policy.level = indexIn(option, value, {"easy", "medium", "hard"});
+            options.course.policy.level =
+                chosenLevel(indexIn(option, value, {"easy", "medium", "hard"}));
         } else if (option == "--target") {
             options.course.policy.target = targetOf(value);
         } else if (option == "--seed") {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t kScheduleDay = 86400;
 
-std::vector<Fact> poolOf(std::int16_t operation, std::int16_t level) {
+std::vector<Fact> poolOf(Operation operation, Level level) {
     std::vector<Fact> pool;
     for (const auto& [first, second] : levelPool(operation, level)) {
         pool.push_back({operation, first, second});
@@ -47,7 +47,7 @@ SetRun playSet(AdaptiveScheduler& scheduler, LearnerModel& model, std::int64_t s
 }
 
 TEST(AdaptiveScheduler, KeepsToThePoolAndNeverRepeatsWithinASet) {
-    const std::vector<Fact> pool = poolOf(4, 1);
+    const std::vector<Fact> pool = poolOf(Operation::Division, Level::Easy);
     const std::set<Fact> inPool(pool.begin(), pool.end());
     AdaptiveScheduler scheduler(pool, 0.8, 10);
     LearnerModel model;
@@ -62,7 +62,8 @@ TEST(AdaptiveScheduler, KeepsToThePoolAndNeverRepeatsWithinASet) {
 }
 
 TEST(AdaptiveScheduler, RepeatsOnlyOnceThePoolIsUsedUp) {
-    const std::vector<Fact> pool = {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}};
+    const std::vector<Fact> pool = {
+        {Operation::Addition, 1, 1}, {Operation::Addition, 2, 1}, {Operation::Addition, 3, 1}};
     AdaptiveScheduler scheduler(pool, 0.8, 10);
     LearnerModel model;
     const SetRun run = playSet(scheduler, model, 0, 7, 100);
@@ -77,7 +78,7 @@ TEST(AdaptiveScheduler, RepeatsOnlyOnceThePoolIsUsedUp) {
 // so that the sets end near the target, whatever the target.
 TEST(AdaptiveScheduler, HoldsTheSetsNearTheTarget) {
     for (const double target : {0.6, 0.7, 0.8, 0.9}) {
-        AdaptiveScheduler scheduler(poolOf(3, 1), target, 10);
+        AdaptiveScheduler scheduler(poolOf(Operation::Multiplication, Level::Easy), target, 10);
         LearnerModel model;
         std::int32_t right = 0;
         std::int32_t asked = 0;
@@ -93,7 +94,7 @@ TEST(AdaptiveScheduler, HoldsTheSetsNearTheTarget) {
 }
 
 TEST(AdaptiveScheduler, LetsInFewNewFactsAmongKnownOnes) {
-    AdaptiveScheduler scheduler(poolOf(3, 1), 0.8, 10);
+    AdaptiveScheduler scheduler(poolOf(Operation::Multiplication, Level::Easy), 0.8, 10);
     LearnerModel model;
     std::set<Fact> seen;
     for (int set = 0; set < 10; ++set) {
@@ -110,9 +111,12 @@ TEST(AdaptiveScheduler, LetsInFewNewFactsAmongKnownOnes) {
 
 TEST(AdaptiveScheduler, RefusesWhatCannotBeScheduled) {
     EXPECT_THROW(AdaptiveScheduler({}, 0.8, 10), std::invalid_argument);
-    EXPECT_THROW(AdaptiveScheduler(poolOf(1, 1), 0.8, 0), std::invalid_argument);
-    EXPECT_THROW(AdaptiveScheduler(poolOf(1, 1), 0.59, 10), std::invalid_argument);
-    EXPECT_THROW(AdaptiveScheduler(poolOf(1, 1), 0.91, 10), std::invalid_argument);
+    EXPECT_THROW(AdaptiveScheduler(poolOf(Operation::Addition, Level::Easy), 0.8, 0),
+                 std::invalid_argument);
+    EXPECT_THROW(AdaptiveScheduler(poolOf(Operation::Addition, Level::Easy), 0.59, 10),
+                 std::invalid_argument);
+    EXPECT_THROW(AdaptiveScheduler(poolOf(Operation::Addition, Level::Easy), 0.91, 10),
+                 std::invalid_argument);
 }
 
 } // namespace

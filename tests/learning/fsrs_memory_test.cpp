@@ -7,7 +7,7 @@ namespace tabulon::learning {
 namespace {
 
 constexpr std::int64_t kMemoryDay = 86400;
-constexpr Fact kSevenEights{3, 7, 8};
+constexpr Fact kSevenEights{Operation::Multiplication, 7, 8};
 
 TEST(FsrsMemory, GradesTheFirstClick) {
     struct Row {

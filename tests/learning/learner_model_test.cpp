@@ -10,7 +10,7 @@ namespace tabulon::learning {
 namespace {
 
 constexpr std::int64_t kModelDay = 86400;
-constexpr Fact kSevenTimesEight{3, 7, 8};
+constexpr Fact kSevenTimesEight{Operation::Multiplication, 7, 8};
 
 LearnerModel modelAfter(const std::vector<Showing>& showings) {
     LearnerModel model;
@@ -57,26 +57,27 @@ TEST(LearnerModel, UpdatesEachShowingByItsOutcomeAndItsTime) {
     };
     for (const Row& row : rows) {
         const double likelier = modelAfter(row.likelier).chance(kSevenTimesEight, row.likelierAt);
-        const double lessLikely = modelAfter(row.lessLikely).chance(kSevenTimesEight, row.lessLikelyAt);
+        const double lessLikely =
+            modelAfter(row.lessLikely).chance(kSevenTimesEight, row.lessLikelyAt);
         EXPECT_GT(likelier, lessLikely + 0.05) << row.name;
     }
 }
 
 TEST(LearnerModel, AnUnseenFactFollowsWhatTheOthersSaid) {
     LearnerModel model;
-    const Fact unseenOne{3, 1, 9};
-    const Fact unseenHard{3, 8, 9};
+    const Fact unseenOne{Operation::Multiplication, 1, 9};
+    const Fact unseenHard{Operation::Multiplication, 8, 9};
     EXPECT_DOUBLE_EQ(model.chance(unseenOne, 0), 0.5);
     EXPECT_FALSE(model.hasSeen(unseenOne));
     // Times one fluent, everything else missed.
     for (std::int32_t n = 2; n <= 9; ++n) {
-        model.observe({{3, 1, n}, n, true, 900});
-        model.observe({{3, n, 1}, n, true, 900});
-        model.observe({{3, n, 7}, n, false, 5000});
+        model.observe({{Operation::Multiplication, 1, n}, n, true, 900});
+        model.observe({{Operation::Multiplication, n, 1}, n, true, 900});
+        model.observe({{Operation::Multiplication, n, 7}, n, false, 5000});
     }
     EXPECT_GT(model.chance(unseenOne, 100), 0.8);
     EXPECT_LT(model.chance(unseenHard, 100), 0.4);
-    EXPECT_TRUE(model.hasSeen({3, 1, 2}));
+    EXPECT_TRUE(model.hasSeen({Operation::Multiplication, 1, 2}));
 }
 
 // A learner whose answers FSRS-5 gets wrong: it forgets a fact within hours. The fitted model
@@ -88,7 +89,7 @@ TEST(LearnerModel, LearnsHowFastThisLearnerForgets) {
     std::int32_t counted = 0;
     for (std::int32_t day = 0; day < 20; ++day) {
         for (std::int32_t n = 2; n <= 9; ++n) {
-            const Fact fact{3, n, 7};
+            const Fact fact{Operation::Multiplication, n, 7};
             const std::int64_t time = day * kModelDay + n * 60;
             const bool fluent = day % 2 == 0 && n % 2 == 0;
             if (day >= 10 && model.hasSeen(fact)) {
