@@ -1,8 +1,7 @@
 #include "learning/sim/practice_policy.h"
 
 #include "history/history_store.h"
-#include "learning/adaptive_scheduler.h"
-#include "practice/level_pool.h"
+#include "learning/adaptive_chooser.h"
 #include "practice/weak_facts_draw.h"
 
 #include <algorithm>
@@ -73,39 +72,27 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, Book> m_books;
 };
 
-std::vector<Fact> poolOf(const PolicyCourse& course) {
-    std::vector<Fact> pool;
-    for (const auto& [first, second] : levelPool(course.operation, course.level)) {
-        pool.push_back({course.operation, first, second});
-    }
-    return pool;
-}
-
 // The learner model and the scheduler; the answer choices follow the program's rules.
 class AdaptivePolicy final : public PracticePolicy {
 public:
     AdaptivePolicy(const PolicyCourse& course, RandomSource& random)
         : m_course(course), m_random(random),
-          m_scheduler(poolOf(course), course.target, course.setSize) {}
-    void beginSet() override { m_scheduler.beginSet(); }
+          m_practice(factsOf(course.operation, course.level), course.target, course.setSize) {}
+    void beginSet() override { m_practice.beginSet(); }
     QuestionRecord next(std::int64_t time) override {
-        const Fact fact = m_scheduler.next(m_model, time);
+        const Fact fact = m_practice.next(time);
         return questionForPair(m_course.operation, m_course.level, fact.first, fact.second,
                                m_random);
     }
-    void answered(const Showing& showing) override {
-        m_model.observe(showing);
-        m_scheduler.answered(showing);
-    }
+    void answered(const Showing& showing) override { m_practice.answered(showing); }
     std::optional<double> predictedChance(const Fact& fact, std::int64_t time) const override {
-        return m_model.chance(fact, time);
+        return m_practice.chance(fact, time);
     }
 
 private:
     PolicyCourse m_course;
     RandomSource& m_random;
-    LearnerModel m_model;
-    AdaptiveScheduler m_scheduler;
+    AdaptivePractice m_practice;
 };
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
     settle();
     EXPECT_TRUE(messages.errors.empty());
 
-    const ProgressReport report = loadProgressReport(path, {41, 7, true});
+    const ProgressReport report = loadProgressReport(path, {41, 7, QuestionChoice::WeakFacts});
 
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 4u);
@@ -159,7 +159,7 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
     };
     EXPECT_EQ(mistake(0), std::make_tuple(Operation::Multiplication, 7, 8, "54", "56"));
     EXPECT_EQ(mistake(1), std::make_tuple(Operation::Division, 6, 3, "3", "2"));
-    EXPECT_TRUE(report.weakFactsMoreOften);
+    EXPECT_EQ(report.questionChoice, QuestionChoice::WeakFacts);
     EXPECT_EQ(answerRows(), 8);
 }
 
@@ -232,7 +232,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(folder.read("history.sqlite"), garbage);
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
 
-    const ProgressReport report = loadProgressReport(path, {3, 4, false});
+    const ProgressReport report = loadProgressReport(path, {3, 4, QuestionChoice::Levels});
     EXPECT_EQ(report.error,
               "The practice history \"" + path + "\" could not be read: file is not a database");
     EXPECT_TRUE(report.days.empty());
@@ -255,7 +255,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
         ASSERT_EQ(messages.errors.size(), 1u) << odd;
         EXPECT_EQ(messages.errors[0],
                   "The practice history \"" + odd + "\" could not be saved: not a regular file.");
-        EXPECT_EQ(loadProgressReport(odd, {0, 0, false}).error,
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, QuestionChoice::Levels}).error,
                   "The practice history \"" + odd + "\" could not be read: not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
