@@ -38,20 +38,6 @@ std::string factText(Operation operation, std::int32_t first, std::int32_t secon
     return std::to_string(first) + " " + signOf(operation) + " " + std::to_string(second);
 }
 
-std::int64_t rightValue(Operation operation, std::int32_t first, std::int32_t second) {
-    switch (operation) {
-    case Operation::Addition:
-        return first + second;
-    case Operation::Subtraction:
-        return first - second;
-    case Operation::Multiplication:
-        return std::int64_t{first} * second;
-    case Operation::Division:
-        break;
-    }
-    return first / second;
-}
-
 class Course {
 public:
     Course(LearnerProcess& learner, const CourseSettings& settings, std::uint64_t seed)
@@ -157,7 +143,7 @@ private:
             }
             nowMs += typed->ms;
             const bool mastered =
-                typed->value == rightValue(m_settings.policy.operation, first, second) &&
+                typed->value == rightAnswerOf(m_settings.policy.operation, first, second) &&
                 typed->ms <= kFluentWithinMs;
             m_outcome.mastered += mastered ? 1 : 0;
             if (chances[i]) {
