@@ -12,7 +12,7 @@ namespace tabulon::learning {
 // since the last fit, so that a course of n answers costs about n log n.
 class LogisticFit {
 public:
-    static constexpr std::size_t kFeatureCount = 9;
+    static constexpr std::size_t kFeatureCount = 12;
     using Features = std::array<double, kFeatureCount>;
 
     explicit LogisticFit(const Features& centre);
