@@ -119,10 +119,9 @@ ProgressServices AppSession::progressServices() {
     // file is read by the job alone.
     return {[path = m_history->path(), basis = m_practice->progressBasis(),
              now = m_wallClock.now().unixMs / 1000] {
+                // Always, so that choosing adaptive practice shows them at once.
                 history::ProgressReport report = history::loadProgressReport(path, basis);
-                if (report.questionChoice == QuestionChoice::Adaptive) {
-                    learning::addOutlooks(report, now);
-                }
+                learning::addOutlooks(report, now);
                 return report;
             },
             [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },

@@ -152,11 +152,9 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
             readFacts(db, report);
             report.missedMost = readMissedMost(db, kWeakestShown);
             report.lastSetMistakes = readLastSetMistakes(db);
-            if (report.questionChoice == QuestionChoice::Adaptive) {
-                report.multiplicationClicks =
-                    readFirstClicks(db, Operation::Multiplication, Level::Easy);
-                report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
-            }
+            report.multiplicationClicks =
+                readFirstClicks(db, Operation::Multiplication, Level::Easy);
+            report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
         }
         db.exec("COMMIT");
     } catch (const std::exception& e) {

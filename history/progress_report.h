@@ -38,7 +38,7 @@ struct FirstClick {
     std::int32_t elapsedMs = 0; // since the question was shown
 };
 
-// With adaptive practice: what the learner model says of a fact of the grid.
+// What the learner model says of a fact of the grid, shown with adaptive practice.
 struct FactOutlook {
     Operation operation = Operation::Multiplication;
     std::int32_t left = 0, right = 0;
@@ -67,7 +67,7 @@ struct ProgressReport {
         grid; // x and / Easy: the 9 x 9 table's facts (81, row-major 1..9 x 1..9)
     std::vector<Mistake> lastSetMistakes;
     QuestionChoice questionChoice = QuestionChoice::Levels; // the option's state
-    // With adaptive practice: the first clicks on the grid's facts, x then /, oldest first.
+    // The first clicks on the grid's facts, x then /, oldest first, for adaptive practice.
     std::vector<FirstClick> multiplicationClicks;
     std::vector<FirstClick> divisionClicks;
     std::vector<FactOutlook> outlooks; // from those clicks, at the moment below

@@ -381,6 +381,7 @@ void TProgressForm::createControls() {
             m_report.questionChoice = static_cast<QuestionChoice>(id);
         });
         showChoice();
+        showGrid();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -549,14 +550,15 @@ void TProgressForm::showGrid() {
             cells[std::size_t((fact.left - 1) * kGridSize + fact.right - 1)] = &fact;
         }
     }
+    const bool adaptive = m_report.questionChoice == QuestionChoice::Adaptive;
     std::array<const history::FactOutlook*, kGridSize * kGridSize> outlooks{};
     for (const auto& outlook : m_report.outlooks) {
-        if (outlook.operation == operation && outlook.left >= 1 && outlook.left <= kGridSize &&
-            outlook.right >= 1 && outlook.right <= kGridSize) {
+        if (adaptive && outlook.operation == operation && outlook.left >= 1 &&
+            outlook.left <= kGridSize && outlook.right >= 1 && outlook.right <= kGridSize) {
             outlooks[std::size_t((outlook.left - 1) * kGridSize + outlook.right - 1)] = &outlook;
         }
     }
-    m_outlookNote->setVisible(!m_report.outlooks.empty());
+    m_outlookNote->setVisible(adaptive && !m_report.outlooks.empty());
     m_outlookNote->setText(text(outlookSummary(m_report, operation)));
     for (int row = 0; row < kGridSize; ++row) {
         for (int column = 0; column < kGridSize; ++column) {

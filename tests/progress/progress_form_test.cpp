@@ -252,7 +252,17 @@ TEST_F(ProgressFormTest, WithAdaptivePracticeTheGridShowsEachFactsChanceAndWhenI
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), QStringLiteral("Each cell: the chance now of a right answer within "
                                            "3 s, in per cent. Due now: 7 x 8 and 6 x 9."));
-    EXPECT_TRUE(control<QLabel>(*loaded(), "OutlookNote")->isHidden());
+
+    // Chosen while the window is open, the outlooks show at once; until then the grid is as
+    // it always was.
+    report.questionChoice = QuestionChoice::Levels;
+    auto before = loaded(report);
+    auto* plainGrid = control<QTableWidget>(*before, "FactGrid");
+    EXPECT_NE(plainGrid->item(6, 7)->text(), QStringLiteral("42"));
+    EXPECT_TRUE(control<QLabel>(*before, "OutlookNote")->isHidden());
+    control<QRadioButton>(*before, "AdaptiveChoice")->click();
+    EXPECT_EQ(plainGrid->item(6, 7)->text(), QStringLiteral("42"));
+    EXPECT_FALSE(control<QLabel>(*before, "OutlookNote")->isHidden());
 }
 
 TEST_F(ProgressFormTest, ASetterThatFailsIsReported) {
