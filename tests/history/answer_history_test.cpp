@@ -186,8 +186,29 @@ TEST_F(AnswerHistoryTest, WeakFactsAreTheMissedOrSlowOfTheirOperationAndLevelWit
     EXPECT_EQ(weak, (std::vector<std::tuple<int, int, int>>{{6, 7, 2}, {7, 8, 1}}));
 }
 
+// The learner model reads the first click of each showing, oldest first, with when it came,
+// whether it was right and how long it took.
+TEST_F(AnswerHistoryTest, FirstClicksAreThoseOfTheirOperationAndLevelInTheOrderOfTheirTimes) {
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56", 2100));
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 2600, false));
+    recordOn(20261214, click(Operation::Multiplication, Level::Medium, 12, 3, "36", "36", 900));
+    recordOn(20261214, click(Operation::Addition, Level::Easy, 7, 8, "15", "15", 900));
+    recordOn(20261215, click(Operation::Multiplication, Level::Easy, 6, 9, "54", "54", 1300));
+    settle();
+
+    std::vector<std::tuple<int, int, std::int64_t, bool, int>> clicks;
+    for (const FirstClick& c : history->firstClicks(Operation::Multiplication, Level::Easy)) {
+        clicks.emplace_back(c.left, c.right, c.unixMs, c.correct, c.elapsedMs);
+    }
+    EXPECT_EQ(clicks,
+              (std::vector<std::tuple<int, int, std::int64_t, bool, int>>{
+                  {7, 8, 1'765'000'000'001, false, 2100}, {6, 9, 1'765'000'000'005, true, 1300}}));
+}
+
 TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
+    EXPECT_TRUE(history->firstClicks(Operation::Multiplication, Level::Easy).empty());
     const ProgressReport report = loadProgressReport(path, {});
     EXPECT_EQ(report.error, "");
     EXPECT_TRUE(report.days.empty());
