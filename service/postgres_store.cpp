@@ -4,6 +4,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstddef>
+#include <iterator>
 #include <libpq-fe.h>
 #include <limits>
 #include <memory>
@@ -23,13 +24,10 @@ constexpr std::size_t kConnections = 4;
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
-// Copies made at the same moment race to create the same tables; PostgreSQL's "IF NOT EXISTS"
-// does not hold against that, so they take turns under one lock. Every statement is one that a
-// second copy finds already done.
-constexpr const char* kPostgresSchema = R"sql(
-BEGIN;
-SET LOCAL client_min_messages = warning;
-SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));
+// Step n takes a database from schema version n to n + 1. The first is the schema that builds
+// before versioning made, written so that it passes over their tables unchanged.
+constexpr const char* kSchemaSteps[] = {
+    R"sql(
 CREATE TABLE IF NOT EXISTS feedback (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     received_at bigint NOT NULL,
@@ -53,8 +51,18 @@ CREATE TABLE IF NOT EXISTS release (
     important text NOT NULL,
     published_on text NOT NULL
 );
-COMMIT;
-)sql";
+)sql",
+    // Update checks older than the retention period are kept only as counts per day.
+    R"sql(
+CREATE INDEX update_check_by_time ON update_check (checked_at);
+CREATE TABLE update_check_day (
+    day bigint NOT NULL,
+    version text NOT NULL,
+    checks bigint NOT NULL,
+    PRIMARY KEY (day, version)
+);
+)sql",
+};
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -287,6 +295,34 @@ void insertRows(PGconn* connection, std::string_view table, std::string_view col
     }
 }
 
+// Brings the database to this build's schema, the missing steps in order and in one
+// transaction. Copies started at the same moment would race to take the same steps, so they take
+// turns under one lock and each later one finds the work done.
+void migrate(PGconn* connection) {
+    Transaction transaction(connection);
+    runScript(connection, "SET LOCAL client_min_messages = warning;"
+                          "SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));"
+                          "CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    const Result current = run(connection, "SELECT coalesce(max(version), 0) FROM schema_version",
+                               {}, PGRES_TUPLES_OK);
+    const std::int64_t version = toInteger(PQgetvalue(current.get(), 0, 0));
+    constexpr auto latest = static_cast<std::int64_t>(std::size(kSchemaSteps));
+    if (version > latest) {
+        throw StoreError("the database has schema version " + std::to_string(version) +
+                         ", newer than this build's " + std::to_string(latest));
+    }
+    if (version == latest) {
+        return;
+    }
+    for (auto step = version; step < latest; ++step) {
+        runScript(connection, kSchemaSteps[step]);
+    }
+    run(connection, "DELETE FROM schema_version", {}, PGRES_COMMAND_OK);
+    run(connection, "INSERT INTO schema_version (version) VALUES ($1)", {std::to_string(latest)},
+        PGRES_COMMAND_OK);
+    transaction.commit();
+}
+
 class PostgresStore final : public Store {
 public:
     explicit PostgresStore(std::string_view connection) : m_pool(std::string(connection)) {
@@ -297,7 +333,7 @@ public:
             throw StoreError("the PostgreSQL database holds " + name +
                              ", and the service stores UTF-8: create it with ENCODING 'UTF8'");
         }
-        runScript(lease.get(), kPostgresSchema);
+        migrate(lease.get());
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {

@@ -2,6 +2,7 @@
 
 #include "sqlite/sqlite_connection.h"
 #include "sqlite/transaction.h"
+#include "sqlite_schema.h"
 
 #include <chrono>
 #include <mutex>
@@ -11,32 +12,6 @@
 namespace tabulon::service {
 
 namespace {
-
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS feedback (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    received_at INTEGER NOT NULL,
-    machine TEXT NOT NULL,
-    app_name TEXT NOT NULL,
-    version TEXT NOT NULL,
-    message TEXT NOT NULL,
-    email TEXT NOT NULL
-);
-CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
-CREATE TABLE IF NOT EXISTS update_check (
-    id INTEGER PRIMARY KEY,
-    checked_at INTEGER NOT NULL,
-    version TEXT NOT NULL,
-    machine TEXT NOT NULL
-);
-CREATE TABLE IF NOT EXISTS release (
-    id INTEGER PRIMARY KEY CHECK (id = 1),
-    version TEXT NOT NULL,
-    url TEXT NOT NULL,
-    important TEXT NOT NULL,
-    published_on TEXT NOT NULL
-);
-)sql";
 
 // A busy writer of another process (the admin command) holds the database this long at most.
 constexpr std::chrono::milliseconds kBusyTimeout(10000);
@@ -62,7 +37,7 @@ class SqliteStore final : public Store {
 public:
     explicit SqliteStore(std::filesystem::path file)
         : m_file(std::move(file)), m_writer(connect(m_file)) {
-        m_writer.exec(kSchema);
+        migrateSqliteSchema(m_writer);
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
