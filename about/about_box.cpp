@@ -5,6 +5,7 @@
 #include "platform/error_report.h"
 #include "ui/picture.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QFrame>
@@ -57,7 +58,7 @@ void TAboutBox::setUpControls() {
     setFont(designFont(11));
     // The animation paints every pixel of the background itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, Qt::white);

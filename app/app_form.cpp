@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "feedback/feedback_form.h"
+#include "main_caption_needs.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
 #include "platform/error_report.h"
@@ -14,6 +15,7 @@
 #include "ui/announcer.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update_check_part.h"
@@ -294,8 +296,12 @@ void TAppForm::FormCreate() {
     m_practice = &m_session.practice(*this);
     addUpdateCheck();
 
+    // Every caption stays whole down to this size; the starting size and the screen, where
+    // they are smaller, win.
+    const LayoutSize smallest = smallestFittingClient(mainCaptionNeeds(*this));
+    setMinimumSize(smallest.width, smallest.height);
     // The starting size is the outer size, frame included.
-    centreOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
+    fitOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
     m_practice->start();
 }
 
@@ -436,6 +442,10 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
     target->setVisible(visible);
     if (!visible) {
         setFontEmphasis(target, false);
+    } else if (control == PracticeControl::Answer1) {
+        // A new question: the focus must not stay on "<<< &Menu", where the Space a learner
+        // presses to go on would drop the set.
+        target->setFocus(Qt::OtherFocusReason);
     } else if (const QWidget* focused = focusWidget();
                focused == nullptr || !focused->isVisible()) {
         // The keyboard follows the screen: a hidden button must not keep the focus, or Space

@@ -6,8 +6,6 @@ namespace {
 
 // Both rows keep this distance from the window's left and top edges, in plain pixels.
 constexpr std::int32_t kMargin = 16;
-// Shadow labels sit this far right of and below the label they shadow.
-constexpr std::int32_t kShadowOffset = 2;
 
 LayoutRect shadowOf(const LayoutRect& label) {
     return LayoutRect{label.left + kShadowOffset, label.top + kShadowOffset, 0, 0};

@@ -5,6 +5,9 @@
 
 namespace tabulon {
 
+// Shadow labels sit this far right of and below the label they shadow.
+inline constexpr std::int32_t kShadowOffset = 2;
+
 struct LayoutRect {
     std::int32_t left = 0;
     std::int32_t top = 0;

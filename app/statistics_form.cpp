@@ -2,6 +2,7 @@
 
 #include "ui/announcer.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -16,7 +17,7 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
     // A fixed frame with a title but no title-bar buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     // The design font has a pixel height, which a form file can't give.
     setFont(designFont(16));
 

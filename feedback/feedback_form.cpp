@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "ui/picture.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ namespace tabulon {
 namespace {
 
 constexpr int kMemoMaxLength = 10000;
+// Room between the memo's frame and its text, which would otherwise nearly touch.
+constexpr int kMemoTextMargin = 8;
 constexpr int kPictureSize = 32;
 
 PointerButton pointerButton(Qt::MouseButton button) {
@@ -51,7 +54,7 @@ void TFeedbackForm::setUpControls() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     // The design font has pixel heights, which a form file can't give.
     setFont(designFont(11));
     const struct {
@@ -74,6 +77,7 @@ void TFeedbackForm::setUpControls() {
          std::initializer_list<QObject*>{Panel4, Image1, Panel5, Image2, Memo1, BitBtn1}) {
         watched->installEventFilter(this);
     }
+    Memo1->document()->setDocumentMargin(kMemoTextMargin);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { limitMemoLength(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { m_model->send(); }); });
     Memo1->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include "swatch_panel.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ void TForm4::setUpControls() {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     // The design font has a pixel height, which a form file can't give.
     setFont(designFont(11));
     for (QLabel* label : {Label11, Label5, Label9, Label8, Label10, Label12, Label13, Label14}) {

@@ -5,6 +5,7 @@
 #include "practice/question_generator.h"
 #include "progress_chart.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,7 +120,7 @@ TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
             margins.left() + margins.right(),
         sizeHint().height() - m_scroll->sizeHint().height() + m_page->sizeHint().height());
     resize(whole.boundedTo(screen()->availableSize() * 9 / 10));
-    centreOnScreen(*this);
+    fitOnScreen(*this);
     load();
 }
 

@@ -2,12 +2,9 @@
 
 #include <QColor>
 #include <QFont>
-#include <QSize>
 #include <QString>
-#include <optional>
 
 class QLabel;
-class QWidget;
 
 namespace tabulon {
 
@@ -23,11 +20,5 @@ QFont designFont(int pixelHeight, bool bold = false);
 
 // A label's own text colour, which no style sheet of the theme overrides.
 void setTextColour(QLabel* label, const QColor& colour);
-
-// Centres a top-level window on its screen, frame included; with `outerSize`, it also sizes
-// the window so that its frame measures that. Window managers of X11 add the frame only after
-// the window is shown, so the window is placed again, once, when its frame first becomes known;
-// later moves and resizes are the user's.
-void centreOnScreen(QWidget& window, std::optional<QSize> outerSize = std::nullopt);
 
 } // namespace tabulon

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "settings/colour_contrast.h"
 #include "ui/qt_colour.h"
+#include "ui/theme_indicators.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -170,7 +171,7 @@ void applyCyanNightTheme(QApplication& app, Messages& messages) {
         app.setStyle(new ToolTipTimingStyle());
         return;
     }
-    app.setStyle(new ToolTipTimingStyle(fusion));
+    app.setStyle(new ToolTipTimingStyle(new IndicatorStyle(fusion)));
     app.setPalette(cyanNightPalette());
 }
 

@@ -13,7 +13,8 @@ void installToolTipTiming(QApplication& app);
 // so that it stands out on light and dark faces alike.
 void installFocusRing(QApplication& app);
 
-// The "Cyan Night" look: Fusion with a dark palette and cyan accents. When it can't be
+// The "Cyan Night" look: Fusion with a dark palette and cyan accents, and radio buttons and check
+// boxes that stand out from it (see IndicatorStyle). When it can't be
 // applied, a message says so and the default look stays. Either way with the focus ring.
 void applyCyanNightTheme(QApplication& app, Messages& messages);
 

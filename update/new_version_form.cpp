@@ -2,6 +2,7 @@
 
 #include "platform/shell_opener.h"
 #include "ui/qt_design.h"
+#include "ui/screen_fit.h"
 #include "update_notice.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace tabulon {
 
@@ -134,9 +136,14 @@ void TNewVer::FormCreate(const std::string& productName, const std::string& serv
     Image1->setAccessibleName(QString::fromStdString(productName));
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    m_openGeometry = QRect(screen.x() + screen.width() - kWidth - kScreenMargin,
-                           screen.y() + kScreenMargin, kWidth, kHeight);
+    m_openGeometry = keptInside(QRect(screen.x() + screen.width() - kWidth - kScreenMargin,
+                                      screen.y() + kScreenMargin, kWidth, kHeight),
+                                screen);
     setGeometry(m_openGeometry);
+    // A screen narrower than the notice takes the room from the texts, never the close button.
+    Panel1->resize(m_openGeometry.size());
+    Panel3->move(m_openGeometry.width() - 1 - Panel3->width(), Panel3->y());
+    Panel2->resize(std::max(0, Panel3->x() - Panel2->x()), Panel2->height());
 
     // Both texts may carry what the service sent: never let it become markup.
     Label1->setTextFormat(Qt::PlainText);

@@ -14,6 +14,7 @@ namespace tabulon {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Where a button's caption, in the button's own font, needs more room than the button has
 // inside its frame and margins.
@@ -33,6 +34,10 @@ std::optional<QString> buttonOverflow(const QAbstractButton& button) {
         const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
         const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
         needed = QSize(text.width() + icon + margin + 2 * frame, text.height() + 2 * frame);
+    }
+    if (!button.parentWidget()->rect().contains(button.geometry())) {
+        return QStringLiteral("%1 \"%2\" runs out of its window")
+            .arg(button.objectName(), button.text());
     }
     if (needed.width() <= button.width() && needed.height() <= button.height()) {
         return std::nullopt;
@@ -136,6 +141,42 @@ TEST_F(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
         answer->setText(widest);
     }
     EXPECT_THAT(overflows(*form), IsEmpty()) << "question screen, answers " << widest.toStdString();
+}
+
+// Down to its minimum size, and no further, a newly opened main window keeps every caption
+// whole on each of its screens: the widest answers, the widest question with its answer, and
+// "Correct".
+TEST_F(CaptionFitTest, TheMainWindowsMinimumSizeIsTheSmallestAtWhichEveryCaptionFits) {
+    start();
+    const QSize smallest = form->minimumSize();
+    EXPECT_LE(smallest.width(), form->width());
+    EXPECT_LE(smallest.height(), form->height());
+    const QString widest = widestAnswer(form->Button8->font());
+
+    const auto overflowsAt = [&](const QSize& size) {
+        start();
+        form->setMinimumSize(1, 1);
+        form->resize(size);
+        std::vector<std::string> found = overflows(*form);
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        const auto level = overflows(*form);
+        QTest::mouseClick(form->Button7, Qt::LeftButton);
+        rightAnswerButton()->click();
+        for (QPushButton* answer : answerButtons()) {
+            answer->setText(widest);
+        }
+        for (QLabel* question : {form->Label1, form->Label6}) {
+            question->setText(QStringLiteral("99 x 99 = 9801"));
+            question->adjustSize();
+        }
+        const auto question = overflows(*form);
+        found.insert(found.end(), level.begin(), level.end());
+        found.insert(found.end(), question.begin(), question.end());
+        return found;
+    };
+    EXPECT_THAT(overflowsAt(smallest), IsEmpty());
+    EXPECT_THAT(overflowsAt(smallest - QSize(1, 0)), Not(IsEmpty())) << "a pixel narrower";
+    EXPECT_THAT(overflowsAt(smallest - QSize(0, 1)), Not(IsEmpty())) << "a pixel lower";
 }
 
 // The pointer sets a menu or level button's caption in bold and underlined.

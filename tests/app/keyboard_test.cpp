@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <functional>
 
 namespace tabulon {
 namespace {
@@ -107,6 +108,32 @@ TEST_F(KeyboardTest, NumberKeysDoNothingElsewhereOrOtherwise) {
     EXPECT_FALSE(form->Label2->isVisible());
     EXPECT_EQ(lifetimeCount("Correct"), "0");
     EXPECT_EQ(lifetimeCount("Wrong"), "0");
+}
+
+// Space presses the focused button: after "&Next >>>", by its access key or with the focus on
+// it, Space answers the new question and never drops the set through "<<< &Menu".
+TEST_F(KeyboardTest, SpaceAfterNextAnswersTheNewQuestion) {
+    start();
+    toQuestionScreen();
+    const std::function<void()> ways[] = {
+        [this] { press(Qt::Key_N, Qt::AltModifier); },
+        [this] {
+            form->Button12->setFocus();
+            press(Qt::Key_Space);
+        },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        rightAnswerButton()->click();
+        ASSERT_TRUE(form->Button12->isEnabled());
+        ways[way]();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Button12->isEnabled(); }));
+        EXPECT_EQ(QApplication::focusWidget(), form->Button8);
+
+        press(Qt::Key_Space);
+        EXPECT_TRUE(form->Button13->isVisible()) << "still in the set";
+        EXPECT_TRUE(form->Label2->isVisible()) << "the first answer was judged";
+    }
 }
 
 TEST_F(KeyboardTest, AnswerButtonsTellTheirKeyInATipThatFits) {

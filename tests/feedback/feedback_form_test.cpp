@@ -152,6 +152,35 @@ TEST_F(FeedbackFormTest, TextBoxesKeepToTheirLimits) {
     EXPECT_EQ(form->Memo1->toPlainText().size(), 10000);
 }
 
+// The first column, from the memo's left edge, that a text changes in the painted memo.
+int firstGlyphColumn(QPlainTextEdit& memo, const QString& text) {
+    memo.clear();
+    const QImage empty = memo.grab().toImage();
+    memo.setPlainText(text);
+    const QImage written = memo.grab().toImage();
+    for (int x = 0; x < written.width(); ++x) {
+        for (int y = 0; y < written.height(); ++y) {
+            if (written.pixel(x, y) != empty.pixel(x, y)) {
+                return static_cast<int>(x / written.devicePixelRatio());
+            }
+        }
+    }
+    return -1;
+}
+
+// The memo fills the dialog's width, and its text keeps a margin from the memo's left edge.
+TEST_F(FeedbackFormTest, TheMemoTextStandsInsideItsBox) {
+    auto form = shown();
+    QPlainTextEdit& memo = *form->Memo1;
+    EXPECT_EQ(memo.x(), 0);
+    EXPECT_EQ(memo.width(), form->width());
+    const QRect geometry = memo.geometry();
+    // Without the focus the memo draws no cursor, which would blink in the way.
+    form->Edit1->setFocus();
+    EXPECT_GE(firstGlyphColumn(memo, QStringLiteral("Idea")), 8);
+    EXPECT_EQ(memo.geometry(), geometry);
+}
+
 TEST_F(FeedbackFormTest, EnterInTheMemoStartsANewLineAndNoButtonIsDefault) {
     auto form = shown();
     EXPECT_FALSE(form->BitBtn1->isDefault());

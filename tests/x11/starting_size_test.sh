@@ -18,8 +18,9 @@ expect_centred "$main"
 client_size_is() { client_geometry "$1" | awk -v want="$2" '{exit ($3 "x" $4 != want)}'; }
 position_of() { client_geometry "$1" | awk '{print $1, $2}'; }
 moved_from() { [ "$(position_of "$1")" != "$2" ]; }
-xdotool windowsize "$main" 600 300
-wait_for "the main window to take the user's size" 20 client_size_is "$main" 600x300
+# Smaller than at start, larger than the smallest size at which every caption fits.
+xdotool windowsize "$main" 760 360
+wait_for "the main window to take the user's size" 20 client_size_is "$main" 760x360
 # Whatever the program asks of the window manager when it sees the new size, it asks before it
 # opens the More menu (Alt+O), and the window manager grants it before the move that follows.
 # The menu has no title of its own and goes by the program's name.
@@ -30,7 +31,7 @@ wait_for "the More menu to close" 20 window_gone tabulon
 before=$(position_of "$main")
 xdotool windowmove "$main" 40 50
 wait_for "the main window to move" 20 moved_from "$main" "$before"
-client_size_is "$main" 600x300 ||
+client_size_is "$main" 760x360 ||
     fail "the program undid the user's size: the window measures" \
         "$(client_geometry "$main" | awk '{print $3 "x" $4}')"
 echo "PASS"
