@@ -96,6 +96,20 @@ ServiceConfig parseConfig(std::string_view text) {
         } else if (name == "max_body_bytes") {
             config.limits.bodyBytes =
                 static_cast<std::size_t>(number(name, value, 1024, 16 * kMiB));
+        } else if (name == "max_connections") {
+            config.connections.connections =
+                static_cast<unsigned>(number(name, value, 1, 1'000'000));
+        } else if (name == "max_connections_per_address") {
+            config.connections.perAddress =
+                static_cast<unsigned>(number(name, value, 0, 1'000'000));
+        } else if (name == "idle_timeout_s") {
+            config.connections.idleSeconds = static_cast<unsigned>(number(name, value, 1, 3600));
+        } else if (name == "connection_memory_bytes") {
+            config.connections.memoryBytes =
+                static_cast<std::size_t>(number(name, value, 4096, 1 * kMiB));
+        } else if (name == "max_requests_per_connection") {
+            config.connections.requestsPerConnection =
+                static_cast<unsigned>(number(name, value, 1, 1'000'000));
         } else {
             throw ConfigError("line " + std::to_string(lineNumber) + ": unknown name " +
                               std::string(name));

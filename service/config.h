@@ -1,6 +1,7 @@
 #pragma once
 
 #include "requests.h"
+#include "service/connection_limits.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,7 +19,7 @@ struct ServiceConfig {
     // "sqlite:PATH" or a PostgreSQL connection string. It may hold a password: it is never
     // printed as it is (see redactedLocation).
     std::string store = "sqlite:tabulon-service.db";
-    int threads = 64; // HTTP worker threads: each holds one open connection
+    int threads = 64; // the workers that run requests, each while its store answers
     std::int64_t feedbackPerDay = 20;
     // Behind a reverse proxy every client comes from the proxy: then the proxy's last
     // X-Forwarded-For entry names the machine. Never on without such a proxy.
@@ -29,6 +30,7 @@ struct ServiceConfig {
     std::chrono::milliseconds releaseRefresh{5000};
     std::chrono::milliseconds checkFlush{1000};
     InputLimits limits;
+    ConnectionLimits connections;
 };
 
 class ConfigError : public std::runtime_error {

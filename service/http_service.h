@@ -3,17 +3,12 @@
 #include "check_recorder.h"
 #include "config.h"
 #include "feedback_writer.h"
+#include "service/http_server.h"
 #include "store.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace tabulon::service {
 
@@ -33,20 +28,21 @@ public:
     HttpService(const HttpService&) = delete;
     HttpService& operator=(const HttpService&) = delete;
 
-    int port() const { return m_port; }
+    int port() const { return m_server->port(); }
     // Closes the listening socket, ends the open connections' work and stores what is waiting.
     void stop();
 
 private:
+    HttpAnswer check(const HttpRequest& request);
+    HttpAnswer feedback(const HttpRequest& request);
+
     ServiceConfig m_config;
     std::function<std::int64_t()> m_now;
     ReleaseCache m_release;
     CheckRecorder m_checks;
     FeedbackWriter m_feedback;
-    std::unique_ptr<httplib::Server> m_server;
-    std::atomic<bool> m_listenEnded{false};
-    std::thread m_listener;
-    int m_port = 0;
+    // Last: it stops before the writers its handlers use.
+    std::unique_ptr<HttpServer> m_server;
 };
 
 } // namespace tabulon::service

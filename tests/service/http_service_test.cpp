@@ -3,6 +3,7 @@
 #include "protocol/check_answer.h"
 #include "service/http_service.h"
 #include "tests/net/test_servers.h"
+#include "tests/service/raw_client.h"
 #include "tests/support/temp_folder.h"
 
 #include <array>
@@ -189,7 +190,7 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
     const auto tooLarge = postRaw("cmd=feedback&feedback=" + std::string(5000, 'a'));
     ASSERT_TRUE(tooLarge);
     // Refused from its declared length, before the body is read.
-    EXPECT_EQ(tooLarge->status / 100, 4);
+    EXPECT_EQ(tooLarge->status, 413);
     EXPECT_NE(tooLarge->body, "OK");
 
     const auto wrongType = postRaw("cmd=feedback&feedback=hi", "text/plain");
@@ -214,6 +215,44 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
                                    "application/x-www-form-urlencoded");
     ASSERT_TRUE(check);
     EXPECT_TRUE(ReadCheckAnswer(check->body).beginsWithError);
+}
+
+// The program tells its user the message was sent on "OK": only a whole body may get it.
+TEST_F(HttpServiceTest, StoresNoMessageCutOffBeforeItsDeclaredLength) {
+    config.connections.idleSeconds = 1;
+    start();
+    const std::string whole = tabulon::test::formPost(
+        kFeedbackPath, "cmd=feedback&feedback=" + std::string(1000 - 22, 'a'));
+    const std::string part = whole.substr(0, whole.size() - 500);
+    for (const bool halfClose : {true, false}) {
+        tabulon::test::RawClient client(service->port());
+        ASSERT_TRUE(client.send(part));
+        if (halfClose) {
+            client.closeWrite();
+        }
+        const std::string answer = client.readUntilClosed(std::chrono::seconds(20));
+        EXPECT_EQ(answer.find("\r\n\r\nOK"), std::string::npos)
+            << (halfClose ? "half-closed: " : "stalled: ") << answer;
+    }
+    EXPECT_EQ(store->feedbackCount(), 0);
+}
+
+TEST_F(HttpServiceTest, EndsAKeptAliveConnectionAfterItsRequests) {
+    config.connections.requestsPerConnection = 3;
+    start();
+    const std::string check = "POST /php/check2.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\n"
+                              "Content-Length: 21\r\n\r\ncmd=check&version=3.3";
+    tabulon::test::RawClient client(service->port());
+    ASSERT_TRUE(client.send(check + check + check + check));
+    const std::string answers = client.readUntilClosed(std::chrono::seconds(20));
+    EXPECT_FALSE(client.connected()) << "the connection is still open";
+    std::size_t count = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 3u) << answers;
 }
 
 TEST_F(HttpServiceTest, AnswersAMachinePastItsDailyLimitPolitely) {

@@ -1,0 +1,302 @@
+#include "service/http_server.h"
+
+#include <arpa/inet.h>
+#include <charconv>
+#include <cstdint>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <optional>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tabulon::service {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string addressText(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address == nullptr) {
+        return {};
+    }
+    if (address->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text,
+                  sizeof text);
+    } else if (address->sa_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text,
+                  sizeof text);
+    }
+    return text;
+}
+
+// A listening socket made here rather than by the library: any address getaddrinfo takes, and
+// the port it got when asked for any.
+int listenOn(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+        return -1;
+    }
+    int fd = -1;
+    for (const addrinfo* a = found; a != nullptr && fd < 0; a = a->ai_next) {
+        fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        const int yes = 1;
+        if (fd >= 0 && (setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+                        bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, SOMAXCONN) != 0)) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    return fd;
+}
+
+int boundPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return -1;
+    }
+    return ntohs(address.ss_family == AF_INET6
+                     ? reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port
+                     : reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
+std::optional<std::size_t> declaredLength(MHD_Connection* connection) {
+    const char* value =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    std::size_t length = 0;
+    if (value == nullptr ||
+        std::from_chars(value, value + std::char_traits<char>::length(value), length).ec !=
+            std::errc()) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+MHD_Result collectHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
+    static_cast<std::vector<std::pair<std::string, std::string>>*>(headers)->emplace_back(
+        name, value == nullptr ? "" : value);
+    return MHD_YES;
+}
+
+} // namespace
+
+std::vector<std::string_view> HttpRequest::headerLines(std::string_view name) const {
+    std::vector<std::string_view> lines;
+    for (const auto& [key, value] : headers) {
+        if (equalsIgnoringCase(key, name)) {
+            lines.push_back(value);
+        }
+    }
+    return lines;
+}
+
+std::string_view HttpRequest::header(std::string_view name) const {
+    const std::vector<std::string_view> lines = headerLines(name);
+    return lines.empty() ? std::string_view() : lines.front();
+}
+
+// One request from its head to its answer. The library keeps it for us between its calls.
+struct HttpServer::Exchange {
+    const HttpRoute* route = nullptr;
+    HttpRequest request;
+    bool lastOnConnection = false;
+    bool dispatched = false;
+    std::optional<HttpAnswer> ready; // set by the worker before it resumes the connection
+};
+
+struct HttpServer::Callbacks {
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url,
+                                const char* method, const char*, const char* data,
+                                std::size_t* size, void** context) {
+        return static_cast<HttpServer*>(self)->handle(connection, url, method, data, size, context)
+                   ? MHD_YES
+                   : MHD_NO;
+    }
+
+    static void onCompleted(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(*context);
+        *context = nullptr;
+    }
+
+    // Each connection counts its requests, so that keep-alive has an end.
+    static void onConnection(void*, MHD_Connection*, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *context = new unsigned(0);
+        } else {
+            delete static_cast<unsigned*>(*context);
+            *context = nullptr;
+        }
+    }
+};
+
+HttpServer::HttpServer(const HttpServerOptions& options, std::vector<HttpRoute> routes)
+    : m_options(options), m_routes(std::move(routes)), m_workers(options.workers) {
+    m_listenSocket = listenOn(options.listen, options.port);
+    m_port = m_listenSocket < 0 ? -1 : boundPort(m_listenSocket);
+    if (m_port <= 0) {
+        if (m_listenSocket >= 0) {
+            close(m_listenSocket);
+        }
+        throw std::runtime_error("cannot listen on " + options.listen + ":" +
+                                 std::to_string(options.port));
+    }
+    const ConnectionLimits& limits = options.limits;
+    std::vector<MHD_OptionItem> items = {
+        {MHD_OPTION_LISTEN_SOCKET, m_listenSocket, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, limits.connections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.perAddress, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.memoryBytes), nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Callbacks::onCompleted), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Callbacks::onConnection),
+         nullptr},
+    };
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    if (!options.tlsCertificatePem.empty()) {
+        flags |= MHD_USE_TLS;
+        items.push_back(
+            {MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(m_options.tlsCertificatePem.c_str())});
+        items.push_back(
+            {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(m_options.tlsKeyPem.c_str())});
+    }
+    items.push_back({MHD_OPTION_END, 0, nullptr});
+    m_daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::onRequest, this,
+                                MHD_OPTION_ARRAY, items.data(), MHD_OPTION_END);
+    if (m_daemon == nullptr) {
+        close(m_listenSocket);
+        throw std::runtime_error(options.tlsCertificatePem.empty()
+                                     ? "cannot start serving HTTP"
+                                     : "cannot load the TLS certificate or key");
+    }
+}
+
+HttpServer::~HttpServer() {
+    stop();
+}
+
+void HttpServer::stop() {
+    if (m_daemon == nullptr) {
+        return;
+    }
+    const MHD_socket listening = MHD_quiesce_daemon(m_daemon);
+    // A suspended connection must be resumed before the daemon stops: its worker does that.
+    m_workers.finish();
+    MHD_stop_daemon(m_daemon);
+    m_daemon = nullptr;
+    if (listening != MHD_INVALID_SOCKET) {
+        close(listening);
+    }
+}
+
+bool HttpServer::handle(MHD_Connection* connection, const char* url, const char* method,
+                        const char* data, std::size_t* size, void** context) {
+    if (*context == nullptr) {
+        auto* exchange = new Exchange;
+        *context = exchange;
+        auto* requests = static_cast<unsigned*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)
+                ->socket_context);
+        exchange->lastOnConnection = ++*requests >= m_options.limits.requestsPerConnection;
+        for (const HttpRoute& route : m_routes) {
+            if (route.method == method && route.path == url) {
+                exchange->route = &route;
+            }
+        }
+        if (exchange->route == nullptr) {
+            return answer(connection, *exchange, HttpAnswer{404, {}, {}, {}});
+        }
+        const std::optional<std::size_t> length = declaredLength(connection);
+        if (length && *length > m_options.bodyBytes) {
+            return answer(connection, *exchange, exchange->route->tooLarge);
+        }
+        HttpRequest& request = exchange->request;
+        request.method = method;
+        request.path = url;
+        request.peer = addressText(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &collectHeader, &request.headers);
+        request.body.reserve(length.value_or(0));
+        return true;
+    }
+    Exchange& exchange = *static_cast<Exchange*>(*context);
+    if (*size > 0) {
+        const std::size_t received = *size;
+        *size = 0;
+        if (exchange.request.body.size() + received > m_options.bodyBytes) {
+            // A body without a declared length, past the bound: refused, or the connection closed.
+            return answer(connection, exchange, exchange.route->tooLarge);
+        }
+        exchange.request.body.append(data, received);
+        return true;
+    }
+    if (exchange.ready) {
+        return answer(connection, exchange, *exchange.ready);
+    }
+    if (!exchange.dispatched) {
+        dispatch(connection, exchange);
+    }
+    return true;
+}
+
+void HttpServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
+    exchange.dispatched = true;
+    MHD_suspend_connection(connection);
+    Exchange* pending = &exchange;
+    const bool queued = m_workers.run([connection, pending] {
+        try {
+            pending->ready = pending->route->handle(pending->request);
+        } catch (const std::exception&) {
+            pending->ready = HttpAnswer{500, {}, {}, {}};
+        }
+        MHD_resume_connection(connection);
+    });
+    if (!queued) {
+        exchange.ready = HttpAnswer{503, {}, {}, {}};
+        MHD_resume_connection(connection);
+    }
+}
+
+bool HttpServer::answer(MHD_Connection* connection, Exchange& exchange, const HttpAnswer& answer) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) {
+        return false;
+    }
+    if (!answer.contentType.empty()) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    }
+    for (const auto& [name, value] : answer.headers) {
+        MHD_add_response_header(response, name.c_str(), value.c_str());
+    }
+    if (exchange.lastOnConnection) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    }
+    const MHD_Result queued =
+        MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+    MHD_destroy_response(response);
+    return queued == MHD_YES;
+}
+
+} // namespace tabulon::service
