@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,21 +68,27 @@ void FeedbackWriter::write(std::deque<Pending>& batch) {
     std::vector<Outcome> outcomes(batch.size(), Outcome::Stored);
     try {
         std::vector<FeedbackPost> accepted;
-        // The count of each machine in the store, plus what this batch already accepted.
+        // The count of each machine in the store, asked once for the batch, plus what this
+        // batch already accepted. The window starts from the batch's first post, the earliest.
         std::map<std::string, std::int64_t> counts;
+        if (m_options.postsPerDay > 0) {
+            std::set<std::string> machines;
+            for (const Pending& pending : batch) {
+                machines.insert(pending.post.machine);
+            }
+            const std::vector<std::string> asked(machines.begin(), machines.end());
+            counts =
+                m_store.feedbackCountsSince(asked, batch.front().post.receivedAt - kDaySeconds + 1);
+        }
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const FeedbackPost& post = batch[i].post;
             if (m_options.postsPerDay > 0) {
-                auto [count, fresh] = counts.try_emplace(post.machine, 0);
-                if (fresh) {
-                    count->second =
-                        m_store.feedbackCountSince(post.machine, post.receivedAt - kDaySeconds + 1);
-                }
-                if (count->second >= m_options.postsPerDay) {
+                std::int64_t& count = counts[post.machine];
+                if (count >= m_options.postsPerDay) {
                     outcomes[i] = Outcome::Limited;
                     continue;
                 }
-                ++count->second;
+                ++count;
             }
             accepted.push_back(post);
         }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <libpq-fe.h>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -261,6 +262,22 @@ private:
     bool m_committed = false;
 };
 
+// A text[] literal: every element quoted, its quotes and backslashes escaped.
+std::string textArray(std::span<const std::string> values) {
+    std::string literal = "{";
+    for (const std::string& value : values) {
+        literal += literal.size() == 1 ? "\"" : ",\"";
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                literal += '\\';
+            }
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + "}";
+}
+
 // "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
 std::string insertStatement(std::string_view table, std::string_view columns, std::size_t width,
                             std::size_t rows) {
@@ -377,9 +394,24 @@ public:
 
     std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback", {}); }
 
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
-        return count("SELECT count(*) FROM feedback WHERE machine = $1 AND received_at >= $2",
-                     {std::string(machine), std::to_string(since)});
+    // One statement for the whole batch: a round trip per machine would bound the feedback
+    // writer by the network's latency.
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
+        std::map<std::string, std::int64_t> counts;
+        if (machines.empty()) {
+            return counts;
+        }
+        const Result result = withConnection([&](PGconn* connection) {
+            return run(connection,
+                       "SELECT machine, count(*) FROM feedback "
+                       "WHERE machine = ANY ($1::text[]) AND received_at >= $2 GROUP BY machine",
+                       {textArray(machines), std::to_string(since)}, PGRES_TUPLES_OK);
+        });
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            counts[PQgetvalue(result.get(), row, 0)] = toInteger(PQgetvalue(result.get(), row, 1));
+        }
+        return counts;
     }
 
     Release release() override {
@@ -405,6 +437,8 @@ public:
         });
     }
 
+    void ping() override { count("SELECT 1", {}); }
+
     void recordChecks(std::span<const CheckRecord> checks) override {
         if (checks.empty()) {
             return;
@@ -420,7 +454,31 @@ public:
         });
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
+    std::int64_t checkCount() override {
+        return count("SELECT (SELECT count(*) FROM update_check) + "
+                     "(SELECT coalesce(sum(checks), 0) FROM update_check_day)",
+                     {});
+    }
+
+    // Copies fold in turns: one that read the rows another is folding would count them twice.
+    void foldChecksBefore(std::int64_t before) override {
+        const std::string cutoff = std::to_string(before / 86400 * 86400);
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            run(connection, "SELECT pg_advisory_xact_lock(hashtext('tabulon service checks'))", {},
+                PGRES_TUPLES_OK);
+            run(connection,
+                "INSERT INTO update_check_day (day, version, checks) "
+                "SELECT checked_at / 86400, version, count(*) FROM update_check "
+                "WHERE checked_at < $1 GROUP BY 1, 2 "
+                "ON CONFLICT (day, version) DO UPDATE SET "
+                "checks = update_check_day.checks + EXCLUDED.checks",
+                {cutoff}, PGRES_COMMAND_OK);
+            run(connection, "DELETE FROM update_check WHERE checked_at < $1", {cutoff},
+                PGRES_COMMAND_OK);
+            transaction.commit();
+        });
+    }
 
 private:
     std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {

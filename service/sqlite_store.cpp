@@ -5,6 +5,7 @@
 #include "sqlite_schema.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -78,15 +79,24 @@ public:
 
     std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback"); }
 
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
+    // In-process, a statement per machine costs no round trip.
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
         return asStoreError([&] {
             Reader reader(*this);
             sqlite::Statement select(
                 reader.db(),
                 "SELECT count(*) FROM feedback WHERE machine = ? AND received_at >= ?");
-            select.bind(1, machine).bind(2, since);
-            select.step();
-            return select.columnInt(0);
+            std::map<std::string, std::int64_t> counts;
+            for (const std::string& machine : machines) {
+                select.bind(1, machine).bind(2, since);
+                select.step();
+                if (const std::int64_t count = select.columnInt(0); count > 0) {
+                    counts[machine] = count;
+                }
+                select.reset();
+            }
+            return counts;
         });
     }
 
@@ -118,6 +128,15 @@ public:
         });
     }
 
+    // A new connection, since an open one keeps reading a file that was since replaced or made
+    // unreadable; and without creating one, so that a removed file counts as unreachable.
+    void ping() override {
+        asStoreError([&] {
+            sqlite::Connection db(m_file.string(), false, kBusyTimeout);
+            db.queryInt("SELECT count(*) FROM sqlite_master");
+        });
+    }
+
     void recordChecks(std::span<const CheckRecord> checks) override {
         write([&] {
             sqlite::Statement insert(m_writer,
@@ -130,7 +149,27 @@ public:
         });
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check"); }
+    std::int64_t checkCount() override {
+        return count("SELECT (SELECT count(*) FROM update_check) + "
+                     "(SELECT coalesce(sum(checks), 0) FROM update_check_day)");
+    }
+
+    void foldChecksBefore(std::int64_t before) override {
+        const std::int64_t cutoff = before / 86400 * 86400;
+        write([&] {
+            sqlite::Statement(m_writer,
+                              "INSERT INTO update_check_day (day, version, checks) "
+                              "SELECT checked_at / 86400, version, count(*) FROM update_check "
+                              "WHERE checked_at < ? GROUP BY 1, 2 "
+                              "ON CONFLICT (day, version) DO UPDATE SET "
+                              "checks = checks + excluded.checks")
+                .bind(1, cutoff)
+                .step();
+            sqlite::Statement(m_writer, "DELETE FROM update_check WHERE checked_at < ?")
+                .bind(1, cutoff)
+                .step();
+        });
+    }
 
 private:
     // One writer at a time, each in one transaction, so that a failure stores nothing of it.

@@ -2,6 +2,7 @@
 #include "service/feedback_writer.h"
 #include "service/requests.h"
 #include "tests/service/gated_store.h"
+#include "tests/service/store_backends.h"
 #include "tests/support/temp_folder.h"
 
 #include <atomic>
@@ -41,6 +42,9 @@ class WritersTest : public ::testing::Test {
 protected:
     FeedbackWriter::Options options(std::int64_t perDay) {
         return FeedbackWriter::Options{perDay, 1000, [this] { return now.load(); }};
+    }
+    CheckRecorder::Options checkOptions(std::chrono::milliseconds interval, std::size_t queued) {
+        return CheckRecorder::Options{interval, queued, 90 * 86400, [this] { return now.load(); }};
     }
 
     tabulon::test::TempFolder folder;
@@ -112,6 +116,7 @@ TEST_F(WritersTest, TheLimitHoldsInsideOneBatch) {
     }
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Stored), 3);
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Limited), 2);
+    EXPECT_EQ(store.countQueries(), 2u) << "the counts are asked once a batch";
 }
 
 TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
@@ -125,7 +130,7 @@ TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
 
 TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1h, 1000});
+        CheckRecorder recorder(store, checkOptions(1h, 1000));
         for (int i = 0; i < 50; ++i) {
             recorder.record(CheckRecord{now, "3.3", "guid-" + std::to_string(i)});
         }
@@ -137,7 +142,7 @@ TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
 TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
     store.close();
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1ms, 3});
+        CheckRecorder recorder(store, checkOptions(1ms, 3));
         recorder.record(CheckRecord{now, "3.3", "a"});
         ASSERT_TRUE(store.waitForWrites(1, kBound));
         // The writer is held at the gate: records queue up to the bound, then are dropped.
@@ -148,6 +153,22 @@ TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
         store.open();
     }
     EXPECT_EQ(store.checkCount(), 4);
+}
+
+TEST_F(WritersTest, ChecksOlderThanTheirDaysAreFoldedHourly) {
+    const std::string location = "sqlite:" + (folder.path() / "s.db").string();
+    const auto rows = [&] {
+        return test::runSql("sqlite", location, "SELECT count(*) FROM update_check");
+    };
+    CheckRecorder recorder(store, checkOptions(1ms, 1000));
+    const std::int64_t old = now - 100 * 86400;
+    recorder.record(CheckRecord{old, "3.2", "a"});
+    recorder.record(CheckRecord{old + 1, "3.2", "b"});
+    recorder.record(CheckRecord{now, "3.3", "c"});
+    ASSERT_TRUE(eventually([&] { return store.checkCount() == 3; }));
+    now += 3600;
+    EXPECT_TRUE(eventually([&] { return rows() == 1; }));
+    EXPECT_EQ(store.checkCount(), 3);
 }
 
 TEST_F(WritersTest, TheCheckAnswerFollowsTheStoresRelease) {
