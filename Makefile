@@ -63,9 +63,10 @@ fuzz:
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
-# The Debian package, tabulon_<version>_<arch>.deb in the build folder.
+# The Debian packages in the build folder: the program's, tabulon_<version>_<arch>.deb, and the
+# service's own, tabulon-service_<version>_<arch>.deb.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && cpack -G DEB && cpack --config CPackServiceConfig.cmake
 
 # The benchmarks, built in the plain build only for this.
 bench: deps

@@ -17,7 +17,7 @@ build=(
     libcanberra-dev libcanberra-pulse
     libcurl4-openssl-dev
     libcpp-httplib-dev libssl-dev
-    libsqlite3-dev libpq-dev
+    libmicrohttpd-dev libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
 )
 gtest=(googletest libgtest-dev libgmock-dev)
@@ -29,7 +29,7 @@ test=(
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
-    iproute2 openssl
+    iproute2 openssl curl systemd
 )
 
 packages=("${build[@]}")
