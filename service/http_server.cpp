@@ -99,6 +99,15 @@ MHD_Result collectHeader(void* headers, MHD_ValueKind, const char* name, const c
     return MHD_YES;
 }
 
+// A handler's answer; one that broke its promise not to throw gets 500 rather than ending us.
+HttpAnswer run(const HttpRoute& route, const HttpRequest& request) {
+    try {
+        return route.handle(request);
+    } catch (const std::exception&) {
+        return HttpAnswer{500, {}, {}, {}};
+    }
+}
+
 } // namespace
 
 std::vector<std::string_view> HttpRequest::headerLines(std::string_view name) const {
@@ -257,6 +266,9 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);
     }
+    if (!exchange.route->waits) {
+        return answer(connection, exchange, run(*exchange.route, exchange.request));
+    }
     if (!exchange.dispatched) {
         dispatch(connection, exchange);
     }
@@ -268,11 +280,7 @@ void HttpServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
     MHD_suspend_connection(connection);
     Exchange* pending = &exchange;
     const bool queued = m_workers.run([connection, pending] {
-        try {
-            pending->ready = pending->route->handle(pending->request);
-        } catch (const std::exception&) {
-            pending->ready = HttpAnswer{500, {}, {}, {}};
-        }
+        pending->ready = run(*pending->route, pending->request);
         MHD_resume_connection(connection);
     });
     if (!queued) {

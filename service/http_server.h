@@ -45,6 +45,9 @@ struct HttpRoute {
     std::function<HttpAnswer(const HttpRequest&)> handle;
     // The answer to a body over the bound, sent without reading it.
     HttpAnswer tooLarge;
+    // A handler that never waits runs on the event loop's own thread: the hand-over to a worker
+    // and back would cost more than its work.
+    bool waits = true;
 };
 
 struct HttpServerOptions {

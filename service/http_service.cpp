@@ -110,7 +110,7 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
                             [this] { return static_cast<double>(m_checks.dropped()); });
     std::vector<HttpRoute> routes = {
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
-         refusal(413, "the request is too large")},
+         refusal(413, "the request is too large"), false},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
          refusal(413, "the message is too long")},
         {"GET", "/healthz", [this](const HttpRequest&) { return health(); }, {}},

@@ -3,6 +3,7 @@
 #include "protocol/check_answer.h"
 #include "service/http_service.h"
 #include "tests/net/test_servers.h"
+#include "tests/service/gated_store.h"
 #include "tests/service/raw_client.h"
 #include "tests/support/temp_folder.h"
 
@@ -194,6 +195,30 @@ TEST_F(HttpServiceTest, HealthzAnswersWhileTheStoreIsThereAnd503WithoutIt) {
     std::filesystem::rename(folder.path() / "moved.db", file);
     EXPECT_EQ(client.Get("/healthz")->status, 200);
     EXPECT_EQ(client.Post("/healthz", "", "text/plain")->status, 404) << "GET only";
+}
+
+TEST_F(HttpServiceTest, AnUpdateCheckIsAnsweredWhileEveryWorkerWaitsOnTheStore) {
+    admin("set-release --version 3.4 --url https://www.brellax.example/download/");
+    config.threads = 1;
+    test::GatedStore gated(openStore(config.store));
+    service = std::make_unique<HttpService>(gated, config);
+    gated.close();
+    std::thread post([&] {
+        poster.post(address("http", kFeedbackPath), feedbackRequestLines(kSender, "Great", ""),
+                    kFeedbackTimeoutMs);
+    });
+    ASSERT_TRUE(gated.waitForWrites(1, std::chrono::seconds(20)));
+
+    std::string answer;
+    try {
+        answer = poster.post(address("http", "/php/check2.php"), kCheckLines, 2000);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << "no answer: " << error.what();
+    }
+    EXPECT_EQ(ReadCheckAnswer(answer).version, "3.4");
+    gated.open();
+    post.join();
+    service.reset();
 }
 
 TEST_F(HttpServiceTest, AProgramPointedAtAPlainServiceDeliversOverItsPlainRetry) {
