@@ -83,7 +83,8 @@ service: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
 	./scripts/run-service.sh $(BUILD) $(SERVICE_DATA) $(SERVICE_PORT)
 
-# The service's load test on 127.0.0.1 (wrk), bounded in time; figures in the README.
+# The service's load test on 127.0.0.1 (wrk), bounded in time, beside nginx and PHP doing the same
+# jobs; figures in the README.
 # SERVICE_STORE=postgresql measures it over a PostgreSQL server of its own.
 SERVICE_STORE ?= sqlite
 service-load: configure

@@ -7,7 +7,8 @@
 #   package       the Debian package's tools
 #   bench         Google Benchmark
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
-#   service-load  wrk, and PostgreSQL for the load test over it
+#   service-load  wrk, nginx and PHP-FPM with SQLite (the jobs it compares against), curl, and
+#                 PostgreSQL for the load test over it
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
@@ -40,7 +41,7 @@ for set in "${@:-build}"; do
     package) packages+=("${package[@]}") ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
-    service-load) packages+=(wrk postgresql) ;;
+    service-load) packages+=(wrk nginx php-fpm php-sqlite3 curl postgresql) ;;
     *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
     esac
 done
