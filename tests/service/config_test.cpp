@@ -15,7 +15,9 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "feedback_per_day = 0\n"
                                              "trust_forwarded_for = yes\n"
                                              "tls_certificate = /etc/ssl/cert.pem\n"
-                                             "tls_key = /etc/ssl/key.pem\n");
+                                             "tls_key = /etc/ssl/key.pem\n"
+                                             "check_days = 30\n"
+                                             "health_deadline_ms = 500\n");
     EXPECT_EQ(config.listen, "0.0.0.0");
     EXPECT_EQ(config.port, 8080);
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
@@ -23,13 +25,16 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.feedbackPerDay, 0);
     EXPECT_TRUE(config.trustForwardedFor);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
+    EXPECT_EQ(config.checkDays, 30);
+    EXPECT_EQ(config.healthDeadline, std::chrono::milliseconds(500));
     EXPECT_EQ(parseConfig("").port, 0);
     EXPECT_FALSE(parseConfig("").trustForwardedFor);
 }
 
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
     for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem"}) {
+                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
+                             "check_days = 0", "health_deadline_ms = 1"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }
