@@ -18,7 +18,9 @@ build=(
     libcanberra-dev libcanberra-pulse
     libcurl4-openssl-dev
     libcpp-httplib-dev libssl-dev
-    libmicrohttpd-dev libsqlite3-dev libpq-dev
+    # the service's HTTP front end; the run-time library is what its package depends on
+    libmicrohttpd-dev libmicrohttpd12
+    libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
 )
 gtest=(googletest libgtest-dev libgmock-dev)

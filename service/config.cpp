@@ -57,6 +57,7 @@ bool lowerEquals(std::string_view text, std::string_view lower) {
 
 ServiceConfig parseConfig(std::string_view text) {
     ServiceConfig config;
+    bool perAddressGiven = false;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -106,8 +107,9 @@ ServiceConfig parseConfig(std::string_view text) {
         } else if (name == "max_connections_per_address") {
             config.connections.perAddress =
                 static_cast<unsigned>(number(name, value, 0, 1'000'000));
-        } else if (name == "idle_timeout_s") {
-            config.connections.idleSeconds = static_cast<unsigned>(number(name, value, 1, 3600));
+            perAddressGiven = true;
+        } else if (name == "request_timeout_s") {
+            config.connections.requestSeconds = static_cast<unsigned>(number(name, value, 1, 3600));
         } else if (name == "connection_memory_bytes") {
             config.connections.memoryBytes =
                 static_cast<std::size_t>(number(name, value, 4096, 1 * kMiB));
@@ -118,6 +120,10 @@ ServiceConfig parseConfig(std::string_view text) {
             throw ConfigError("line " + std::to_string(lineNumber) + ": unknown name " +
                               std::string(name));
         }
+    }
+    // Behind the proxy every connection comes from the proxy.
+    if (config.trustForwardedFor && !perAddressGiven) {
+        config.connections.perAddress = 0;
     }
     if (config.tlsCertificate.empty() != config.tlsKey.empty()) {
         throw ConfigError("tls_certificate and tls_key go together");

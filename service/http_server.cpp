@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -99,8 +100,8 @@ MHD_Result collectHeader(void* headers, MHD_ValueKind, const char* name, const c
     return MHD_YES;
 }
 
-// A handler's answer; one that broke its promise not to throw gets 500 rather than ending us.
-HttpAnswer run(const HttpRoute& route, const HttpRequest& request) {
+// Nothing thrown may cross into the library's C code.
+HttpAnswer answerOf(const HttpRoute& route, const HttpRequest& request) {
     try {
         return route.handle(request);
     } catch (const std::exception&) {
@@ -132,8 +133,15 @@ struct HttpServer::Exchange {
     const HttpRoute* route = nullptr;
     HttpRequest request;
     bool lastOnConnection = false;
+    bool tooLarge = false;
     bool dispatched = false;
     std::optional<HttpAnswer> ready; // set by the worker before it resumes the connection
+};
+
+// What the server keeps of one connection between the library's calls.
+struct HttpServer::Connection {
+    int socket = -1;
+    unsigned requests = 0; // so that keep-alive has an end
 };
 
 struct HttpServer::Callbacks {
@@ -145,25 +153,41 @@ struct HttpServer::Callbacks {
                    : MHD_NO;
     }
 
-    static void onCompleted(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    // The request is over, answered or not: the connection's clock runs for the next one.
+    static void onCompleted(void* self, MHD_Connection* connection, void** context,
+                            MHD_RequestTerminationCode) {
         delete static_cast<Exchange*>(*context);
         *context = nullptr;
+        static_cast<HttpServer*>(self)->m_deadlines.await(state(connection).socket);
     }
 
-    // Each connection counts its requests, so that keep-alive has an end.
-    static void onConnection(void*, MHD_Connection*, void** context,
+    static void onConnection(void* self, MHD_Connection* connection, void** context,
                              MHD_ConnectionNotificationCode code) {
+        RequestDeadlines& deadlines = static_cast<HttpServer*>(self)->m_deadlines;
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            *context = new unsigned(0);
+            auto* opened = new Connection;
+            opened->socket =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            *context = opened;
+            deadlines.await(opened->socket);
         } else {
-            delete static_cast<unsigned*>(*context);
+            auto* closed = static_cast<Connection*>(*context);
+            deadlines.clear(closed->socket);
+            delete closed;
             *context = nullptr;
         }
+    }
+
+    static Connection& state(MHD_Connection* connection) {
+        return *static_cast<Connection*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)
+                ->socket_context);
     }
 };
 
 HttpServer::HttpServer(const HttpServerOptions& options, std::vector<HttpRoute> routes)
-    : m_options(options), m_routes(std::move(routes)), m_workers(options.workers) {
+    : m_options(options), m_routes(std::move(routes)), m_workers(options.workers),
+      m_deadlines(std::chrono::seconds(options.limits.requestSeconds)) {
     m_listenSocket = listenOn(options.listen, options.port);
     m_port = m_listenSocket < 0 ? -1 : boundPort(m_listenSocket);
     if (m_port <= 0) {
@@ -176,13 +200,12 @@ HttpServer::HttpServer(const HttpServerOptions& options, std::vector<HttpRoute> 
     const ConnectionLimits& limits = options.limits;
     std::vector<MHD_OptionItem> items = {
         {MHD_OPTION_LISTEN_SOCKET, m_listenSocket, nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, limits.connections, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, connectionsWithinFileLimit(limits.connections), nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.perAddress, nullptr},
-        {MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, limits.requestSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.memoryBytes), nullptr},
-        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Callbacks::onCompleted), nullptr},
-        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Callbacks::onConnection),
-         nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Callbacks::onCompleted), this},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Callbacks::onConnection), this},
     };
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     if (!options.tlsCertificatePem.empty()) {
@@ -227,10 +250,8 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
         auto* exchange = new Exchange;
         *context = exchange;
         exchange->path = url;
-        auto* requests = static_cast<unsigned*>(
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)
-                ->socket_context);
-        exchange->lastOnConnection = ++*requests >= m_options.limits.requestsPerConnection;
+        exchange->lastOnConnection =
+            ++Callbacks::state(connection).requests >= m_options.limits.requestsPerConnection;
         for (const HttpRoute& route : m_routes) {
             if (route.method == method && route.path == url) {
                 exchange->route = &route;
@@ -256,18 +277,26 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (*size > 0) {
         const std::size_t received = *size;
         *size = 0;
-        if (exchange.request.body.size() + received > m_options.bodyBytes) {
-            // A body without a declared length, past the bound: refused, or the connection closed.
-            return answer(connection, exchange, exchange.route->tooLarge);
+        if (exchange.tooLarge || exchange.request.body.size() + received > m_options.bodyBytes) {
+            // A body without a declared length is found too large on the way. The library answers
+            // only once the body has come, so the rest is read and dropped, within the request's
+            // time like any body.
+            exchange.tooLarge = true;
+            exchange.lastOnConnection = true;
+            std::string().swap(exchange.request.body);
+            return true;
         }
         exchange.request.body.append(data, received);
         return true;
+    }
+    if (exchange.tooLarge) {
+        return answer(connection, exchange, exchange.route->tooLarge);
     }
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);
     }
     if (!exchange.route->waits) {
-        return answer(connection, exchange, run(*exchange.route, exchange.request));
+        return answer(connection, exchange, answerOf(*exchange.route, exchange.request));
     }
     if (!exchange.dispatched) {
         dispatch(connection, exchange);
@@ -277,10 +306,11 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
 
 void HttpServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
     exchange.dispatched = true;
+    m_deadlines.clear(Callbacks::state(connection).socket);
     MHD_suspend_connection(connection);
     Exchange* pending = &exchange;
     const bool queued = m_workers.run([connection, pending] {
-        pending->ready = run(*pending->route, pending->request);
+        pending->ready = answerOf(*pending->route, pending->request);
         MHD_resume_connection(connection);
     });
     if (!queued) {

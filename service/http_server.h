@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/connection_limits.h"
+#include "service/request_deadlines.h"
 #include "service/worker_pool.h"
 
 #include <chrono>
@@ -38,15 +39,14 @@ struct HttpAnswer {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
-// A handler runs on a worker thread and may block; it never throws.
+// A handler never throws. It runs on a worker thread and may block, or, when it never waits,
+// on the event loop itself, sparing the request two passes between threads.
 struct HttpRoute {
     std::string method;
     std::string path;
     std::function<HttpAnswer(const HttpRequest&)> handle;
     // The answer to a body over the bound, sent without reading it.
     HttpAnswer tooLarge;
-    // A handler that never waits runs on the event loop's own thread: the hand-over to a worker
-    // and back would cost more than its work.
     bool waits = true;
 };
 
@@ -82,6 +82,7 @@ public:
 
 private:
     struct Exchange;
+    struct Connection;
     struct Callbacks;
 
     // The library's calls for one request: its head, each part of its body, then its end.
@@ -93,6 +94,7 @@ private:
     HttpServerOptions m_options;
     std::vector<HttpRoute> m_routes;
     WorkerPool m_workers;
+    RequestDeadlines m_deadlines;
     MHD_Daemon* m_daemon = nullptr;
     int m_listenSocket = -1;
     int m_port = 0;

@@ -109,6 +109,7 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
                             "Update checks answered but never recorded: the queue was full.",
                             [this] { return static_cast<double>(m_checks.dropped()); });
     std::vector<HttpRoute> routes = {
+        // A check never waits: its record is queued, its answer read from memory.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
          refusal(413, "the request is too large"), false},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },

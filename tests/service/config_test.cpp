@@ -31,9 +31,30 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_FALSE(parseConfig("").trustForwardedFor);
 }
 
+TEST(ServiceConfig, ReadsTheConnectionLimits) {
+    const ConnectionLimits limits = parseConfig("max_connections = 500\n"
+                                                "max_connections_per_address = 8\n"
+                                                "request_timeout_s = 5\n"
+                                                "connection_memory_bytes = 16384\n"
+                                                "max_requests_per_connection = 10\n")
+                                        .connections;
+    EXPECT_EQ(limits.connections, 500u);
+    EXPECT_EQ(limits.perAddress, 8u);
+    EXPECT_EQ(limits.requestSeconds, 5u);
+    EXPECT_EQ(limits.memoryBytes, 16384u);
+    EXPECT_EQ(limits.requestsPerConnection, 10u);
+    // Behind a proxy every connection comes from the proxy's address.
+    EXPECT_EQ(parseConfig("trust_forwarded_for = yes").connections.perAddress, 0u);
+    EXPECT_EQ(parseConfig("max_connections_per_address = 8\ntrust_forwarded_for = yes")
+                  .connections.perAddress,
+              8u);
+    EXPECT_EQ(parseConfig("").connections.perAddress, ConnectionLimits{}.perAddress);
+}
+
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
     for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
                              "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
+                             "request_timeout_s = 0", "connection_memory_bytes = 100",
                              "check_days = 0", "health_deadline_ms = 1"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }

@@ -288,6 +288,16 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
     // Refused from its declared length, before the body is read.
     EXPECT_EQ(tooLarge->status, 413);
     EXPECT_NE(tooLarge->body, "OK");
+    // Without a declared length, found on the way.
+    tabulon::test::RawClient chunked(service->port());
+    ASSERT_TRUE(chunked.send("POST /php/feedback.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(chunked.send("800\r\n" + std::string(0x800, 'a') + "\r\n"));
+    }
+    ASSERT_TRUE(chunked.send("0\r\n\r\n"));
+    EXPECT_TRUE(chunked.readUntilClosed(std::chrono::seconds(20)).starts_with("HTTP/1.1 413"));
 
     const auto wrongType = postRaw("cmd=feedback&feedback=hi", "text/plain");
     ASSERT_TRUE(wrongType);
@@ -315,7 +325,7 @@ TEST_F(HttpServiceTest, RefusesWhatIsOutOfBoundsAndStoresNothing) {
 
 // The program tells its user the message was sent on "OK": only a whole body may get it.
 TEST_F(HttpServiceTest, StoresNoMessageCutOffBeforeItsDeclaredLength) {
-    config.connections.idleSeconds = 1;
+    config.connections.requestSeconds = 1;
     start();
     const std::string whole = tabulon::test::formPost(
         kFeedbackPath, "cmd=feedback&feedback=" + std::string(1000 - 22, 'a'));
@@ -331,6 +341,30 @@ TEST_F(HttpServiceTest, StoresNoMessageCutOffBeforeItsDeclaredLength) {
             << (halfClose ? "half-closed: " : "stalled: ") << answer;
     }
     EXPECT_EQ(store->feedbackCount(), 0);
+
+    // The longest message the program sends, far larger than a connection's buffer, comes whole.
+    std::string longest;
+    while (longest.size() < 3 * 10000) {
+        longest += "\xE2\x9C\x93";
+    }
+    EXPECT_TRUE(isFeedbackDelivered(poster.post(address("http", kFeedbackPath),
+                                                feedbackRequestLines(kSender, longest, ""),
+                                                kFeedbackTimeoutMs)));
+    EXPECT_EQ(store->feedbackCount(), 1);
+}
+
+// A time-out that restarts with every byte would keep this connection for as long as it trickles.
+TEST_F(HttpServiceTest, EndsARequestThatTricklesInPastItsTime) {
+    config.connections.requestSeconds = 1;
+    start();
+    tabulon::test::RawClient client(service->port());
+    ASSERT_TRUE(client.send("POST /php/check2.php HTTP/1.1\r\nX-Slow: "));
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (client.connected() && std::chrono::steady_clock::now() < bound) {
+        client.send("a");
+        client.closedWithin(std::chrono::milliseconds(200));
+    }
+    EXPECT_FALSE(client.connected());
 }
 
 TEST_F(HttpServiceTest, EndsAKeptAliveConnectionAfterItsRequests) {
