@@ -52,10 +52,10 @@ TEST(ServiceConfig, ReadsTheConnectionLimits) {
 }
 
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
-    for (const char* text : {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-                             "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
-                             "request_timeout_s = 0", "connection_memory_bytes = 100",
-                             "check_days = 0", "health_deadline_ms = 1"}) {
+    for (const char* text :
+         {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
+          "trust_forwarded_for = maybe", "tls_certificate = /c.pem", "request_timeout_s = 0",
+          "connection_memory_bytes = 100", "check_days = 0", "health_deadline_ms = 1"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }
