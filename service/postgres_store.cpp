@@ -1,5 +1,7 @@
 #include "postgres_store.h"
 
+#include "schema_steps.h"
+
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
@@ -323,20 +325,13 @@ void migrate(PGconn* connection) {
     const Result current = run(connection, "SELECT coalesce(max(version), 0) FROM schema_version",
                                {}, PGRES_TUPLES_OK);
     const std::int64_t version = toInteger(PQgetvalue(current.get(), 0, 0));
-    constexpr auto latest = static_cast<std::int64_t>(std::size(kSchemaSteps));
-    if (version > latest) {
-        throw StoreError("the database has schema version " + std::to_string(version) +
-                         ", newer than this build's " + std::to_string(latest));
-    }
-    if (version == latest) {
+    if (!takeMissingSteps(version, kSchemaSteps,
+                          [&](const char* step) { runScript(connection, step); })) {
         return;
     }
-    for (auto step = version; step < latest; ++step) {
-        runScript(connection, kSchemaSteps[step]);
-    }
     run(connection, "DELETE FROM schema_version", {}, PGRES_COMMAND_OK);
-    run(connection, "INSERT INTO schema_version (version) VALUES ($1)", {std::to_string(latest)},
-        PGRES_COMMAND_OK);
+    run(connection, "INSERT INTO schema_version (version) VALUES ($1)",
+        {std::to_string(std::size(kSchemaSteps))}, PGRES_COMMAND_OK);
     transaction.commit();
 }
 

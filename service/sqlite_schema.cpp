@@ -1,5 +1,6 @@
 #include "sqlite_schema.h"
 
+#include "schema_steps.h"
 #include "sqlite/transaction.h"
 #include "store.h"
 
@@ -57,15 +58,8 @@ constexpr auto kVersion = static_cast<std::int64_t>(std::size(kSteps));
 void migrateSqliteSchema(sqlite::Connection& db) {
     sqlite::Transaction transaction(db);
     const std::int64_t version = db.queryInt("PRAGMA user_version");
-    if (version > kVersion) {
-        throw StoreError("the database has schema version " + std::to_string(version) +
-                         ", newer than this build's " + std::to_string(kVersion));
-    }
-    if (version == kVersion) {
+    if (!takeMissingSteps(version, kSteps, [&](const char* step) { db.exec(step); })) {
         return;
-    }
-    for (auto step = version; step < kVersion; ++step) {
-        db.exec(kSteps[step]);
     }
     db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
