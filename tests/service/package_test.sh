@@ -47,8 +47,8 @@ usr/share/man/man8/tabulon-service.8.gz"
 files=$(cd "$work/root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$files" = "$expected" ] || fail "the package holds:
 $files"
-dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/tabulon-service/tabulon-service.conf ||
-    fail "the configuration is no conffile"
+conffiles=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)
+[ "$conffiles" = /etc/tabulon-service/tabulon-service.conf ] || fail "the conffiles: $conffiles"
 hardening-check --nocfprotection "$work/root/usr/sbin/tabulon-service" \
     "$work/root/usr/bin/tabulon-service-admin" || fail "hardening-check"
 
@@ -79,8 +79,9 @@ for _ in $(seq 200); do
 done
 [ -n "$address" ] || { cat "$work/log" >&2 && fail "the packaged service did not start"; }
 [ "$(curl -sS --max-time 10 "http://$address/healthz")" = ok ] || fail "GET /healthz"
-curl -sS --max-time 10 "http://$address/metrics" | grep -q '^tabulon_http_requests_total{endpoint="healthz",status="200"} 1$' ||
+metrics=$(curl -sS --max-time 10 "http://$address/metrics")
+grep -qx 'tabulon_http_requests_total{endpoint="healthz",status="200"} 1' <<<"$metrics" ||
     fail "GET /metrics"
-"$work/root/usr/bin/tabulon-service-admin" --config "$work/service.conf" count | grep -qx 'feedback 0' ||
-    fail "the admin command over the packaged configuration"
+count=$("$work/root/usr/bin/tabulon-service-admin" --config "$work/service.conf" count)
+grep -qx 'feedback 0' <<<"$count" || fail "the admin command over the packaged configuration"
 echo "PASS"
