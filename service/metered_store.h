@@ -9,7 +9,7 @@ namespace tabulon::service {
 // and otherwise passes each call on.
 class MeteredStore final : public Store {
 public:
-    MeteredStore(Store& store, ServiceMetrics& metrics) : m_store(store), m_metrics(metrics) {}
+    MeteredStore(Store& store, ServiceMetrics& metrics);
 
     void addFeedback(std::span<const FeedbackPost> posts) override;
     std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override;
@@ -23,15 +23,31 @@ public:
     std::int64_t checkCount() override;
     void foldChecksBefore(std::int64_t before) override;
 
+    // The calls whose failures the metrics count, each by its name.
+    enum class Operation {
+        AddFeedback,
+        ListFeedback,
+        FeedbackCount,
+        FeedbackCountsSince,
+        Release,
+        SetRelease,
+        Ping,
+        RecordChecks,
+        CheckCount,
+        FoldChecks
+    };
+    static constexpr std::size_t kOperations = 10;
+
 private:
-    template <typename Call> auto counted(const char* operation, Call&& call) {
+    template <typename Call> auto counted(Operation operation, Call&& call) {
         try {
             return call();
         } catch (const StoreError&) {
-            m_metrics.storeError(operation);
+            failed(operation);
             throw;
         }
     }
+    void failed(Operation operation);
 
     Store& m_store;
     ServiceMetrics& m_metrics;

@@ -71,11 +71,11 @@ void ServiceMetrics::batch(Batch kind, std::size_t rows) {
     m_batches[static_cast<std::size_t>(kind)]->observe(static_cast<double>(rows));
 }
 
-void ServiceMetrics::storeError(std::string_view operation) {
+void ServiceMetrics::storeError(std::string_view operation, std::uint64_t count) {
     m_registry
         .counter("tabulon_store_errors_total", "Calls to the store that failed, by operation.",
                  {{"operation", std::string(operation)}})
-        .add();
+        .add(count);
 }
 
 } // namespace tabulon::service

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <string_view>
 
 namespace tabulon::service {
@@ -21,7 +22,7 @@ public:
     void request(std::string_view path, int status, std::chrono::nanoseconds elapsed);
     enum class Batch { Feedback, Checks };
     void batch(Batch kind, std::size_t rows);
-    void storeError(std::string_view operation);
+    void storeError(std::string_view operation, std::uint64_t count = 1);
 
     MetricsRegistry& registry() { return m_registry; }
 

@@ -182,6 +182,25 @@ TEST_F(HttpServiceTest, PrometheusSeesTheRequestsTheirTimesTheBatchesAndTheQueue
         << "a scrape counts once answered";
 }
 
+TEST_F(HttpServiceTest, PrometheusSeesTheStoresFailuresAndTheirAnswers) {
+    test::GatedStore gated(openStore(config.store));
+    service = std::make_unique<HttpService>(gated, config);
+    httplib::Client client("127.0.0.1", service->port());
+    const auto scrape = [&] { return client.Get("/metrics")->body; };
+    EXPECT_TRUE(
+        eventuallyHolds(scrape, {R"(tabulon_store_errors_total{operation="add_feedback"} 0)"}))
+        << "known before the first failure";
+
+    gated.failWrites(true);
+    EXPECT_THROW(poster.post(address("http", kFeedbackPath),
+                             feedbackRequestLines(kSender, "Great", ""), kFeedbackTimeoutMs),
+                 std::runtime_error);
+    EXPECT_TRUE(eventuallyHolds(
+        scrape, {R"(tabulon_store_errors_total{operation="add_feedback"} 1)",
+                 R"(tabulon_http_requests_total{endpoint="feedback",status="503"} 1)"}));
+    service.reset();
+}
+
 TEST_F(HttpServiceTest, HealthzAnswersWhileTheStoreIsThereAnd503WithoutIt) {
     start();
     httplib::Client client("127.0.0.1", service->port());
