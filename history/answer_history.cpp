@@ -83,7 +83,7 @@ void AnswerHistory::reportFailure() {
     }
 }
 
-std::vector<WeakFact> AnswerHistory::weakFacts(std::int16_t operation, std::int16_t level) {
+std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
     try {
         if (!m_reader) {
             if (!std::filesystem::exists(m_path)) {

@@ -35,7 +35,7 @@ public:
     AnswerHistory& operator=(const AnswerHistory&) = delete;
 
     void record(const AnswerClick& click) override;
-    std::vector<WeakFact> weakFacts(std::int16_t operation, std::int16_t level) override;
+    std::vector<WeakFact> weakFacts(Operation operation, Level level) override;
 
     const std::string& path() const { return m_path; }
 

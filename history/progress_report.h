@@ -1,14 +1,16 @@
 // history/progress_report.h
 #pragma once
+#include "arithmetic/operation.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 namespace tabulon::history {
-// Operation 1..4 (+ - x /), level 1..3 (Easy, Medium, Hard), as the practice session numbers them.
+// Rows of an operation or level this version doesn't know (a newer one wrote them) are left out.
 struct DayFigure {   // one operation and level on one local day
     std::string day; // "YYYY-MM-DD", local time
-    std::int16_t operation = 0;
-    std::int16_t level = 0;
+    Operation operation = Operation::Addition;
+    Level level = Level::Easy;
     std::int32_t clicks = 0;         // answer clicks, retries included
     std::int32_t rightClicks = 0;    // of them right
     std::int32_t questions = 0;      // questions shown and answered
@@ -18,8 +20,8 @@ struct DayFigure {   // one operation and level on one local day
 // Learning: every showing so far right at the first click within 3 s, but fewer than three.
 enum class FactState { Unseen, Learning, Weak, Known };
 struct FactFigure {
-    std::int16_t operation = 0;
-    std::int16_t level = 0;
+    Operation operation = Operation::Addition;
+    Level level = Level::Easy;
     std::int32_t left = 0, right = 0; // the question's operands as shown ("left op right")
     std::int32_t showings = 0, misses = 0, medianMs = 0;
     FactState state = FactState::Unseen;
@@ -27,7 +29,7 @@ struct FactFigure {
     std::int32_t slowMs = 0;
 };
 struct Mistake { // a wrong click of the last set
-    std::int16_t operation = 0;
+    Operation operation = Operation::Addition;
     std::int32_t left = 0, right = 0; // the question's operands as shown
     std::string chosen;               // the caption clicked
     std::string answer;               // the right answer

@@ -44,9 +44,9 @@ public:
 
     // An operation button (Button1 to Button4): plays the cue, keeps the operation and shows
     // the Level screen.
-    void chooseOperation(std::int16_t operation);
+    void chooseOperation(Operation operation);
     // A level button (Button5 to Button7): keeps the level and asks the first question.
-    void chooseLevel(std::int16_t level);
+    void chooseLevel(Level level);
     // An answer button (Button8 to Button11), by its caption: right or wrong.
     void answer(const std::string& caption);
     // "&Next >>>": counts the question (wrong once missed) and asks the next one; after the

@@ -1,5 +1,6 @@
 #include "progress_form.h"
 
+#include "arithmetic/operation.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/question_generator.h"
@@ -58,6 +59,12 @@ const StateLook& lookOf(history::FactState state) {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The operation or level of a box's current item; the items hold the tables' numbers.
+template <typename Kind>
+Kind chosenItem(const QComboBox& box, std::optional<Kind> (*numbered)(std::int64_t)) {
+    return numbered(box.currentData().toInt()).value();
 }
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headings) {
@@ -144,14 +151,14 @@ void TProgressForm::createControls() {
     m_operation = new QComboBox(page);
     m_operation->setObjectName(QStringLiteral("OperationBox"));
     m_operation->setAccessibleName(QStringLiteral("Operation"));
-    for (std::int16_t n = 1; n <= 4; ++n) {
-        m_operation->addItem(text(operationName(n)), int(n));
+    for (const OperationInfo& row : kOperations) {
+        m_operation->addItem(text(row.name), int(number(row.operation)));
     }
     m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
     m_level->setAccessibleName(QStringLiteral("Level"));
-    for (std::int16_t n = 1; n <= 3; ++n) {
-        m_level->addItem(text(levelName(n)), int(n));
+    for (const LevelInfo& row : kLevels) {
+        m_level->addItem(text(row.name), int(number(row.level)));
     }
     auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
@@ -237,8 +244,11 @@ void TProgressForm::createControls() {
     m_gridOperation = new QComboBox(gridBox);
     m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
     m_gridOperation->setAccessibleName(QStringLiteral("Facts of"));
-    m_gridOperation->addItem(QStringLiteral("Multiplication (x)"), 3);
-    m_gridOperation->addItem(QStringLiteral("Division (\u00F7)"), 4);
+    for (const Operation operation : {Operation::Multiplication, Operation::Division}) {
+        m_gridOperation->addItem(
+            text(std::string(about(operation).name) + " (" + about(operation).sign + ")"),
+            int(number(operation)));
+    }
     gridLayout->addWidget(m_gridOperation);
     m_grid = new QTableWidget(kGridSize, kGridSize, gridBox);
     m_grid->setObjectName(QStringLiteral("FactGrid"));
@@ -406,12 +416,12 @@ void TProgressForm::showReport(history::ProgressReport report) {
         // One showing for both boxes.
         const QSignalBlocker quietOperation(m_operation);
         const QSignalBlocker quietLevel(m_level);
-        m_operation->setCurrentIndex(m_operation->findData(int(start.operation)));
-        m_level->setCurrentIndex(m_level->findData(int(start.level)));
+        m_operation->setCurrentIndex(m_operation->findData(int(number(start.operation))));
+        m_level->setCurrentIndex(m_level->findData(int(number(start.level))));
     }
     {
         const QSignalBlocker quietGrid(m_gridOperation);
-        m_gridOperation->setCurrentIndex(start.operation == 4 ? 1 : 0);
+        m_gridOperation->setCurrentIndex(start.operation == Operation::Division ? 1 : 0);
     }
     showSelection();
     showWeakest();
@@ -422,8 +432,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
 }
 
 ProgressSelection TProgressForm::selection() const {
-    return {std::int16_t(m_operation->currentData().toInt()),
-            std::int16_t(m_level->currentData().toInt())};
+    return {chosenItem(*m_operation, operationNumbered), chosenItem(*m_level, levelNumbered)};
 }
 
 void TProgressForm::showSelection() {
@@ -452,7 +461,7 @@ void TProgressForm::showWeakest() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
         setRow(m_weakest, row,
-               {text(factText(fact)), text(levelName(fact.level)), QString::number(fact.showings),
+               {text(factText(fact)), text(about(fact.level).name), QString::number(fact.showings),
                 QString::number(fact.misses), text(secondsText(fact.medianMs)),
                 text(weakReason(fact))});
     }
@@ -471,7 +480,7 @@ void TProgressForm::showMissedMost() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.missedMost[std::size_t(row)];
         setRow(m_missedMost, row,
-               {text(factText(fact)), text(levelName(fact.level)), text(missedText(fact)),
+               {text(factText(fact)), text(about(fact.level).name), text(missedText(fact)),
                 text(factStateName(fact.state))});
     }
     fitWidth(m_missedMost);
@@ -500,10 +509,10 @@ void TProgressForm::showMistakes() {
 }
 
 void TProgressForm::showGrid() {
-    const auto operation = std::int16_t(m_gridOperation->currentData().toInt());
+    const Operation operation = chosenItem(*m_gridOperation, operationNumbered);
     std::array<const history::FactFigure*, kGridSize * kGridSize> cells{};
     for (const auto& fact : m_report.grid) {
-        if (fact.operation == operation && fact.level == 1 && fact.left >= 1 &&
+        if (fact.operation == operation && fact.level == Level::Easy && fact.left >= 1 &&
             fact.left <= kGridSize && fact.right >= 1 && fact.right <= kGridSize) {
             cells[std::size_t((fact.left - 1) * kGridSize + fact.right - 1)] = &fact;
         }
@@ -519,7 +528,7 @@ void TProgressForm::showGrid() {
             shown.left = row + 1;
             shown.right = column + 1;
             QString description = text(factText(shown));
-            if (fact != nullptr && isAskablePair(operation, 1, shown.left, shown.right)) {
+            if (fact != nullptr && isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
                 if (look.background != 0) {

@@ -31,7 +31,7 @@ public:
 class RecordingLog final : public history::AnswerLog {
 public:
     void record(const AnswerClick& click) override { clicks.push_back(click); }
-    std::vector<WeakFact> weakFacts(std::int16_t, std::int16_t) override {
+    std::vector<WeakFact> weakFacts(Operation, Level) override {
         ++asked;
         return weak;
     }
@@ -58,7 +58,7 @@ protected:
     }
     // Plays a set right at the first click and returns its questions' operands.
     static std::vector<std::pair<std::int32_t, std::int32_t>>
-    playSet(PracticeSession& session, std::int16_t operation, std::int16_t level) {
+    playSet(PracticeSession& session, Operation operation, Level level) {
         std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
         session.chooseOperation(operation);
         session.chooseLevel(level);
@@ -85,10 +85,11 @@ TEST_F(PracticeRecordingTest, WithTheOptionOffTheGeneratorDrawsAsAlways) {
     SeededRandom sessionRandom(42);
     SeededRandom generatorRandom(42);
     auto session = sessionOver(log, sessionRandom);
-    session->chooseOperation(3);
-    session->chooseLevel(1);
+    session->chooseOperation(Operation::Multiplication);
+    session->chooseLevel(Level::Easy);
     for (int i = 0; i < PracticeSession::kQuestionsPerSet; ++i) {
-        const QuestionRecord expected = generateQuestion(3, 1, generatorRandom);
+        const QuestionRecord expected =
+            generateQuestion(Operation::Multiplication, Level::Easy, generatorRandom);
         EXPECT_EQ(session->question().QuestionText, expected.QuestionText);
         EXPECT_EQ(session->question().AnswerChoices, expected.AnswerChoices);
         session->answer(session->question().RightAnswer);
@@ -102,8 +103,8 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
     SeededRandom random(9);
     auto session = sessionOver(log, random);
     ticks.tick = 1000;
-    session->chooseOperation(3);
-    session->chooseLevel(1);
+    session->chooseOperation(Operation::Multiplication);
+    session->chooseLevel(Level::Easy);
     const QuestionRecord first = session->question();
     std::string wrong;
     for (const auto& choice : first.AnswerChoices) {
@@ -125,11 +126,13 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
         return std::make_tuple(c.operation, c.level, c.left, c.right, c.chosen, c.answer,
                                c.elapsedMs, c.firstClick);
     };
-    EXPECT_EQ(summary(log.clicks[0]), std::make_tuple(3, 1, first.FirstOperand, first.SecondOperand,
-                                                      wrong, first.RightAnswer, 2500, true));
+    EXPECT_EQ(summary(log.clicks[0]),
+              std::make_tuple(Operation::Multiplication, Level::Easy, first.FirstOperand,
+                              first.SecondOperand, wrong, first.RightAnswer, 2500, true));
     EXPECT_EQ(summary(log.clicks[1]),
-              std::make_tuple(3, 1, first.FirstOperand, first.SecondOperand, first.RightAnswer,
-                              first.RightAnswer, 3000, false));
+              std::make_tuple(Operation::Multiplication, Level::Easy, first.FirstOperand,
+                              first.SecondOperand, first.RightAnswer, first.RightAnswer, 3000,
+                              false));
     EXPECT_EQ(log.clicks[2].elapsedMs, 800);
     EXPECT_TRUE(log.clicks[2].firstClick);
 
@@ -143,8 +146,8 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
               std::make_tuple(2, 1, false));
 
     session->backToMenu();
-    session->chooseOperation(3);
-    session->chooseLevel(1);
+    session->chooseOperation(Operation::Multiplication);
+    session->chooseLevel(Level::Easy);
     session->answer(session->question().RightAnswer);
     EXPECT_TRUE(log.clicks.back().firstOfSet) << "a new set is marked again";
 }
@@ -158,7 +161,7 @@ TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInAS
 
     int weakAsked = 0;
     for (int set = 0; set < 8; ++set) {
-        const auto pairs = playSet(*session, 3, 1);
+        const auto pairs = playSet(*session, Operation::Multiplication, Level::Easy);
         EXPECT_EQ(std::set(pairs.begin(), pairs.end()).size(), pairs.size()) << "set " << set;
         for (const auto& fact : log.weak) {
             weakAsked +=
@@ -173,7 +176,7 @@ TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInAS
 
     typed.setWeakFactsMoreOften(false);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=No\r\n"), std::string::npos);
-    playSet(*session, 3, 1);
+    playSet(*session, Operation::Multiplication, Level::Easy);
     EXPECT_EQ(log.asked, 80);
 }
 
@@ -219,7 +222,7 @@ TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneRepor
     SeededRandom random(2);
     auto session = sessionOver(history, random);
 
-    playSet(*session, 4, 1);
+    playSet(*session, Operation::Division, Level::Easy);
     tasks.wait();
     handed.runAll();
 

@@ -24,29 +24,32 @@ using history::FactState;
 history::ProgressReport sampleReport() {
     history::ProgressReport report;
     report.days = {
-        {"2026-12-01", 3, 1, 20, 10, 16, 10, 3200},
-        {"2026-12-01", 1, 2, 10, 9, 10, 9, 4100},
-        {"2026-12-02", 3, 1, 30, 24, 26, 22, 2500},
-        {"2026-12-05", 3, 1, 10, 10, 10, 10, 1800},
+        {"2026-12-01", Operation::Multiplication, Level::Easy, 20, 10, 16, 10, 3200},
+        {"2026-12-01", Operation::Addition, Level::Medium, 10, 9, 10, 9, 4100},
+        {"2026-12-02", Operation::Multiplication, Level::Easy, 30, 24, 26, 22, 2500},
+        {"2026-12-05", Operation::Multiplication, Level::Easy, 10, 10, 10, 10, 1800},
     };
     report.lifetimeRight = 43;
     report.lifetimeWrong = 27;
     report.weakest = {
-        {3, 1, 7, 8, 6, 4, 4300, FactState::Weak},
-        {4, 1, 8, 4, 3, 0, 3900, FactState::Weak, 4200},
+        {Operation::Multiplication, Level::Easy, 7, 8, 6, 4, 4300, FactState::Weak},
+        {Operation::Division, Level::Easy, 8, 4, 3, 0, 3900, FactState::Weak, 4200},
     };
-    report.missedMost = {{3, 1, 7, 8, 29, 26, 0, FactState::Known}};
+    report.missedMost = {
+        {Operation::Multiplication, Level::Easy, 7, 8, 29, 26, 0, FactState::Known}};
     for (std::int32_t left = 1; left <= 9; ++left) {
         for (std::int32_t right = 1; right <= 9; ++right) {
-            report.grid.push_back({3, 1, left, right, 0, 0, 0, FactState::Unseen});
+            report.grid.push_back(
+                {Operation::Multiplication, Level::Easy, left, right, 0, 0, 0, FactState::Unseen});
         }
     }
     report.grid[std::size_t(6 * 9 + 7)].state = FactState::Weak;     // 7 x 8
     report.grid[std::size_t(1 * 9 + 2)].state = FactState::Known;    // 2 x 3
     report.grid[std::size_t(4 * 9 + 4)].state = FactState::Learning; // 5 x 5
-    report.grid.push_back({4, 1, 8, 4, 3, 2, 3900, FactState::Weak});
-    report.grid.push_back({4, 1, 1, 2, 0, 0, 0, FactState::Unseen});
-    report.lastSetMistakes = {{3, 7, 8, "54", "56"}, {3, 6, 9, "56", "54"}};
+    report.grid.push_back({Operation::Division, Level::Easy, 8, 4, 3, 2, 3900, FactState::Weak});
+    report.grid.push_back({Operation::Division, Level::Easy, 1, 2, 0, 0, 0, FactState::Unseen});
+    report.lastSetMistakes = {{Operation::Multiplication, 7, 8, "54", "56"},
+                              {Operation::Multiplication, 6, 9, "56", "54"}};
     return report;
 }
 
