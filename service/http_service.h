@@ -2,16 +2,19 @@
 
 #include "check_recorder.h"
 #include "config.h"
+#include "error_log.h"
 #include "feedback_writer.h"
 #include "health_probe.h"
 #include "metered_store.h"
 #include "service/http_server.h"
 #include "service_metrics.h"
+#include "signed_answers.h"
 #include "store.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tabulon::service {
 
@@ -24,7 +27,8 @@ std::int64_t systemNow();
 // configured address from construction until stop() or destruction.
 class HttpService {
 public:
-    // Throws std::runtime_error when the address can't be bound or the store can't be read.
+    // Throws std::runtime_error when the address can't be bound, the store can't be read or the
+    // signing key can't be loaded.
     HttpService(Store& store, const ServiceConfig& config,
                 std::function<std::int64_t()> now = systemNow);
     // Stops.
@@ -44,6 +48,7 @@ private:
 
     ServiceConfig m_config;
     std::function<std::int64_t()> m_now;
+    ErrorLog m_errors;
     ServiceMetrics m_metrics;
     // Every part below reaches the store through this one, so that its failures are counted.
     MeteredStore m_store;
@@ -51,6 +56,7 @@ private:
     ReleaseCache m_release;
     CheckRecorder m_checks;
     FeedbackWriter m_feedback;
+    std::optional<SignedAnswers> m_signed;
     // Last: it stops before the writers its handlers use.
     std::unique_ptr<HttpServer> m_server;
 };
