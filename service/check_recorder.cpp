@@ -4,8 +4,15 @@
 
 namespace tabulon::service {
 
+namespace {
+
+constexpr std::int64_t kFoldEverySeconds = 3600;
+
+} // namespace
+
 CheckRecorder::CheckRecorder(Store& store, Options options, ErrorLog& errors)
-    : m_store(store), m_options(options), m_errors(errors), m_thread([this] { run(); }) {}
+    : m_store(store), m_options(std::move(options)), m_errors(errors), m_thread([this] { run(); }) {
+}
 
 CheckRecorder::~CheckRecorder() {
     {
@@ -23,6 +30,11 @@ void CheckRecorder::record(CheckRecord check) {
         return;
     }
     m_queue.push_back(std::move(check));
+}
+
+std::size_t CheckRecorder::queued() {
+    const std::lock_guard lock(m_mutex);
+    return m_queue.size();
 }
 
 void CheckRecorder::run() {
@@ -45,7 +57,21 @@ void CheckRecorder::run() {
         if (last) {
             return;
         }
+        fold();
         lock.lock();
+    }
+}
+
+void CheckRecorder::fold() {
+    const std::int64_t now = m_options.now();
+    if (m_lastFold && now - *m_lastFold < kFoldEverySeconds) {
+        return;
+    }
+    m_lastFold = now;
+    try {
+        m_store.foldChecksBefore(now - m_options.keptSeconds);
+    } catch (const StoreError& error) {
+        m_errors.error(std::string("old update checks not folded: ") + error.what());
     }
 }
 

@@ -8,8 +8,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,12 +21,16 @@ namespace tabulon::service {
 // Keeps what update checks record in memory and writes it in batches from a thread of its own,
 // so that no answer waits on the disk. Records beyond `maxQueued` (the store has fallen far
 // behind), and those of a batch the store refused, are dropped and counted rather than held
-// without bound; the count goes to the error log as it grows.
+// without bound; the count goes to the error log as it grows. Once an hour it folds the records
+// older than `keptSeconds` into daily counts, so that the store stays bounded too.
 class CheckRecorder {
 public:
     struct Options {
         std::chrono::milliseconds interval{1000};
         std::size_t maxQueued = 200000;
+        std::int64_t keptSeconds = 90 * 86400;
+        // Seconds since 1970; tests set the clock.
+        std::function<std::int64_t()> now;
     };
 
     CheckRecorder(Store& store, Options options, ErrorLog& errors);
@@ -36,9 +42,12 @@ public:
     void record(CheckRecord check);
     // Every record dropped since the start.
     std::uint64_t dropped() const { return m_dropped; }
+    // Records waiting for the next batch.
+    std::size_t queued();
 
 private:
     void run();
+    void fold();
     void tellDropped();
 
     Store& m_store;
@@ -50,6 +59,7 @@ private:
     std::vector<CheckRecord> m_queue;
     bool m_stopping = false;
     std::atomic<std::uint64_t> m_dropped{0};
+    std::optional<std::int64_t> m_lastFold;
     std::thread m_thread;
 };
 

@@ -193,6 +193,10 @@ ServiceConfig parseConfig(std::string_view text) {
             config.releaseRefresh = std::chrono::milliseconds(number(name, value, 10, 3'600'000));
         } else if (name == "check_flush_ms") {
             config.checkFlush = std::chrono::milliseconds(number(name, value, 10, 60'000));
+        } else if (name == "check_days") {
+            config.checkDays = number(name, value, 1, 100'000);
+        } else if (name == "health_deadline_ms") {
+            config.healthDeadline = std::chrono::milliseconds(number(name, value, 10, 60'000));
         } else if (name == "max_body_bytes") {
             config.limits.bodyBytes =
                 static_cast<std::size_t>(number(name, value, 1024, 16 * kMiB));

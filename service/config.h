@@ -40,6 +40,10 @@ struct ServiceConfig {
     std::chrono::seconds signatureLifetime{86400};
     std::chrono::milliseconds releaseRefresh{5000};
     std::chrono::milliseconds checkFlush{1000};
+    // Update checks are kept one by one for this many days, then only as counts per day.
+    std::int64_t checkDays = 90;
+    // GET /healthz answers 503 when the store has not answered within this time.
+    std::chrono::milliseconds healthDeadline{2000};
     InputLimits limits;
     ConnectionLimits connections;
 };

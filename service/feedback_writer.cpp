@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,29 +83,38 @@ void FeedbackWriter::run() {
 void FeedbackWriter::write(std::deque<Pending>& batch) {
     std::vector<Outcome> outcomes(batch.size(), Outcome::Stored);
     try {
-        std::vector<FeedbackPost> accepted;
-        // The count of each machine in the store, plus what this batch already accepted.
-        std::map<std::string, std::int64_t> counts;
+        // A row the store would refuse fails the whole transaction, and its machine the count
+        // query: it is refused here alone, before either.
+        std::set<std::string> machines;
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            const FeedbackPost& post = batch[i].post;
-            // A row the store would refuse fails the whole transaction: it is refused here alone.
             try {
-                checkStorable(post);
+                checkStorable(batch[i].post);
+                machines.insert(batch[i].post.machine);
             } catch (const BadRequest&) {
                 outcomes[i] = Outcome::Refused;
+            }
+        }
+        // The count of each machine in the store, asked once for the batch, plus what this
+        // batch already accepted. The window starts from the batch's first post, the earliest.
+        std::map<std::string, std::int64_t> counts;
+        if (m_options.postsPerDay > 0 && !machines.empty()) {
+            const std::vector<std::string> asked(machines.begin(), machines.end());
+            counts =
+                m_store.feedbackCountsSince(asked, batch.front().post.receivedAt - kDaySeconds + 1);
+        }
+        std::vector<FeedbackPost> accepted;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (outcomes[i] == Outcome::Refused) {
                 continue;
             }
+            const FeedbackPost& post = batch[i].post;
             if (m_options.postsPerDay > 0) {
-                auto [count, fresh] = counts.try_emplace(post.machine, 0);
-                if (fresh) {
-                    count->second =
-                        m_store.feedbackCountSince(post.machine, post.receivedAt - kDaySeconds + 1);
-                }
-                if (count->second >= m_options.postsPerDay) {
+                std::int64_t& count = counts[post.machine];
+                if (count >= m_options.postsPerDay) {
                     outcomes[i] = Outcome::Limited;
                     continue;
                 }
-                ++count->second;
+                ++count;
             }
             accepted.push_back(post);
         }

@@ -59,6 +59,10 @@ struct HttpServerOptions {
     int workers = 64;
     std::size_t bodyBytes = 256 * 1024;
     ConnectionLimits limits;
+    // Told of every answer sent: the path asked for, the status, and the time since the
+    // request's head arrived. Called on the server's own thread; it must not block.
+    std::function<void(std::string_view path, int status, std::chrono::nanoseconds elapsed)>
+        answered;
 };
 
 // An event-driven HTTP/1.1 server: one thread serves every connection within the limits and

@@ -58,7 +58,7 @@ std::string pemFile(const std::filesystem::path& file) {
     return content.str();
 }
 
-HttpServerOptions serverOptions(const ServiceConfig& config) {
+HttpServerOptions serverOptions(const ServiceConfig& config, ServiceMetrics& metrics) {
     HttpServerOptions options;
     options.listen = config.listen;
     options.port = config.port;
@@ -69,6 +69,10 @@ HttpServerOptions serverOptions(const ServiceConfig& config) {
     options.workers = config.threads;
     options.bodyBytes = config.limits.bodyBytes;
     options.limits = config.connections;
+    options.answered = [&metrics](std::string_view path, int status,
+                                  std::chrono::nanoseconds elapsed) {
+        metrics.request(path, status, elapsed);
+    };
     return options;
 }
 
@@ -83,23 +87,40 @@ std::int64_t systemNow() {
 HttpService::HttpService(Store& store, const ServiceConfig& config,
                          std::function<std::int64_t()> now)
     : m_config(config), m_now(std::move(now)), m_errors(std::cerr, ErrorLog::Options{10, m_now}),
-      m_release(store, config.releaseRefresh, m_errors),
-      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
+      m_store(store, m_metrics), m_health(m_store, config.healthDeadline),
+      m_release(m_store, config.releaseRefresh, m_errors),
+      m_checks(m_store,
+               CheckRecorder::Options{config.checkFlush, 200000, config.checkDays * 86400, m_now},
+               m_errors),
       m_feedback(
-          store,
+          m_store,
           FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now, config.feedbackDeadline},
           m_errors) {
     if (!config.signingKey.empty()) {
         m_signed.emplace(AnswerSigner::fromPemFile(config.signingKey), config.signatureLifetime);
     }
+    MetricsRegistry& registry = m_metrics.registry();
+    constexpr const char* kQueueHelp = "Records waiting for their batch.";
+    registry.gaugeReading("tabulon_queue_depth", kQueueHelp,
+                          [this] { return static_cast<double>(m_feedback.waiting()); },
+                          {{"queue", "feedback"}});
+    registry.gaugeReading("tabulon_queue_depth", kQueueHelp,
+                          [this] { return static_cast<double>(m_checks.queued()); },
+                          {{"queue", "checks"}});
+    registry.counterReading(
+        "tabulon_check_records_dropped_total",
+        "Update checks answered but never recorded: the queue was full or the store failed.",
+        [this] { return static_cast<double>(m_checks.dropped()); });
     std::vector<HttpRoute> routes = {
         // A check never waits: its record is queued, its answer read from memory.
         {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
          refusal(413, "the request is too large"), false},
         {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
          refusal(413, "the message is too long")},
+        {"GET", "/healthz", [this](const HttpRequest&) { return health(); }, {}},
+        {"GET", "/metrics", [this](const HttpRequest&) { return metrics(); }, {}},
     };
-    m_server = std::make_unique<HttpServer>(serverOptions(config), std::move(routes));
+    m_server = std::make_unique<HttpServer>(serverOptions(config, m_metrics), std::move(routes));
 }
 
 HttpService::~HttpService() {
@@ -161,6 +182,17 @@ HttpAnswer HttpService::feedback(const HttpRequest& request) {
         break;
     }
     return refusal(503, "your message could not be stored. Please try again later.");
+}
+
+HttpAnswer HttpService::health() {
+    if (m_health.storeReachable()) {
+        return text(200, "ok\n");
+    }
+    return text(503, "the store does not answer\n");
+}
+
+HttpAnswer HttpService::metrics() {
+    return HttpAnswer{200, m_metrics.registry().text(), std::string(kMetricsContentType), {}};
 }
 
 } // namespace tabulon::service

@@ -1,11 +1,15 @@
 #include "postgres_store.h"
 
+#include "schema_steps.h"
+
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <cstddef>
+#include <iterator>
 #include <libpq-fe.h>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -35,13 +39,10 @@ constexpr const char* kCommitFeedback =
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
-// Copies made at the same moment race to create the same tables; PostgreSQL's "IF NOT EXISTS"
-// does not hold against that, so they take turns under one lock. Every statement is one that a
-// second copy finds already done.
-constexpr const char* kPostgresSchema = R"sql(
-BEGIN;
-SET LOCAL client_min_messages = warning;
-SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));
+// Step n takes a database from schema version n to n + 1. The first is the schema that builds
+// before versioning made, written so that it passes over their tables unchanged.
+constexpr const char* kSchemaSteps[] = {
+    R"sql(
 CREATE TABLE IF NOT EXISTS feedback (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     received_at bigint NOT NULL,
@@ -71,8 +72,18 @@ CREATE TABLE IF NOT EXISTS release (
     important text NOT NULL,
     published_on text NOT NULL
 );
-COMMIT;
-)sql";
+)sql",
+    // Update checks older than the retention period are kept only as counts per day.
+    R"sql(
+CREATE INDEX update_check_by_time ON update_check (checked_at);
+CREATE TABLE update_check_day (
+    day bigint NOT NULL,
+    version text NOT NULL,
+    checks bigint NOT NULL,
+    PRIMARY KEY (day, version)
+);
+)sql",
+};
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -283,6 +294,22 @@ private:
     bool m_committed = false;
 };
 
+// A text[] literal: every element quoted, its quotes and backslashes escaped.
+std::string textArray(std::span<const std::string> values) {
+    std::string literal = "{";
+    for (const std::string& value : values) {
+        literal += literal.size() == 1 ? "\"" : ",\"";
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                literal += '\\';
+            }
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + "}";
+}
+
 // A transaction whose rows take their ids while no other writer's take any, and after it has its
 // transaction id: then ids rise with transaction ids, and a reader that lists only rows older
 // than every transaction still open (see listFeedback) never passes over one committed later.
@@ -364,6 +391,27 @@ void insertRows(PGconn* connection, std::string_view table, std::string_view col
     }
 }
 
+// Brings the database to this build's schema, the missing steps in order and in one
+// transaction. Copies started at the same moment would race to take the same steps, so they take
+// turns under one lock and each later one finds the work done.
+void migrate(PGconn* connection) {
+    Transaction transaction(connection);
+    runScript(connection, "SET LOCAL client_min_messages = warning;"
+                          "SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));"
+                          "CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    const Result current = run(connection, "SELECT coalesce(max(version), 0) FROM schema_version",
+                               {}, PGRES_TUPLES_OK);
+    const std::int64_t version = toInteger(PQgetvalue(current.get(), 0, 0));
+    if (!takeMissingSteps(version, kSchemaSteps,
+                          [&](const char* step) { runScript(connection, step); })) {
+        return;
+    }
+    run(connection, "DELETE FROM schema_version", {}, PGRES_COMMAND_OK);
+    run(connection, "INSERT INTO schema_version (version) VALUES ($1)",
+        {std::to_string(std::size(kSchemaSteps))}, PGRES_COMMAND_OK);
+    transaction.commit();
+}
+
 class PostgresStore final : public Store {
 public:
     explicit PostgresStore(std::string_view connection) : m_pool(std::string(connection)) {
@@ -374,7 +422,7 @@ public:
             throw StoreError("the PostgreSQL database holds " + name +
                              ", and the service stores UTF-8: create it with ENCODING 'UTF8'");
         }
-        runScript(lease.get(), kPostgresSchema);
+        migrate(lease.get());
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
@@ -424,9 +472,24 @@ public:
 
     std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback", {}); }
 
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
-        return count("SELECT count(*) FROM feedback WHERE machine = $1 AND received_at >= $2",
-                     {std::string(machine), std::to_string(since)});
+    // One statement for the whole batch: a round trip per machine would bound the feedback
+    // writer by the network's latency.
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
+        std::map<std::string, std::int64_t> counts;
+        if (machines.empty()) {
+            return counts;
+        }
+        const Result result = withConnection([&](PGconn* connection) {
+            return run(connection,
+                       "SELECT machine, count(*) FROM feedback "
+                       "WHERE machine = ANY ($1::text[]) AND received_at >= $2 GROUP BY machine",
+                       {textArray(machines), std::to_string(since)}, PGRES_TUPLES_OK);
+        });
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            counts[PQgetvalue(result.get(), row, 0)] = toInteger(PQgetvalue(result.get(), row, 1));
+        }
+        return counts;
     }
 
     Release release() override {
@@ -452,6 +515,8 @@ public:
         });
     }
 
+    void ping() override { count("SELECT 1", {}); }
+
     void recordChecks(std::span<const CheckRecord> checks) override {
         if (checks.empty()) {
             return;
@@ -467,7 +532,31 @@ public:
         });
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
+    std::int64_t checkCount() override {
+        return count("SELECT (SELECT count(*) FROM update_check) + "
+                     "(SELECT coalesce(sum(checks), 0) FROM update_check_day)",
+                     {});
+    }
+
+    // Copies fold in turns: one that read the rows another is folding would count them twice.
+    void foldChecksBefore(std::int64_t before) override {
+        const std::string cutoff = std::to_string(before / 86400 * 86400);
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            run(connection, "SELECT pg_advisory_xact_lock(hashtext('tabulon service checks'))", {},
+                PGRES_TUPLES_OK);
+            run(connection,
+                "INSERT INTO update_check_day (day, version, checks) "
+                "SELECT checked_at / 86400, version, count(*) FROM update_check "
+                "WHERE checked_at < $1 GROUP BY 1, 2 "
+                "ON CONFLICT (day, version) DO UPDATE SET "
+                "checks = update_check_day.checks + EXCLUDED.checks",
+                {cutoff}, PGRES_COMMAND_OK);
+            run(connection, "DELETE FROM update_check WHERE checked_at < $1", {cutoff},
+                PGRES_COMMAND_OK);
+            transaction.commit();
+        });
+    }
 
 private:
     std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {

@@ -19,7 +19,9 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "tls_certificate = /etc/ssl/cert.pem\n"
                                              "tls_key = /etc/ssl/key.pem\n"
                                              "signing_key = /etc/tabulon/signing.pem\n"
-                                             "signature_lifetime_s = 3600\n");
+                                             "signature_lifetime_s = 3600\n"
+                                             "check_days = 30\n"
+                                             "health_deadline_ms = 500\n");
     EXPECT_EQ(config.listen, "0.0.0.0");
     EXPECT_EQ(config.port, 8080);
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
@@ -28,6 +30,8 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.feedbackDeadline, std::chrono::milliseconds(250));
     EXPECT_EQ(config.trustedProxies.size(), 2u);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
+    EXPECT_EQ(config.checkDays, 30);
+    EXPECT_EQ(config.healthDeadline, std::chrono::milliseconds(500));
     EXPECT_EQ(config.signingKey, "/etc/tabulon/signing.pem");
     EXPECT_EQ(config.signatureLifetime, std::chrono::hours(1));
     EXPECT_TRUE(parseConfig("").signingKey.empty());
@@ -81,7 +85,8 @@ TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
          {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
           "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
           "trusted_proxies = proxy.example", "trusted_proxies = 10.0.0.0/33",
-          "request_timeout_s = 0", "connection_memory_bytes = 100", "signature_lifetime_s = 59"}) {
+          "request_timeout_s = 0", "connection_memory_bytes = 100", "signature_lifetime_s = 59",
+          "check_days = 0", "health_deadline_ms = 1"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }

@@ -7,12 +7,17 @@
 #include "tests/service/raw_client.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace tabulon::service {
 namespace {
@@ -125,6 +130,115 @@ TEST_F(HttpServiceTest, StoresFeedbackBeforeOkAndTheAdminCommandListsIt) {
                   .find("\"message\": \"I like it!\\rGreat, thanks \xE2\x9C\x93"
                         "\\r\\nsecond line\""),
               std::string::npos);
+}
+
+// Waits, bounded, until `get` answers with a body that holds every one of `lines`.
+bool eventuallyHolds(const std::function<std::string()>& get,
+                     const std::vector<std::string>& lines) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const std::string body = get();
+        if (std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return body.find(line + "\n") != std::string::npos;
+            })) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << body;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(HttpServiceTest, PrometheusSeesTheRequestsTheirTimesTheBatchesAndTheQueues) {
+    start();
+    poster.post(address("http", "/php/check2.php"), kCheckLines, 10000);
+    poster.post(address("http", kFeedbackPath), feedbackRequestLines(kSender, "Great", ""),
+                kFeedbackTimeoutMs);
+    httplib::Client client("127.0.0.1", service->port());
+    EXPECT_EQ(client.Get("/nowhere")->status, 404);
+
+    const auto scrape = [&] {
+        const httplib::Result answer = client.Get("/metrics");
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->get_header_value("Content-Type"),
+                  "text/plain; version=0.0.4; charset=utf-8");
+        return answer->body;
+    };
+    EXPECT_TRUE(eventuallyHolds(
+        scrape,
+        {R"(tabulon_http_requests_total{endpoint="check",status="200"} 1)",
+         R"(tabulon_http_requests_total{endpoint="feedback",status="200"} 1)",
+         R"(tabulon_http_requests_total{endpoint="other",status="404"} 1)",
+         R"(tabulon_http_requests_total{endpoint="feedback",status="503"} 0)",
+         R"(tabulon_http_request_duration_seconds_count{endpoint="check"} 1)",
+         R"(tabulon_http_request_duration_seconds_bucket{endpoint="feedback",le="+Inf"} 1)",
+         R"(tabulon_store_batch_rows_count{kind="feedback"} 1)",
+         R"(tabulon_store_batch_rows_count{kind="checks"} 1)",
+         R"(tabulon_queue_depth{queue="checks"} 0)", R"(tabulon_queue_depth{queue="feedback"} 0)",
+         "tabulon_check_records_dropped_total 0"}));
+    EXPECT_TRUE(eventuallyHolds(
+        scrape, {R"(tabulon_http_requests_total{endpoint="metrics",status="200"} 1)"}))
+        << "a scrape counts once answered";
+}
+
+TEST_F(HttpServiceTest, PrometheusSeesTheStoresFailuresAndTheirAnswers) {
+    test::GatedStore gated(openStore(config.store));
+    service = std::make_unique<HttpService>(gated, config);
+    httplib::Client client("127.0.0.1", service->port());
+    const auto scrape = [&] { return client.Get("/metrics")->body; };
+    EXPECT_TRUE(
+        eventuallyHolds(scrape, {R"(tabulon_store_errors_total{operation="add_feedback"} 0)"}))
+        << "known before the first failure";
+
+    gated.failWrites(true);
+    EXPECT_THROW(poster.post(address("http", kFeedbackPath),
+                             feedbackRequestLines(kSender, "Great", ""), kFeedbackTimeoutMs),
+                 std::runtime_error);
+    EXPECT_TRUE(eventuallyHolds(
+        scrape, {R"(tabulon_store_errors_total{operation="add_feedback"} 1)",
+                 R"(tabulon_http_requests_total{endpoint="feedback",status="503"} 1)"}));
+    service.reset();
+}
+
+TEST_F(HttpServiceTest, HealthzAnswersWhileTheStoreIsThereAnd503WithoutIt) {
+    start();
+    httplib::Client client("127.0.0.1", service->port());
+    const httplib::Result healthy = client.Get("/healthz");
+    EXPECT_EQ(healthy->status, 200);
+    EXPECT_EQ(healthy->body, "ok\n");
+
+    const std::filesystem::path file = folder.path() / "service.db";
+    std::filesystem::rename(file, folder.path() / "moved.db");
+    EXPECT_EQ(client.Get("/healthz")->status, 503);
+    std::filesystem::rename(folder.path() / "moved.db", file);
+    EXPECT_EQ(client.Get("/healthz")->status, 200);
+    EXPECT_EQ(client.Post("/healthz", "", "text/plain")->status, 404) << "GET only";
+}
+
+TEST_F(HttpServiceTest, AnUpdateCheckIsAnsweredWhileEveryWorkerWaitsOnTheStore) {
+    admin("set-release --version 3.4 --url https://www.brellax.example/download/");
+    config.threads = 1;
+    test::GatedStore gated(openStore(config.store));
+    service = std::make_unique<HttpService>(gated, config);
+    gated.close();
+    std::thread post([&] {
+        poster.post(address("http", kFeedbackPath), feedbackRequestLines(kSender, "Great", ""),
+                    kFeedbackTimeoutMs);
+    });
+    ASSERT_TRUE(gated.waitForWrites(1, std::chrono::seconds(20)));
+
+    std::string answer;
+    try {
+        answer = poster.post(address("http", "/php/check2.php"), kCheckLines, 2000);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << "no answer: " << error.what();
+    }
+    EXPECT_EQ(ReadCheckAnswer(answer).version, "3.4");
+    gated.open();
+    post.join();
+    service.reset();
 }
 
 TEST_F(HttpServiceTest, AProgramPointedAtAPlainServiceDeliversOverItsPlainRetry) {

@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Far beyond the store's own time-outs: a call still running then waits without end.
-constexpr auto kBound = 30s;
+constexpr auto kStuckBound = 30s;
 
 std::vector<std::string> postgresBackend() {
     std::vector<std::string> backends = test::storeBackends();
@@ -28,7 +28,7 @@ std::vector<std::string> postgresBackend() {
     return backends;
 }
 
-// Whether the call threw StoreError, or nothing when it is still running after kBound.
+// Whether the call threw StoreError, or nothing when it is still running after kStuckBound.
 template <typename Call> std::future<bool> failing(Call call) {
     return std::async(std::launch::async, [call] {
         try {
@@ -61,7 +61,7 @@ TEST_P(PostgresTimeouts, AWriteHeldByALockedTableFailsInsteadOfWaiting) {
     const std::vector<FeedbackPost> posts = {{1, "192.0.2.1", "app", "3.3", "Great", ""}};
 
     std::future<bool> writing = failing([&] { store->addFeedback(posts); });
-    const bool ended = writing.wait_for(kBound) == std::future_status::ready;
+    const bool ended = writing.wait_for(kStuckBound) == std::future_status::ready;
     exec(locker, "ROLLBACK");
     PQfinish(locker);
     ASSERT_TRUE(ended);
@@ -85,7 +85,7 @@ TEST_P(PostgresTimeouts, AServerThatNeverAnswersIsGivenUpOn) {
         "host=127.0.0.1 port=" + std::to_string(ntohs(address.sin_port)) + " dbname=tabulon";
 
     std::future<bool> opening = failing([&] { openStore(location); });
-    const bool ended = opening.wait_for(kBound) == std::future_status::ready;
+    const bool ended = opening.wait_for(kStuckBound) == std::future_status::ready;
     // Closing the socket resets what waits in its backlog, so the call ends either way.
     ::close(silent);
     ASSERT_TRUE(ended);

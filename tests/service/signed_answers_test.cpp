@@ -15,8 +15,8 @@ std::int64_t expiryOf(const std::string& answer, const std::string& version) {
 }
 
 TEST(SignedAnswers, SignsEachAnswerAndVersionOncePerStepOfTheLifetime) {
-    const test::TempFolder folder;
-    const test::SigningKeys keys = test::makeSigningKeys(folder.path(), "maker");
+    const tabulon::test::TempFolder folder;
+    const tabulon::test::SigningKeys keys = tabulon::test::makeSigningKeys(folder.path(), "maker");
     SignedAnswers answers(AnswerSigner::fromPemFile(keys.privateKeyFile), std::chrono::hours(24));
     const std::string release = writeCheckAnswer({"3.4", "https://x.example/", "", ""});
     constexpr std::int64_t kNow = 1800000000; // 20 minutes into an hour

@@ -46,6 +46,9 @@ protected:
     FeedbackWriter::Options options(std::int64_t perDay) {
         return FeedbackWriter::Options{perDay, 1000, [this] { return now.load(); }, kBound};
     }
+    CheckRecorder::Options checkOptions(std::chrono::milliseconds interval, std::size_t queued) {
+        return CheckRecorder::Options{interval, queued, 90 * 86400, [this] { return now.load(); }};
+    }
 
     tabulon::test::TempFolder folder;
     test::GatedStore store{openStore("sqlite:" + (folder.path() / "s.db").string())};
@@ -118,6 +121,7 @@ TEST_F(WritersTest, TheLimitHoldsInsideOneBatch) {
     }
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Stored), 3);
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Limited), 2);
+    EXPECT_EQ(store.countQueries(), 2u) << "the counts are asked once a batch";
 }
 
 TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
@@ -200,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, WriterOverBackends, ::testing::ValuesIn(test:
 
 TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1h, 1000}, errors);
+        CheckRecorder recorder(store, checkOptions(1h, 1000), errors);
         for (int i = 0; i < 50; ++i) {
             recorder.record(CheckRecord{now, "3.3", "guid-" + std::to_string(i)});
         }
@@ -212,7 +216,7 @@ TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
 TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
     store.close();
     {
-        CheckRecorder recorder(store, CheckRecorder::Options{1ms, 3}, errors);
+        CheckRecorder recorder(store, checkOptions(1ms, 3), errors);
         recorder.record(CheckRecord{now, "3.3", "a"});
         ASSERT_TRUE(store.waitForWrites(1, kBound));
         // The writer is held at the gate: records queue up to the bound, then are dropped.
@@ -225,6 +229,22 @@ TEST_F(WritersTest, ARecordNeverWaitsForTheStore) {
     EXPECT_EQ(store.checkCount(), 4);
     EXPECT_NE(logged.str().find("2 update checks dropped, never recorded"), std::string::npos)
         << logged.str();
+}
+
+TEST_F(WritersTest, ChecksOlderThanTheirDaysAreFoldedHourly) {
+    const std::string location = "sqlite:" + (folder.path() / "s.db").string();
+    const auto rows = [&] {
+        return test::runSql("sqlite", location, "SELECT count(*) FROM update_check");
+    };
+    CheckRecorder recorder(store, checkOptions(1ms, 1000), errors);
+    const std::int64_t old = now - 100 * 86400;
+    recorder.record(CheckRecord{old, "3.2", "a"});
+    recorder.record(CheckRecord{old + 1, "3.2", "b"});
+    recorder.record(CheckRecord{now, "3.3", "c"});
+    ASSERT_TRUE(eventually([&] { return store.checkCount() == 3; }));
+    now += 3600;
+    EXPECT_TRUE(eventually([&] { return rows() == 1; }));
+    EXPECT_EQ(store.checkCount(), 3);
 }
 
 TEST_F(WritersTest, TheCheckAnswerFollowsTheStoresRelease) {
