@@ -43,15 +43,21 @@ bool HelperSignatureVerifier::holds(std::string_view message, std::string_view s
         const std::string request = encodeSignatureRequest({m_key, signature, message});
         const HelperOutcome outcome = runHelper(
             {m_helperPath, "signature helper", request, m_bound, kSignatureHolds.size(), -1});
+        if (outcome.outputTooLarge) {
+            refuse("the signature helper answered more than it may");
+            return false;
+        }
         if (!outcome.exited) {
             refuse("the signature helper ended by signal " + std::to_string(outcome.status));
-        } else if (outcome.status != 0) {
+            return false;
+        }
+        if (outcome.status != 0) {
             refuse(outcome.message.empty()
                        ? "the signature helper failed with status " + std::to_string(outcome.status)
                        : outcome.message);
+            return false;
         }
-        return outcome.exited && outcome.status == 0 && !outcome.outputTooLarge &&
-               outcome.output == kSignatureHolds;
+        return outcome.output == kSignatureHolds;
     } catch (const std::runtime_error& failure) {
         refuse(failure.what());
         return false;
