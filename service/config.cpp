@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tabulon::service {
@@ -38,6 +39,23 @@ bool yesNo(std::string_view name, std::string_view value) {
         return false;
     }
     throw ConfigError(std::string(name) + ": expected yes or no");
+}
+
+std::vector<AddressRange> addressRanges(std::string_view name, std::string_view value) {
+    std::vector<AddressRange> ranges;
+    while (!value.empty()) {
+        const std::size_t comma = value.find(',');
+        const std::string_view item = trimmed(value.substr(0, comma));
+        value.remove_prefix(comma == std::string_view::npos ? value.size() : comma + 1);
+        const std::optional<AddressRange> range = parseAddressRange(item);
+        if (!range) {
+            throw ConfigError(std::string(name) +
+                              ": expected addresses or blocks (10.0.0.0/8), not " +
+                              std::string(item));
+        }
+        ranges.push_back(*range);
+    }
+    return ranges;
 }
 
 // Every name libpq reads a secret from holds "password": password, sslpassword.
@@ -129,6 +147,7 @@ void maskKeywordSecrets(std::string& text) {
 
 ServiceConfig parseConfig(std::string_view text) {
     ServiceConfig config;
+    bool trustLoopback = false;
     bool perAddressGiven = false;
     int lineNumber = 0;
     while (!text.empty()) {
@@ -156,8 +175,12 @@ ServiceConfig parseConfig(std::string_view text) {
             config.threads = static_cast<int>(number(name, value, 1, 4096));
         } else if (name == "feedback_per_day") {
             config.feedbackPerDay = number(name, value, 0, 1'000'000'000);
+        } else if (name == "feedback_deadline_ms") {
+            config.feedbackDeadline = std::chrono::milliseconds(number(name, value, 10, 600'000));
         } else if (name == "trust_forwarded_for") {
-            config.trustForwardedFor = yesNo(name, value);
+            trustLoopback = yesNo(name, value);
+        } else if (name == "trusted_proxies") {
+            config.trustedProxies = addressRanges(name, value);
         } else if (name == "tls_certificate") {
             config.tlsCertificate = value;
         } else if (name == "tls_key") {
@@ -193,8 +216,12 @@ ServiceConfig parseConfig(std::string_view text) {
                               std::string(name));
         }
     }
-    // Behind the proxy every connection comes from the proxy.
-    if (config.trustForwardedFor && !perAddressGiven) {
+    if (trustLoopback) {
+        const std::span<const AddressRange> loopback = loopbackRanges();
+        config.trustedProxies.insert(config.trustedProxies.end(), loopback.begin(), loopback.end());
+    }
+    // Behind a proxy every connection comes from the proxy.
+    if (!config.trustedProxies.empty() && !perAddressGiven) {
         config.connections.perAddress = 0;
     }
     if (config.tlsCertificate.empty() != config.tlsKey.empty()) {

@@ -1,5 +1,8 @@
 #include "feedback_writer.h"
 
+#include "service/requests.h"
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,19 +28,32 @@ FeedbackWriter::~FeedbackWriter() {
     m_thread.join();
 }
 
-FeedbackWriter::Outcome FeedbackWriter::submit(FeedbackPost post) {
+FeedbackWriter::Outcome FeedbackWriter::submit(FeedbackPost post,
+                                               std::chrono::steady_clock::time_point arrived) {
     post.receivedAt = m_options.now();
     std::future<Outcome> outcome;
+    std::uint64_t number = 0;
     {
         const std::lock_guard lock(m_mutex);
         if (m_stopping) {
             return Outcome::Failed;
         }
-        m_queue.push_back(Pending{std::move(post), {}});
+        number = ++m_submitted;
+        m_queue.push_back(Pending{number, std::move(post), {}});
         outcome = m_queue.back().outcome.get_future();
     }
     m_waiting.notify_one();
-    return outcome.get();
+    if (outcome.wait_until(arrived + m_options.deadline) == std::future_status::ready) {
+        return outcome.get();
+    }
+    const std::lock_guard lock(m_mutex);
+    const auto mine =
+        std::find_if(m_queue.begin(), m_queue.end(),
+                     [number](const Pending& pending) { return pending.number == number; });
+    if (mine != m_queue.end()) {
+        m_queue.erase(mine);
+    }
+    return Outcome::Failed;
 }
 
 std::size_t FeedbackWriter::waiting() {
@@ -71,6 +87,13 @@ void FeedbackWriter::write(std::deque<Pending>& batch) {
         std::map<std::string, std::int64_t> counts;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const FeedbackPost& post = batch[i].post;
+            // A row the store would refuse fails the whole transaction: it is refused here alone.
+            try {
+                checkStorable(post);
+            } catch (const BadRequest&) {
+                outcomes[i] = Outcome::Refused;
+                continue;
+            }
             if (m_options.postsPerDay > 0) {
                 auto [count, fresh] = counts.try_emplace(post.machine, 0);
                 if (fresh) {

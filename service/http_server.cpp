@@ -292,12 +292,14 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);
     }
+    if (exchange.dispatched) {
+        return true;
+    }
+    exchange.request.received = std::chrono::steady_clock::now();
     if (!exchange.route->waits) {
         return answer(connection, exchange, answerOf(*exchange.route, exchange.request));
     }
-    if (!exchange.dispatched) {
-        dispatch(connection, exchange);
-    }
+    dispatch(connection, exchange);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/check_answer.h"
 #include "protocol/service_paths.h"
+#include "service/client_address.h"
 
 #include <chrono>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace tabulon::service {
 
@@ -31,19 +33,10 @@ bool isFormType(std::string_view contentType) {
            contentType[form.size()] == ' ';
 }
 
-// Who posted: the peer, or behind a trusted reverse proxy the entry it appended last.
-std::string machineOf(const HttpRequest& request, bool trustForwardedFor) {
-    const std::string_view chain = request.header("X-Forwarded-For");
-    if (trustForwardedFor && !chain.empty()) {
-        const std::size_t comma = chain.rfind(',');
-        std::string last(chain.substr(comma == std::string_view::npos ? 0 : comma + 1));
-        const std::size_t first = last.find_first_not_of(' ');
-        last.erase(0, first == std::string::npos ? last.size() : first);
-        if (!last.empty() && last.size() <= 64) {
-            return last;
-        }
-    }
-    return request.peer;
+// Every X-Forwarded-For line, in the order received.
+std::vector<std::string> forwardedFor(const HttpRequest& request) {
+    const std::vector<std::string_view> lines = request.headerLines("X-Forwarded-For");
+    return {lines.begin(), lines.end()};
 }
 
 HttpAnswer text(int status, std::string body) {
@@ -92,7 +85,10 @@ HttpService::HttpService(Store& store, const ServiceConfig& config,
     : m_config(config), m_now(std::move(now)), m_errors(std::cerr, ErrorLog::Options{10, m_now}),
       m_release(store, config.releaseRefresh, m_errors),
       m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}, m_errors),
-      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}, m_errors) {
+      m_feedback(
+          store,
+          FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now, config.feedbackDeadline},
+          m_errors) {
     if (!config.signingKey.empty()) {
         m_signed.emplace(AnswerSigner::fromPemFile(config.signingKey), config.signatureLifetime);
     }
@@ -145,11 +141,11 @@ HttpAnswer HttpService::feedback(const HttpRequest& request) {
     FeedbackPost post;
     try {
         post = readFeedbackPost(request.body, m_config.limits);
+        post.machine = clientKey(request.peer, forwardedFor(request), m_config.trustedProxies);
     } catch (const BadRequest& error) {
         return refusal(400, error.what());
     }
-    post.machine = machineOf(request, m_config.trustForwardedFor);
-    switch (m_feedback.submit(std::move(post))) {
+    switch (m_feedback.submit(std::move(post), request.received)) {
     case FeedbackWriter::Outcome::Stored:
         return text(200, std::string(kFeedbackReceived));
     case FeedbackWriter::Outcome::Limited: {
@@ -159,6 +155,8 @@ HttpAnswer HttpService::feedback(const HttpRequest& request) {
         limited.headers.emplace_back("Retry-After", "3600");
         return limited;
     }
+    case FeedbackWriter::Outcome::Refused:
+        return refusal(400, "the message holds text that can't be stored");
     case FeedbackWriter::Outcome::Failed:
         break;
     }

@@ -20,6 +20,18 @@ namespace {
 // Each connection is a server process on PostgreSQL's side; a copy of the service needs only a
 // few, since its writers batch and its readers are short.
 constexpr std::size_t kConnections = 4;
+// A database that stops answering (a lock held, a server gone silent) holds a call no longer
+// than these, unless the connection string sets its own (connect_timeout, or statement_timeout
+// through options). A feedback post waits a few seconds at most: beyond that it has failed anyway.
+constexpr const char* kConnectTimeoutSeconds = "5";
+constexpr const char* kStatementTimeout = "5s";
+// A feedback transaction's start and end, under the session lock in which its rows take their
+// ids (see FeedbackTransaction).
+constexpr const char* kBeginFeedback =
+    "BEGIN; SELECT pg_advisory_lock(hashtext('tabulon feedback ids'));"
+    "SELECT pg_current_xact_id()";
+constexpr const char* kCommitFeedback =
+    "SELECT pg_advisory_unlock(hashtext('tabulon feedback ids')); COMMIT";
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
@@ -39,7 +51,13 @@ CREATE TABLE IF NOT EXISTS feedback (
     message text NOT NULL,
     email text NOT NULL
 );
-CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
+-- CREATE INDEX locks the table even when the index is there, and would wait for every
+-- transaction that writes to it.
+DO $$ BEGIN
+    IF to_regclass('feedback_by_machine') IS NULL THEN
+        CREATE INDEX feedback_by_machine ON feedback (machine, received_at);
+    END IF;
+END $$;
 CREATE TABLE IF NOT EXISTS update_check (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     checked_at bigint NOT NULL,
@@ -182,7 +200,10 @@ public:
 
 private:
     PGconn* connect() {
-        PGconn* connection = PQconnectdb(m_connection.c_str());
+        // The connection string comes after the default, so that its own setting wins.
+        const char* const keywords[] = {"connect_timeout", "dbname", nullptr};
+        const char* const values[] = {kConnectTimeoutSeconds, m_connection.c_str(), nullptr};
+        PGconn* connection = PQconnectdbParams(keywords, values, 1);
         if (connection == nullptr) {
             throw StoreError("PostgreSQL: out of memory for a connection");
         }
@@ -195,6 +216,15 @@ private:
             const std::string message = trimmedMessage(PQerrorMessage(connection));
             PQfinish(connection);
             throw StoreError("PostgreSQL: " + message);
+        }
+        try {
+            run(connection,
+                "SELECT set_config('statement_timeout', $1, false) "
+                "WHERE current_setting('statement_timeout') = '0'",
+                {kStatementTimeout}, PGRES_TUPLES_OK);
+        } catch (const StoreError&) {
+            PQfinish(connection);
+            throw;
         }
         return connection;
     }
@@ -253,6 +283,53 @@ private:
     bool m_committed = false;
 };
 
+// A transaction whose rows take their ids while no other writer's take any, and after it has its
+// transaction id: then ids rise with transaction ids, and a reader that lists only rows older
+// than every transaction still open (see listFeedback) never passes over one committed later.
+// The lock goes just before COMMIT, so that the writers of several copies queue only for their
+// INSERTs. ROLLBACK unless committed.
+class FeedbackTransaction {
+public:
+    explicit FeedbackTransaction(PGconn* connection) : m_connection(connection) {
+        try {
+            runScript(m_connection, kBeginFeedback);
+        } catch (const StoreError&) {
+            end();
+            throw;
+        }
+    }
+    FeedbackTransaction(const FeedbackTransaction&) = delete;
+    FeedbackTransaction& operator=(const FeedbackTransaction&) = delete;
+
+    ~FeedbackTransaction() {
+        if (!m_committed) {
+            end();
+        }
+    }
+
+    // As Transaction::commit.
+    void commit() {
+        try {
+            runScript(m_connection, kCommitFeedback);
+        } catch (const ConnectionLost& lost) {
+            throw StoreError(lost.what());
+        }
+        m_committed = true;
+    }
+
+private:
+    // No transaction left, and no lock: the connection goes back to the pool as it came.
+    void end() {
+        if (PQstatus(m_connection) == CONNECTION_OK) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+            PQclear(PQexec(m_connection, "SELECT pg_advisory_unlock_all()"));
+        }
+    }
+
+    PGconn* m_connection;
+    bool m_committed = false;
+};
+
 // "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
 std::string insertStatement(std::string_view table, std::string_view columns, std::size_t width,
                             std::size_t rows) {
@@ -305,7 +382,7 @@ public:
             return;
         }
         withConnection([&](PGconn* connection) {
-            Transaction transaction(connection);
+            FeedbackTransaction transaction(connection);
             insertRows(connection, "feedback",
                        "received_at, machine, app_name, version, message, email", 6, posts,
                        [](const FeedbackPost& post) {
@@ -323,9 +400,15 @@ public:
     std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override {
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result = withConnection([&](PGconn* connection) {
+            // Ids are taken at INSERT and seen at COMMIT: a row may be seen while one of a lower
+            // id is still to come. Since ids rise with transaction ids (FeedbackTransaction), no
+            // row still to come has a lower id than a row whose transaction is older than every one
+            // still open: only those are listed (the watermark), the rest once the older ones end.
             return run(connection,
                        "SELECT id, received_at, machine, app_name, version, message, email "
-                       "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
+                       "FROM feedback WHERE id > $1 AND "
+                       "age(xmin) > age(pg_snapshot_xmin(pg_current_snapshot())::xid) "
+                       "ORDER BY id LIMIT $2",
                        {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
         });
         std::vector<FeedbackRow> rows;

@@ -59,7 +59,9 @@ public:
     // committed by the database server) and survives a crash; when it throws, none is stored.
     virtual void addFeedback(std::span<const FeedbackPost> posts) = 0;
 
-    // Up to `limit` rows with an id above `afterId`, in id order.
+    // Up to `limit` rows with an id above `afterId`, in id order. A row is listed only when no
+    // row of a lower id can still be committed after it, so that a caller going on from the
+    // last id it was given misses none.
     virtual std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) = 0;
     virtual std::int64_t feedbackCount() = 0;
 

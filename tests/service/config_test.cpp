@@ -1,5 +1,6 @@
 #include "service/config.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tabulon::service {
@@ -13,6 +14,7 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
                                              "\n"
                                              "threads = 16\n"
                                              "feedback_per_day = 0\n"
+                                             "feedback_deadline_ms = 250\n"
                                              "trust_forwarded_for = yes\n"
                                              "tls_certificate = /etc/ssl/cert.pem\n"
                                              "tls_key = /etc/ssl/key.pem\n"
@@ -23,14 +25,35 @@ TEST(ServiceConfig, ReadsEveryNameAndKeepsDefaults) {
     EXPECT_EQ(config.store, "sqlite:/var/lib/tabulon/service.db");
     EXPECT_EQ(config.threads, 16);
     EXPECT_EQ(config.feedbackPerDay, 0);
-    EXPECT_TRUE(config.trustForwardedFor);
+    EXPECT_EQ(config.feedbackDeadline, std::chrono::milliseconds(250));
+    EXPECT_EQ(config.trustedProxies.size(), 2u);
     EXPECT_EQ(config.tlsKey, "/etc/ssl/key.pem");
     EXPECT_EQ(config.signingKey, "/etc/tabulon/signing.pem");
     EXPECT_EQ(config.signatureLifetime, std::chrono::hours(1));
     EXPECT_TRUE(parseConfig("").signingKey.empty());
     EXPECT_EQ(parseConfig("").signatureLifetime, std::chrono::days(1));
     EXPECT_EQ(parseConfig("").port, 0);
-    EXPECT_FALSE(parseConfig("").trustForwardedFor);
+    EXPECT_TRUE(parseConfig("").trustedProxies.empty());
+}
+
+// Loopback stays trusted by the old key alone, so a proxy on the same machine keeps working;
+// a proxy elsewhere must be named.
+TEST(ServiceConfig, TrustsTheProxiesItNames) {
+    const ServiceConfig config = parseConfig("trusted_proxies = 10.0.0.0/8 , 2001:db8::7\n"
+                                             "trust_forwarded_for = yes\n");
+    const struct {
+        const char* address;
+        bool trusted;
+    } cases[] = {{"10.2.3.4", true}, {"2001:db8::7", true}, {"127.0.0.1", true},
+                 {"::1", true},      {"11.0.0.1", false},   {"2001:db8::8", false}};
+    for (const auto& c : cases) {
+        const auto address = parseAddressRange(c.address)->address;
+        const bool trusted =
+            std::any_of(config.trustedProxies.begin(), config.trustedProxies.end(),
+                        [&](const AddressRange& range) { return range.contains(address); });
+        EXPECT_EQ(trusted, c.trusted) << c.address;
+    }
+    EXPECT_EQ(parseConfig("trusted_proxies = 192.0.2.1").trustedProxies.size(), 1u);
 }
 
 TEST(ServiceConfig, ReadsTheConnectionLimits) {
@@ -56,8 +79,9 @@ TEST(ServiceConfig, ReadsTheConnectionLimits) {
 TEST(ServiceConfig, RefusesWhatItDoesNotUnderstand) {
     for (const char* text :
          {"prot = 80", "port = 65536", "port = 80x", "port", "threads = 0",
-          "trust_forwarded_for = maybe", "tls_certificate = /c.pem", "request_timeout_s = 0",
-          "connection_memory_bytes = 100", "signature_lifetime_s = 59"}) {
+          "trust_forwarded_for = maybe", "tls_certificate = /c.pem",
+          "trusted_proxies = proxy.example", "trusted_proxies = 10.0.0.0/33",
+          "request_timeout_s = 0", "connection_memory_bytes = 100", "signature_lifetime_s = 59"}) {
         EXPECT_THROW(parseConfig(text), ConfigError) << text;
     }
 }

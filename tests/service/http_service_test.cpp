@@ -3,11 +3,13 @@
 #include "protocol/check_answer.h"
 #include "service/http_service.h"
 #include "tests/net/test_servers.h"
+#include "tests/service/gated_store.h"
 #include "tests/service/raw_client.h"
 #include "tests/support/temp_folder.h"
 
 #include <array>
 #include <cstdio>
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/wait.h>
@@ -304,6 +306,79 @@ TEST_F(HttpServiceTest, AnswersAMachinePastItsDailyLimitPolitely) {
     EXPECT_TRUE(limited->body.starts_with("Thank you!")) << limited->body;
     EXPECT_FALSE(isFeedbackDelivered(limited->body));
     EXPECT_EQ(store->feedbackCount(), 2);
+}
+
+// One worker, held by a post whose batch waits on the store: nothing else may wait behind it.
+TEST_F(HttpServiceTest, AStuckStoreHoldsUpNoUpdateCheck) {
+    config.threads = 1;
+    config.feedbackDeadline = std::chrono::seconds(60);
+    test::GatedStore gated(openStore(config.store));
+    gated.close();
+    HttpService stuck(gated, config);
+    tabulon::test::RawClient held(stuck.port());
+    ASSERT_TRUE(held.send(tabulon::test::formPost(kFeedbackPath, "cmd=feedback&feedback=held")));
+    ASSERT_TRUE(gated.waitForWrites(1, std::chrono::seconds(20)));
+
+    auto checking = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", stuck.port());
+        client.set_read_timeout(std::chrono::seconds(20));
+        const auto answer = client.Post("/php/check2.php", "cmd=check&version=3.3",
+                                        "application/x-www-form-urlencoded");
+        return answer ? answer->status : 0;
+    });
+    const bool answered = checking.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    gated.open();
+    ASSERT_TRUE(answered) << "the check waited for the store";
+    EXPECT_EQ(checking.get(), 200);
+    EXPECT_NE(held.readUntilClosed(std::chrono::seconds(20)).find("\r\n\r\nOK"), std::string::npos);
+}
+
+TEST_F(HttpServiceTest, APostTheStoreHoldsUpGets503AtItsDeadline) {
+    config.feedbackDeadline = std::chrono::milliseconds(200);
+    test::GatedStore gated(openStore(config.store));
+    gated.close();
+    HttpService stuck(gated, config);
+    auto posting = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", stuck.port());
+        client.set_read_timeout(std::chrono::seconds(20));
+        const auto answer = client.Post(kFeedbackPath, "cmd=feedback&feedback=late",
+                                        "application/x-www-form-urlencoded");
+        return answer ? std::pair(answer->status, answer->body) : std::pair(0, std::string());
+    });
+    const bool answered = posting.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    gated.open();
+    ASSERT_TRUE(answered) << "the post waited for the store";
+    const auto [status, body] = posting.get();
+    EXPECT_EQ(status, 503);
+    EXPECT_TRUE(body.starts_with("ERROR")) << body;
+}
+
+// Behind a proxy on this machine, the client is the entry the proxy added last; the daily limit
+// counts an IPv6 client by its /64.
+TEST_F(HttpServiceTest, TheDailyLimitCountsTheClientThatTheProxyNames) {
+    config.feedbackPerDay = 2;
+    config.trustedProxies.assign(loopbackRanges().begin(), loopbackRanges().end());
+    start();
+    httplib::Client client("127.0.0.1", service->port());
+    const auto postAs = [&](std::initializer_list<const char*> forwardedFor) {
+        httplib::Headers lines;
+        for (const char* line : forwardedFor) {
+            lines.emplace("X-Forwarded-For", line);
+        }
+        const auto answer = client.Post(kFeedbackPath, lines, "cmd=feedback&feedback=hi",
+                                        "application/x-www-form-urlencoded");
+        return answer ? answer->status : 0;
+    };
+    // Whatever the client writes itself comes first, in its own line or the proxy's.
+    EXPECT_EQ(postAs({"198.51.100.1", "2001:db8:1:2::1"}), 200);
+    EXPECT_EQ(postAs({"198.51.100.2, 2001:db8:1:2::2"}), 200);
+    EXPECT_EQ(postAs({"198.51.100.3", "2001:db8:1:2:ffff::3"}), 429);
+    EXPECT_EQ(postAs({"2001:db8:1:3::1"}), 200);
+    // Not an address, so nobody can say who posted: refused, and that post alone.
+    EXPECT_EQ(postAs({"203.0.113.9, \xFF\xFE"}), 400);
+    EXPECT_EQ(postAs({"203.0.113.9"}), 200);
+    EXPECT_EQ(store->feedbackCount(), 4);
+    EXPECT_NE(admin("export json").find("\"machine\": \"2001:db8:1:2::/64\""), std::string::npos);
 }
 
 TEST_F(HttpServiceTest, ARestartKeepsEverything) {

@@ -45,13 +45,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // registry and the machine in memory.
 struct ProgramCheck {
     CheckState state;
-    std::shared_ptr<test::MemoryRegistry> registry = std::make_shared<test::MemoryRegistry>();
-    std::shared_ptr<test::RecordingMessages> messages = std::make_shared<test::RecordingMessages>();
+    std::shared_ptr<tabulon::test::MemoryRegistry> registry =
+        std::make_shared<tabulon::test::MemoryRegistry>();
+    std::shared_ptr<tabulon::test::RecordingMessages> messages =
+        std::make_shared<tabulon::test::RecordingMessages>();
 
     ProgramCheck(const std::string& webHost, const std::optional<std::string>& publicKey) {
         CheckServices services{
-            registry, std::make_shared<test::FakeSystemIdentity>(),
-            std::make_shared<test::FixedToday>("02.01.2026"),
+            registry, std::make_shared<tabulon::test::FakeSystemIdentity>(),
+            std::make_shared<tabulon::test::FixedToday>("02.01.2026"),
             std::make_shared<HelperFormPoster>(HelperFormPoster::Options{TABULON_POST_HELPER, ""}),
             messages};
         if (publicKey) {
@@ -74,7 +76,7 @@ protected:
     }
 
     // The service signing with `key` (none: unsigned), its clock `offset` seconds from ours.
-    void start(const std::optional<test::SigningKeys>& key, std::int64_t offset = 0) {
+    void start(const std::optional<tabulon::test::SigningKeys>& key, std::int64_t offset = 0) {
         config.signingKey = key ? key->privateKeyFile : std::filesystem::path();
         service = std::make_unique<HttpService>(*store, config,
                                                 [offset] { return systemNow() + offset; });
@@ -86,8 +88,8 @@ protected:
     }
 
     TempFolder folder;
-    test::SigningKeys maker = test::makeSigningKeys(folder.path(), "maker");
-    test::SigningKeys other = test::makeSigningKeys(folder.path(), "other");
+    tabulon::test::SigningKeys maker = tabulon::test::makeSigningKeys(folder.path(), "maker");
+    tabulon::test::SigningKeys other = tabulon::test::makeSigningKeys(folder.path(), "other");
     ServiceConfig config;
     std::unique_ptr<Store> store;
     std::unique_ptr<HttpService> service;
@@ -124,7 +126,7 @@ TEST_F(SignedCheckTest, ABuildWithoutTheKeyTakesTheSignedAnswerAsBefore) {
 TEST_F(SignedCheckTest, EveryAnswerThatIsNotSignedForThisVersionAndStillValidIsRefused) {
     const struct {
         const char* what;
-        std::optional<test::SigningKeys> serviceKey;
+        std::optional<tabulon::test::SigningKeys> serviceKey;
         std::int64_t serviceClock = 0;
         // What the attacker makes of the service's answer to the program of 3.3 and of 3.2; none:
         // the program reaches the service itself.
@@ -151,7 +153,7 @@ TEST_F(SignedCheckTest, EveryAnswerThatIsNotSignedForThisVersionAndStillValidIsR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.serviceKey, c.serviceClock);
-        std::optional<test::FormServer> attacker;
+        std::optional<tabulon::test::FormServer> attacker;
         std::string webHost = host();
         if (c.attacker) {
             attacker.emplace();
@@ -180,10 +182,10 @@ std::string fileText(const std::filesystem::path& file) {
 
 // A service must never wait for a pass phrase on a terminal it doesn't have, nor print the key.
 TEST_F(SignedCheckTest, AServiceWhoseKeyCannotBeUsedDoesNotStartAndNamesOnlyTheFile) {
-    const test::SigningKeys encrypted =
-        test::makeSigningKeys(folder.path(), "encrypted", "pass phrase");
+    const tabulon::test::SigningKeys encrypted =
+        tabulon::test::makeSigningKeys(folder.path(), "encrypted", "pass phrase");
     const std::filesystem::path certificate =
-        test::makeTestCertificate(folder.path()).certificateFile;
+        tabulon::test::makeTestCertificate(folder.path()).certificateFile;
     for (const std::filesystem::path& file :
          {folder.path() / "missing.pem", certificate, encrypted.privateKeyFile}) {
         SCOPED_TRACE(file);

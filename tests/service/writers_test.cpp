@@ -1,10 +1,13 @@
 #include "service/check_recorder.h"
 #include "service/feedback_writer.h"
 #include "service/requests.h"
+#include "sqlite/sqlite_connection.h"
 #include "tests/service/gated_store.h"
+#include "tests/service/store_backends.h"
 #include "tests/support/temp_folder.h"
 
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -41,7 +44,7 @@ FeedbackPost postFrom(std::string machine) {
 class WritersTest : public ::testing::Test {
 protected:
     FeedbackWriter::Options options(std::int64_t perDay) {
-        return FeedbackWriter::Options{perDay, 1000, [this] { return now.load(); }};
+        return FeedbackWriter::Options{perDay, 1000, [this] { return now.load(); }, kBound};
     }
 
     tabulon::test::TempFolder folder;
@@ -125,6 +128,75 @@ TEST_F(WritersTest, AFailedCommitAnswersFailedAndStoresNothing) {
     store.failWrites(false);
     EXPECT_EQ(writer.submit(postFrom("m")), Outcome::Stored);
 }
+
+// A lock another connection holds (an admin's long transaction, a stuck process) makes the writer
+// wait in SQLite for up to its busy timeout; a post's caller waits only for its deadline.
+TEST_F(WritersTest, APostIsRefusedAtItsDeadlineWhileTheDatabaseIsLocked) {
+    FeedbackWriter::Options stuck = options(0);
+    stuck.deadline = 50ms;
+    FeedbackWriter writer(store, stuck, errors);
+    sqlite::Connection locker((folder.path() / "s.db").string(), false, 0ms);
+    locker.exec("BEGIN EXCLUSIVE");
+
+    auto first = std::async(std::launch::async, [&] { return writer.submit(postFrom("a")); });
+    ASSERT_TRUE(store.waitForWrites(1, kBound));
+    auto queued = std::async(std::launch::async, [&] { return writer.submit(postFrom("b")); });
+    // Well within the busy timeout: only the deadline can have ended these.
+    const bool answered = first.wait_for(5s) == std::future_status::ready &&
+                          queued.wait_for(5s) == std::future_status::ready;
+    locker.exec("COMMIT");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(first.get(), Outcome::Failed);
+    EXPECT_EQ(queued.get(), Outcome::Failed);
+    // A post refused before its batch began is never stored.
+    EXPECT_EQ(writer.waiting(), 0u);
+
+    stuck.deadline = kBound;
+    FeedbackWriter patient(store, stuck, errors);
+    EXPECT_EQ(patient.submit(postFrom("c")), Outcome::Stored);
+}
+
+// Over every backend: a post no store can keep as text is refused on its own, and the rest of its
+// batch is stored.
+class WriterOverBackends : public ::testing::TestWithParam<std::string> {
+protected:
+    tabulon::test::TempFolder folder;
+    test::GatedStore store{openStore(test::freshStoreLocation(GetParam(), folder.path()))};
+    std::ostringstream logged;
+    ErrorLog errors{logged, ErrorLog::Options{10, [] { return 1'800'000'000; }}};
+};
+
+TEST_P(WriterOverBackends, OneUnstorablePostFailsOnlyItself) {
+    FeedbackWriter writer(store, FeedbackWriter::Options{0, 1000, [] { return 1'800'000'000; }},
+                          errors);
+    store.close();
+    auto first = std::async(std::launch::async, [&] { return writer.submit(postFrom("first")); });
+    ASSERT_TRUE(store.waitForWrites(1, kBound));
+    std::vector<FeedbackPost> posts(6, postFrom("198.51.100.1"));
+    posts[1].machine = "\xFF\xFE";
+    posts[3].feedback = "cut\xC3";
+    posts[4].email = std::string("a\0b@example.org", 15);
+    std::vector<std::future<Outcome>> outcomes;
+    for (const FeedbackPost& post : posts) {
+        outcomes.push_back(std::async(std::launch::async, [&] { return writer.submit(post); }));
+    }
+    ASSERT_TRUE(eventually([&] { return writer.waiting() == posts.size(); }));
+    store.open();
+
+    EXPECT_EQ(first.get(), Outcome::Stored);
+    const std::vector<Outcome> expected = {Outcome::Stored,  Outcome::Refused, Outcome::Stored,
+                                           Outcome::Refused, Outcome::Refused, Outcome::Stored};
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        EXPECT_EQ(outcomes[i].get(), expected[i]) << "post " << i;
+    }
+    EXPECT_EQ(store.feedbackBatches(), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(store.feedbackCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WriterOverBackends, ::testing::ValuesIn(test::storeBackends()),
+                         [](const ::testing::TestParamInfo<std::string>& backend) {
+                             return backend.param;
+                         });
 
 TEST_F(WritersTest, ChecksAreWrittenInBatchesAndAllWrittenAtTheEnd) {
     {
