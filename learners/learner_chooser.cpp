@@ -19,6 +19,10 @@ TLearnerChooser::TLearnerChooser(const std::vector<learners::Learner>& learners,
     LearnerList->setObjectName(QStringLiteral("LearnerList"));
     LearnerList->setAccessibleName(QStringLiteral("Learners"));
     prompt->setBuddy(LearnerList);
+    // Children find their own name: larger than the dialog's text.
+    QFont names = LearnerList->font();
+    names.setPointSizeF(names.pointSizeF() * 1.5);
+    LearnerList->setFont(names);
     for (const learners::Learner& learner : learners) {
         auto* item = new QListWidgetItem(QString::fromStdString(learner.name), LearnerList);
         item->setData(Qt::UserRole, QString::fromStdString(learner.id));

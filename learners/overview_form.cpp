@@ -34,6 +34,9 @@ std::string suggestedFileName(const std::string& name, const std::string& ending
             file += file.empty() || file.back() == '-' ? "" : "-";
         }
     }
+    while (!file.empty() && file.back() == '-') {
+        file.pop_back();
+    }
     return (file.empty() ? std::string("learner") : file) + ending;
 }
 
@@ -63,7 +66,7 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     OverviewTable->setTabKeyNavigation(false);
     OverviewTable->verticalHeader()->hide();
     OverviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    OverviewTable->horizontalHeader()->setStretchLastSection(true);
+    OverviewTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(OverviewTable);
 
     auto* buttons = new QDialogButtonBox(this);

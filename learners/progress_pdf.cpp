@@ -67,16 +67,24 @@ public:
         return top;
     }
 
-    void paragraph(const std::string& line, double points, bool bold = false) {
+    // The height a paragraph takes, its gap below included; leaves the painter in its font.
+    double measure(const std::string& line, double points, bool bold = false) {
         QFont font = m_painter.font();
         font.setPointSizeF(points);
         font.setBold(bold);
         m_painter.setFont(font);
-        const QRectF bounds =
-            m_painter.boundingRect(QRectF(0, 0, width(), 10000), Qt::TextWordWrap, pdfText(line));
-        const double top = reserve(bounds.height() + 6);
-        m_painter.drawText(QRectF(0, top, width(), bounds.height()), Qt::TextWordWrap,
-                           pdfText(line));
+        return m_painter.boundingRect(QRectF(0, 0, width(), 10000), Qt::TextWordWrap, pdfText(line))
+                   .height() +
+               6;
+    }
+
+    void drawParagraph(double top, const std::string& line, double points, bool bold = false) {
+        const double height = measure(line, points, bold);
+        m_painter.drawText(QRectF(0, top, width(), height), Qt::TextWordWrap, pdfText(line));
+    }
+
+    void paragraph(const std::string& line, double points, bool bold = false) {
+        drawParagraph(reserve(measure(line, points, bold)), line, points, bold);
     }
 
     void gap(double height) { m_y += height; }
@@ -88,8 +96,11 @@ private:
     double m_y = 0;
 };
 
+// A chart with its heading above it, on one page.
 void drawChart(PageWriter& page, QPainter& painter, const learners::ReportChart& chart) {
-    page.paragraph(chart.heading, 10, true);
+    const double heading = page.measure(chart.heading, 10, true);
+    const double top = page.reserve(heading + kChartHeight + 12);
+    page.drawParagraph(top, chart.heading, 10, true);
     ProgressChart widget;
     // Black on white, whatever the screen's theme.
     QPalette paper;
@@ -102,13 +113,17 @@ void drawChart(PageWriter& page, QPainter& painter, const learners::ReportChart&
     widget.setFont(font);
     widget.resize(int(page.width()), int(kChartHeight));
     widget.setPoints(chart.points);
-    const double top = page.reserve(kChartHeight + 12);
-    widget.render(&painter, QPoint(0, int(top)), QRegion(), QWidget::DrawChildren);
+    widget.render(&painter, QPoint(0, int(top + heading)), QRegion(), QWidget::DrawChildren);
 }
 
-void drawGrid(PageWriter& page, QPainter& painter, const history::ProgressReport& report) {
+// Both tables of facts with their heading above them, on one page.
+void drawGrid(PageWriter& page, QPainter& painter, const std::string& heading,
+              const history::ProgressReport& report) {
     const double side = kCell * (kGridSide + 1);
-    const double top = page.reserve(side + 12);
+    const double headingHeight = page.measure(heading, 12, true);
+    const double headingTop = page.reserve(headingHeight + side + 12);
+    page.drawParagraph(headingTop, heading, 12, true);
+    const double top = headingTop + headingHeight;
     QFont font = painter.font();
     font.setPointSizeF(8);
     font.setBold(false);
@@ -177,8 +192,7 @@ void writeProgressPdf(const std::string& path, const learners::ReportText& repor
             page.paragraph(line, 10);
         }
         page.gap(8);
-        page.paragraph(report.gridHeading, 12, true);
-        drawGrid(page, painter, figures);
+        drawGrid(page, painter, report.gridHeading, figures);
     }
     if (file.error() != QFileDevice::NoError || !file.flush()) {
         throw std::runtime_error("Cannot write \"" + path + "\". " +
