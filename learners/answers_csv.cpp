@@ -3,6 +3,7 @@
 #include "history/answer_export.h"
 #include "history/history_store.h"
 #include "text/csv_field.h"
+#include "text/local_time_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -11,18 +12,6 @@
 namespace tabulon::learners {
 
 namespace {
-
-// "2027-01-03 16:05:09", local time.
-std::string localTimeText(std::int64_t unixMs) {
-    const auto seconds = static_cast<std::time_t>(unixMs / 1000);
-    std::tm local{};
-    char text[32];
-    if (::localtime_r(&seconds, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) {
-        return std::to_string(unixMs);
-    }
-    return text;
-}
 
 std::string secondsText(std::int32_t milliseconds) {
     char text[32];
@@ -48,13 +37,15 @@ std::string answersCsv(const std::string& historyPath) {
                   "seconds", "first_click", "set_start"});
     history::readAnswers(historyPath, [&csv](const history::ExportedAnswer& row) {
         const history::AnswerClick& click = row.click;
-        addLine(csv, {localTimeText(row.unixMs), history::localDayText(row.localDay),
-                      about(click.operation).name, about(click.level).name,
-                      std::to_string(click.left) + " " + about(click.operation).sign + " " +
-                          std::to_string(click.right),
-                      click.chosen, click.answer, click.chosen == click.answer ? "yes" : "no",
-                      secondsText(click.elapsedMs), click.firstClick ? "yes" : "no",
-                      row.setStart ? "yes" : "no"});
+        addLine(csv,
+                {localTimeText(static_cast<std::time_t>(row.unixMs / 1000), "%Y-%m-%d %H:%M:%S"),
+                 history::localDayText(row.localDay), about(click.operation).name,
+                 about(click.level).name,
+                 std::to_string(click.left) + " " + about(click.operation).sign + " " +
+                     std::to_string(click.right),
+                 click.chosen, click.answer, click.chosen == click.answer ? "yes" : "no",
+                 secondsText(click.elapsedMs), click.firstClick ? "yes" : "no",
+                 row.setStart ? "yes" : "no"});
     });
     return csv;
 }

@@ -34,7 +34,10 @@ void typeName(const QString& name) {
 
 class LearnersFormTest : public ::testing::Test {
 protected:
-    LearnersFormTest() {
+    LearnersFormTest() { open(); }
+
+    // A fresh window over the registry, as each opening from the menu makes one.
+    void open() {
         form = std::make_unique<TLearnersForm>(
             std::make_unique<learners::LearnersModel>(
                 registry, "first", [this](const std::string& id) { switchedTo.push_back(id); },
@@ -120,12 +123,7 @@ TEST_F(LearnersFormTest, ANameTakenIsRefusedWithTheReason) {
 TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
     const std::string anna = registry.add("Anna").id;
     form->close();
-    form = std::make_unique<TLearnersForm>(
-        std::make_unique<learners::LearnersModel>(
-            registry, "first", [this](const std::string& id) { switchedTo.push_back(id); },
-            messages),
-        [this] { return overview(); }, messages);
-    show(*form);
+    open();
     form->LearnerList->setFocus();
     QTest::keyClick(form->LearnerList, Qt::Key_Down);
     QTest::keyClick(form->LearnerList, Qt::Key_Return);
