@@ -56,17 +56,33 @@ bool AppSession::start() {
 }
 
 void AppSession::openLearner(const std::string& id) {
+    // Everything of the new learner is made before anything of the one in front goes, so that a
+    // failure leaves the session as it was.
     const learners::LearnerFolders folders = m_learners->folders(id);
+    std::unique_ptr<IniFile> settings = openSettingsFile(folders.settings);
+    // A file that can't be written is reported; the program goes on with it in memory.
+    auto typedSettings = std::make_unique<Settings>(*settings, m_services.programFolder);
+    runGuarded(m_services.messages, [&typedSettings] { typedSettings->settlePlaySounds(); });
+    auto cues = std::make_unique<SoundCues>(*typedSettings, m_services.sound);
+    auto answers = std::make_unique<history::AnswerHistory>(
+        history::historyFilePath(folders.history), m_wallClock, m_services.tasks,
+        m_services.messages);
+    // Jobs under way may still hand a failure back to the history they were given.
+    for (std::shared_ptr<void> retired :
+         {std::shared_ptr<void>(std::move(m_practice)), std::shared_ptr<void>(std::move(m_history)),
+          std::shared_ptr<void>(std::move(m_cues)),
+          std::shared_ptr<void>(std::move(m_typedSettings)),
+          std::shared_ptr<void>(std::move(m_settings))}) {
+        if (retired) {
+            m_retired.push_back(std::move(retired));
+        }
+    }
     m_learner = id;
     m_dataFolder = folders.settings;
-    m_settings = openSettingsFile(m_dataFolder);
-    // A file that can't be written is reported; the program goes on with it in memory.
-    m_typedSettings = std::make_unique<Settings>(*m_settings, m_services.programFolder);
-    runGuarded(m_services.messages, [this] { m_typedSettings->settlePlaySounds(); });
-    m_cues = std::make_unique<SoundCues>(*m_typedSettings, m_services.sound);
-    m_history = std::make_unique<history::AnswerHistory>(history::historyFilePath(folders.history),
-                                                         m_wallClock, m_services.tasks,
-                                                         m_services.messages);
+    m_settings = std::move(settings);
+    m_typedSettings = std::move(typedSettings);
+    m_cues = std::move(cues);
+    m_history = std::move(answers);
 }
 
 std::string AppSession::placeHistoryFolder() {
@@ -186,14 +202,8 @@ void AppSession::switchLearner(const std::string& id) {
     if (!learner || learner->removed) {
         throw std::runtime_error("That learner is no longer there");
     }
-    m_learners->choose(id);
-    // Jobs under way may still hand a failure back to the history they were given.
-    m_retired.push_back(std::shared_ptr<void>(std::move(m_practice)));
-    m_retired.push_back(std::shared_ptr<void>(std::move(m_history)));
-    m_retired.push_back(std::shared_ptr<void>(std::move(m_cues)));
-    m_retired.push_back(std::shared_ptr<void>(std::move(m_typedSettings)));
-    m_retired.push_back(std::shared_ptr<void>(std::move(m_settings)));
     openLearner(id);
+    m_learners->choose(id);
 }
 
 std::unique_ptr<learners::LearnersModel> AppSession::learnersModel(std::function<void()> switched) {

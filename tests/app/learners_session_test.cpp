@@ -150,6 +150,41 @@ TEST_F(LearnersSessionTest, WithSeveralLearnersTheStartAsksWhoAndOpensOnlyTheirF
     EXPECT_FALSE(fs::exists(programFolder.path() / "learners" / ben.id / "settings.ini"));
 }
 
+TEST_F(LearnersSessionTest, TwoCopiesStartedUnderTwoLearnersKeepToTheirOwnFiles) {
+    LearnerRegistry learners = registry();
+    const Learner anna = learners.add("Anna");
+    const auto under = [this](const std::string& id) {
+        PlatformServices platform = services();
+        platform.chooseLearner = [id](const auto&, const auto&) {
+            return std::optional<std::string>(id);
+        };
+        auto copy = std::make_unique<AppSession>(std::move(platform));
+        EXPECT_TRUE(copy->start());
+        return copy;
+    };
+    auto first = under("first");
+    auto second = under(anna.id);
+    test::StatisticsView secondView;
+    answerRight(*first);
+    PracticeSession& practice = second->practice(secondView);
+    practice.start();
+    practice.chooseOperation(Operation::Addition);
+    practice.chooseLevel(Level::Easy);
+    practice.answer(practice.question().RightAnswer);
+    tasks.finish();
+    answerRight(*first);
+
+    EXPECT_EQ(rightCount(programFolder.withSeparator()), 2);
+    EXPECT_EQ(rightCount(programFolder.withSeparator() + "learners/" + anna.id + "/"), 1);
+    const auto clicks = [](const OverviewServices& overview, const std::string& id) {
+        const history::ProgressReport report = overview.reportJob(id)();
+        return report.days.empty() ? 0 : report.days[0].clicks;
+    };
+    EXPECT_EQ(clicks(first->overviewServices(), "first"), 2);
+    EXPECT_EQ(clicks(first->overviewServices(), anna.id), 1);
+    EXPECT_EQ(clicks(second->overviewServices(), "first"), 2);
+}
+
 TEST_F(LearnersSessionTest, LeavingTheChooserOpensNobodysFiles) {
     LearnerRegistry learners = registry();
     learners.add("Anna");
