@@ -5,6 +5,7 @@
 #include "history/progress_loader.h"
 #include "learners/answers_csv.h"
 #include "learners/learners_model.h"
+#include "learning/fact_outlook.h"
 #include "options/options_model.h"
 #include "options/pickers.h"
 #include "platform/background_tasks.h"
@@ -69,7 +70,8 @@ void AppSession::openLearner(const std::string& id) {
         m_services.messages);
     // Jobs under way may still hand a failure back to the history they were given.
     for (std::shared_ptr<void> retired :
-         {std::shared_ptr<void>(std::move(m_practice)), std::shared_ptr<void>(std::move(m_history)),
+         {std::shared_ptr<void>(std::move(m_practice)),
+          std::shared_ptr<void>(std::move(m_adaptive)), std::shared_ptr<void>(std::move(m_history)),
           std::shared_ptr<void>(std::move(m_cues)),
           std::shared_ptr<void>(std::move(m_typedSettings)),
           std::shared_ptr<void>(std::move(m_settings))}) {
@@ -115,9 +117,10 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice =
-            std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
-                                              PracticeRecording{*m_history, m_ticks});
+        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
+        m_practice = std::make_unique<PracticeSession>(
+            view, *m_typedSettings, *m_cues, m_services.random,
+            PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
     }
     return *m_practice;
 }
@@ -156,7 +159,8 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {reportJob(m_learner), [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); },
+    return {reportJob(m_learner),
+            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
             m_services.tasks, m_services.messages};
 }
 
@@ -217,23 +221,28 @@ std::unique_ptr<learners::LearnersModel> AppSession::learnersModel(std::function
 }
 
 std::function<history::ProgressReport()> AppSession::reportJob(const std::string& id) {
-    if (id == m_learner && m_practice) {
-        return [path = m_history->path(), basis = m_practice->progressBasis()] {
-            return history::loadProgressReport(path, basis);
-        };
-    }
-    const learners::LearnerFolders folders = m_learners->folders(id);
     history::ProgressBasis basis;
-    try {
-        IniFile file(folders.settings + "settings.ini");
-        const Settings settings(file, m_services.programFolder);
-        basis = {settings.lifetimeCount(LifetimeCount::Right),
-                 settings.lifetimeCount(LifetimeCount::Wrong), settings.weakFactsMoreOften()};
-    } catch (const std::exception&) {
-        // Kept aside when that learner next practises; the report shows the history alone.
+    std::string path;
+    if (id == m_learner && m_practice) {
+        basis = m_practice->progressBasis();
+        path = m_history->path();
+    } else {
+        const learners::LearnerFolders folders = m_learners->folders(id);
+        path = history::historyFilePath(folders.history);
+        try {
+            IniFile file(folders.settings + "settings.ini");
+            const Settings settings(file, m_services.programFolder);
+            basis = {settings.lifetimeCount(LifetimeCount::Right),
+                     settings.lifetimeCount(LifetimeCount::Wrong), settings.questionChoice()};
+        } catch (const std::exception&) {
+            // Kept aside when that learner next practises; the report shows the history alone.
+        }
     }
-    return [path = history::historyFilePath(folders.history), basis] {
-        return history::loadProgressReport(path, basis);
+    return [path, basis, now = m_wallClock.now().unixMs / 1000] {
+        // Always, so that choosing adaptive practice shows them at once.
+        history::ProgressReport report = history::loadProgressReport(path, basis);
+        learning::addOutlooks(report, now);
+        return report;
     };
 }
 
@@ -260,9 +269,9 @@ OverviewServices AppSession::overviewServices() {
             const std::string settingsPath = m_learners->folders(id).settings + "settings.ini";
             return ProgressServices{
                 reportJob(id),
-                [this, settingsPath](bool on) {
+                [this, settingsPath](QuestionChoice choice) {
                     IniFile file(settingsPath);
-                    Settings(file, m_services.programFolder).setWeakFactsMoreOften(on);
+                    Settings(file, m_services.programFolder).setQuestionChoice(choice);
                 },
                 m_services.tasks, m_services.messages};
         },

@@ -6,6 +6,7 @@
 #include "identity.h"
 #include "learners/learner_registry.h"
 #include "learners/overview_services.h"
+#include "learning/adaptive_chooser.h"
 #include "platform/steady_tick_count.h"
 #include "platform/wall_clock.h"
 #include "progress/progress_services.h"
@@ -188,6 +189,7 @@ private:
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
+    std::unique_ptr<learning::AdaptiveChooser> m_adaptive;
     std::unique_ptr<PracticeSession> m_practice;
     std::unique_ptr<learners::LearnerRegistry> m_learners;
     std::string m_learner;

@@ -21,6 +21,10 @@
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/linux_system_identity.h"
+#ifdef TABULON_UPDATE_KEY
+#include "platform/wall_clock.h"
+#include "update/lazy_signature_verifier.h"
+#endif
 #include "update/qt_registry_store.h"
 #include "update/qt_today_date_text.h"
 #endif
@@ -111,12 +115,18 @@ int main(int argc, char* argv[]) {
     }
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
-    session.enableUpdateCheck(tabulon::CheckServices{
+    tabulon::CheckServices check{
         std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
             identity.AppCompanyName, identity.AppProductName)),
         std::make_shared<tabulon::LinuxSystemIdentity>(),
         std::make_shared<tabulon::QtTodayDateText>(), poster,
-        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))});
+        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
+#ifdef TABULON_UPDATE_KEY
+    check.signatures =
+        std::make_shared<tabulon::LazySignatureVerifier>(programFolder, TABULON_UPDATE_KEY);
+    check.clock = std::make_shared<tabulon::SystemWallClock>();
+#endif
+    session.enableUpdateCheck(std::move(check));
 #endif
     tabulon::TAppForm form(session);
     form.FormCreate();

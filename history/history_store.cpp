@@ -294,4 +294,21 @@ std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level l
     return weak;
 }
 
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level) {
+    if (!hasTables(db)) {
+        return {};
+    }
+    Statement query = db.prepare("SELECT left_operand, right_operand, time_ms, chosen=answer, "
+                                 "elapsed_ms FROM answer WHERE operation=? AND level=? AND "
+                                 "first_click=1 ORDER BY time_ms");
+    query.bind(1, number(operation)).bind(2, number(level));
+    std::vector<FirstClick> clicks;
+    while (query.step()) {
+        clicks.push_back({static_cast<std::int32_t>(query.columnInt(0)),
+                          static_cast<std::int32_t>(query.columnInt(1)), query.columnInt(2),
+                          query.columnInt(3) != 0, static_cast<std::int32_t>(query.columnInt(4))});
+    }
+    return clicks;
+}
+
 } // namespace tabulon::history

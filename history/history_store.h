@@ -68,5 +68,6 @@ Connection openHistoryForReading(const std::string& path, std::chrono::milliseco
 bool hasTables(Connection& db);
 
 std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level);
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level);
 
 } // namespace tabulon::history

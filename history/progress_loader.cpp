@@ -130,7 +130,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
     ProgressReport report;
     report.lifetimeRight = basis.lifetimeRight;
     report.lifetimeWrong = basis.lifetimeWrong;
-    report.weakFactsMoreOften = basis.weakFactsMoreOften;
+    report.questionChoice = basis.questionChoice;
     report.grid = emptyGrid();
     if (!std::filesystem::exists(historyPath)) {
         return report;
@@ -144,6 +144,9 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
             readFacts(db, report);
             report.missedMost = readMissedMost(db, kWeakestShown);
             report.lastSetMistakes = readLastSetMistakes(db);
+            report.multiplicationClicks =
+                readFirstClicks(db, Operation::Multiplication, Level::Easy);
+            report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
         }
         db.exec("COMMIT");
     } catch (const std::exception& e) {
@@ -151,6 +154,8 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
         report.weakest.clear();
         report.missedMost.clear();
         report.lastSetMistakes.clear();
+        report.multiplicationClicks.clear();
+        report.divisionClicks.clear();
         report.grid = emptyGrid();
         report.error =
             "The practice history \"" + historyPath + "\" could not be read: " + e.what();

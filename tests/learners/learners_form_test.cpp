@@ -143,8 +143,8 @@ TEST(OverviewForm, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
         },
         [&](const std::string& id) {
             progressOf.push_back(id);
-            return ProgressServices{[] { return history::ProgressReport{}; }, [](bool) {}, tasks,
-                                    messages};
+            return ProgressServices{[] { return history::ProgressReport{}; }, [](QuestionChoice) {},
+                                    tasks, messages};
         },
         {},
         {},
