@@ -293,6 +293,7 @@ void TAppForm::loadMenuIcons() {
     SendFeedback1->setIcon(QIcon(QStringLiteral(":/icons/feedback.svg")));
     About1->setIcon(QIcon(QStringLiteral(":/icons/about.svg")));
     Progress1->setIcon(QIcon(QStringLiteral(":/icons/progress.svg")));
+    Learners1->setIcon(QIcon(QStringLiteral(":/icons/learners.svg")));
     Exit1->setIcon(QIcon(QStringLiteral(":/icons/exit.svg")));
 }
 

@@ -87,6 +87,12 @@ public:
         drawParagraph(reserve(measure(line, points, bold)), line, points, bold);
     }
 
+    // A heading on the page of what it heads, of which `following` units must fit below it.
+    void heading(const std::string& line, double points, double following) {
+        drawParagraph(reserve(measure(line, points, true) + following), line, points, true);
+        m_y -= following;
+    }
+
     void gap(double height) { m_y += height; }
 
 private:
@@ -98,9 +104,7 @@ private:
 
 // A chart with its heading above it, on one page.
 void drawChart(PageWriter& page, QPainter& painter, const learners::ReportChart& chart) {
-    const double heading = page.measure(chart.heading, 10, true);
-    const double top = page.reserve(heading + kChartHeight + 12);
-    page.drawParagraph(top, chart.heading, 10, true);
+    page.heading(chart.heading, 10, kChartHeight + 12);
     ProgressChart widget;
     // Black on white, whatever the screen's theme.
     QPalette paper;
@@ -113,17 +117,16 @@ void drawChart(PageWriter& page, QPainter& painter, const learners::ReportChart&
     widget.setFont(font);
     widget.resize(int(page.width()), int(kChartHeight));
     widget.setPoints(chart.points);
-    widget.render(&painter, QPoint(0, int(top + heading)), QRegion(), QWidget::DrawChildren);
+    const double top = page.reserve(kChartHeight + 12);
+    widget.render(&painter, QPoint(0, int(top)), QRegion(), QWidget::DrawChildren);
 }
 
 // Both tables of facts with their heading above them, on one page.
 void drawGrid(PageWriter& page, QPainter& painter, const std::string& heading,
               const history::ProgressReport& report) {
     const double side = kCell * (kGridSide + 1);
-    const double headingHeight = page.measure(heading, 12, true);
-    const double headingTop = page.reserve(headingHeight + side + 12);
-    page.drawParagraph(headingTop, heading, 12, true);
-    const double top = headingTop + headingHeight;
+    page.heading(heading, 12, side + 12);
+    const double top = page.reserve(side + 12);
     QFont font = painter.font();
     font.setPointSizeF(8);
     font.setBold(false);
@@ -187,7 +190,8 @@ void writeProgressPdf(const std::string& path, const learners::ReportText& repor
         for (const learners::ReportChart& chart : report.charts) {
             drawChart(page, painter, chart);
         }
-        page.paragraph(report.weakestHeading, 12, true);
+        page.heading(report.weakestHeading, 12,
+                     report.weakest.empty() ? 0 : page.measure(report.weakest[0], 10));
         for (const std::string& line : report.weakest) {
             page.paragraph(line, 10);
         }
