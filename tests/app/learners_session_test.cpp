@@ -185,6 +185,34 @@ TEST_F(LearnersSessionTest, TwoCopiesStartedUnderTwoLearnersKeepToTheirOwnFiles)
     EXPECT_EQ(clicks(second->overviewServices(), "first"), 2);
 }
 
+TEST_F(LearnersSessionTest, ALearnersUnreadableSettingsFileIsKeptAsideAndNoOtherIsTouched) {
+    programFolder.write("settings.ini", "\xEF\xBB\xBF[Stats]\r\nCorrect=7\r\n\r\n");
+    const std::string firstBytes = programFolder.read("settings.ini");
+    LearnerRegistry learners = registry();
+    const Learner anna = learners.add("Anna");
+    const Learner ben = learners.add("Ben");
+    const std::string annas = "learners/" + anna.id + "/";
+    programFolder.write(annas + "settings.ini", "[Stats]\r\nCorrect=\xFF\xFE\r\n");
+    programFolder.write("learners/" + ben.id + "/settings.ini", "[Stats]\r\nCorrect=3\r\n");
+    const std::string bensBytes = programFolder.read("learners/" + ben.id + "/settings.ini");
+
+    started([&](const auto&, const auto&) { return std::optional<std::string>(anna.id); });
+    EXPECT_TRUE(chosen);
+    int backups = 0;
+    for (const auto& entry : fs::directory_iterator(programFolder.path() / "learners" / anna.id)) {
+        if (entry.path().filename().string().starts_with("settings.ini.bak-")) {
+            ++backups;
+            EXPECT_EQ(programFolder.read(fs::relative(entry.path(), programFolder.path())),
+                      "[Stats]\r\nCorrect=\xFF\xFE\r\n");
+        }
+    }
+    EXPECT_EQ(backups, 1);
+    EXPECT_EQ(programFolder.read(annas + "settings.ini"),
+              "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n");
+    EXPECT_EQ(programFolder.read("settings.ini"), firstBytes);
+    EXPECT_EQ(programFolder.read("learners/" + ben.id + "/settings.ini"), bensBytes);
+}
+
 TEST_F(LearnersSessionTest, LeavingTheChooserOpensNobodysFiles) {
     LearnerRegistry learners = registry();
     learners.add("Anna");
