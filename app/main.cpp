@@ -6,6 +6,7 @@
 #include "feedback/qt_busy_cursor.h"
 #include "language/language.h"
 #include "language/qt_translations.h"
+#include "learners/learner_chooser.h"
 #include "net/helper_form_poster.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
@@ -22,6 +23,10 @@
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/linux_system_identity.h"
+#ifdef TABULON_UPDATE_KEY
+#include "platform/wall_clock.h"
+#include "update/helper_signature_verifier.h"
+#endif
 #include "update/qt_registry_store.h"
 #include "update/qt_today_date_text.h"
 #endif
@@ -31,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -85,6 +91,13 @@ int main(int argc, char* argv[]) {
     // Declared before the session, which waits for its jobs at its end.
     tabulon::QtBackgroundTasks tasks;
 
+    // The system's language from the start, so that the learner chooser speaks it too; under
+    // English no translation is loaded at all.
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    const std::string systemLanguage = tabulon::systemLanguage(environment);
+    std::optional<tabulon::InstalledTranslations> translations;
+    translations.emplace(systemLanguage, tabulon::translationsFolder(programFolder));
+
     tabulon::AppSession session(tabulon::PlatformServices{
         .messages = messages,
         .shell = shell,
@@ -101,24 +114,37 @@ int main(int argc, char* argv[]) {
         .pickers = pickers,
         .tasks = tasks,
         .userDataFolder = tabulon::userDataFolder,
+        .chooseLearner = tabulon::askWhoIsPractising,
     });
-    if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
+    bool chosen = false;
+    if (!tabulon::runGuarded(messages, [&] { chosen = session.start(); })) {
         return 1;
     }
-    // Under English no translation is loaded at all.
-    const std::string language = tabulon::chosenLanguage(
-        session.chosenLanguage(), [](const char* name) { return std::getenv(name); });
-    const tabulon::InstalledTranslations translations(language,
-                                                      tabulon::translationsFolder(programFolder));
+    if (!chosen) {
+        return 0;
+    }
+    // The learner's choice, once the learner is known, over the system's language.
+    const std::string language = tabulon::chosenLanguage(session.chosenLanguage(), environment);
+    if (language != systemLanguage) {
+        translations.reset();
+        translations.emplace(language, tabulon::translationsFolder(programFolder));
+    }
     session.useSigns(tabulon::signStyleOf(language));
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
-    session.enableUpdateCheck(tabulon::CheckServices{
+    tabulon::CheckServices check{
         std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
             identity.AppCompanyName, identity.AppProductName)),
         std::make_shared<tabulon::LinuxSystemIdentity>(),
         std::make_shared<tabulon::QtTodayDateText>(), poster,
-        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))});
+        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
+#ifdef TABULON_UPDATE_KEY
+    check.signatures = std::make_shared<tabulon::HelperSignatureVerifier>(
+        tabulon::HelperSignatureVerifier::Options{tabulon::signatureHelperIn(programFolder),
+                                                  TABULON_UPDATE_KEY});
+    check.clock = std::make_shared<tabulon::SystemWallClock>();
+#endif
+    session.enableUpdateCheck(std::move(check));
 #endif
     tabulon::TAppForm form(session);
     form.FormCreate();

@@ -40,6 +40,9 @@ public:
     virtual void record(const AnswerClick& click) = 0;
     // The weak facts of one operation and level; none when the history can't be read.
     virtual std::vector<WeakFact> weakFacts(Operation operation, Level level) = 0;
+    // The first clicks of one operation and level, oldest first; none when the history can't
+    // be read.
+    virtual std::vector<FirstClick> firstClicks(Operation operation, Level level) = 0;
 };
 
 } // namespace tabulon::history

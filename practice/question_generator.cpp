@@ -44,16 +44,7 @@ bool isAcceptedQuestion(Operation operation, Level level, const OperandPair& pai
 }
 
 std::int64_t rightResult(Operation operation, const OperandPair& pair) {
-    switch (operation) {
-    case Operation::Addition:
-        return pair.first + pair.second;
-    case Operation::Subtraction:
-        return pair.first - pair.second;
-    case Operation::Multiplication:
-        return pair.first * pair.second;
-    default:
-        return pair.first / pair.second;
-    }
+    return rightAnswerOf(operation, pair.first, pair.second);
 }
 
 // Wrong answers are worked out in 32 bits; no operand pair comes near that limit.
@@ -150,6 +141,19 @@ std::string questionText(Operation operation, std::int32_t first, std::int32_t s
                          SignStyle signs) {
     return std::to_string(first) + " " + signOf(operation, signs) + " " + std::to_string(second) +
            " = ?";
+}
+
+std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second) {
+    switch (operation) {
+    case Operation::Addition:
+        return first + second;
+    case Operation::Subtraction:
+        return first - second;
+    case Operation::Multiplication:
+        return first * second;
+    default:
+        return first / second;
+    }
 }
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random) {

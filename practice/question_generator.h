@@ -35,6 +35,10 @@ QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& 
 std::string questionText(Operation operation, std::int32_t first, std::int32_t second,
                          SignStyle signs = SignStyle::Standard);
 
+// The right answer of `first` and `second` under the operation, in 64 bits; division drops the
+// remainder.
+std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second);
+
 // Whether the operands are within the level's ranges and would be accepted as a question of
 // the operation.
 bool isAskablePair(Operation operation, Level level, std::int32_t first, std::int32_t second);

@@ -128,6 +128,8 @@ std::string_view HttpRequest::header(std::string_view name) const {
 
 // One request from its head to its answer. The library keeps it for us between its calls.
 struct HttpServer::Exchange {
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::string path;
     const HttpRoute* route = nullptr;
     HttpRequest request;
     bool lastOnConnection = false;
@@ -247,6 +249,7 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (*context == nullptr) {
         auto* exchange = new Exchange;
         *context = exchange;
+        exchange->path = url;
         exchange->lastOnConnection =
             ++Callbacks::state(connection).requests >= m_options.limits.requestsPerConnection;
         for (const HttpRoute& route : m_routes) {
@@ -292,12 +295,14 @@ bool HttpServer::handle(MHD_Connection* connection, const char* url, const char*
     if (exchange.ready) {
         return answer(connection, exchange, *exchange.ready);
     }
+    if (exchange.dispatched) {
+        return true;
+    }
+    exchange.request.received = std::chrono::steady_clock::now();
     if (!exchange.route->waits) {
         return answer(connection, exchange, answerOf(*exchange.route, exchange.request));
     }
-    if (!exchange.dispatched) {
-        dispatch(connection, exchange);
-    }
+    dispatch(connection, exchange);
     return true;
 }
 
@@ -334,6 +339,10 @@ bool HttpServer::answer(MHD_Connection* connection, Exchange& exchange, const Ht
     const MHD_Result queued =
         MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
     MHD_destroy_response(response);
+    if (queued == MHD_YES && m_options.answered) {
+        m_options.answered(exchange.path, answer.status,
+                           std::chrono::steady_clock::now() - exchange.started);
+    }
     return queued == MHD_YES;
 }
 

@@ -4,6 +4,7 @@
 #include "service/request_deadlines.h"
 #include "service/worker_pool.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ struct HttpRequest {
     std::string peer; // the address the connection comes from, as text
     std::vector<std::pair<std::string, std::string>> headers; // as sent, in order
     std::string body;
+    std::chrono::steady_clock::time_point received; // when the whole body had come
 
     // The value of every header line of this name (any case), in the order sent.
     std::vector<std::string_view> headerLines(std::string_view name) const;
@@ -57,6 +59,10 @@ struct HttpServerOptions {
     int workers = 64;
     std::size_t bodyBytes = 256 * 1024;
     ConnectionLimits limits;
+    // Told of every answer sent: the path asked for, the status, and the time since the
+    // request's head arrived. Called on the server's own thread; it must not block.
+    std::function<void(std::string_view path, int status, std::chrono::nanoseconds elapsed)>
+        answered;
 };
 
 // An event-driven HTTP/1.1 server: one thread serves every connection within the limits and

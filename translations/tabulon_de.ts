@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -688,16 +688,20 @@
         <translation>&amp;Fortschritt...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Sprache...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>Die neue Sprache erscheint, wenn Tabulon das nächste Mal startet.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Lernende...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Sprache...</translation>
     </message>
 </context>
 <context>
@@ -815,11 +819,7 @@
     </message>
     <message>
         <source>Ask &amp;weak facts more often</source>
-        <translation>&amp;Schwierige Aufgaben öfter stellen</translation>
-    </message>
-    <message>
-        <source>Ask weak facts more often</source>
-        <translation>Schwierige Aufgaben öfter stellen</translation>
+        <translation>Schwierige Aufgaben &amp;öfter stellen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -868,6 +868,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Deine Übungsgeschichte wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>&amp;Nach den Stufen</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Angepasst üben</translation>
     </message>
 </context>
 </TS>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -688,16 +688,20 @@
         <translation>&amp;Progreso...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Idioma...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>El nuevo idioma aparecerá la próxima vez que abras Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Alumnos...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Idioma...</translation>
     </message>
 </context>
 <context>
@@ -818,10 +822,6 @@
         <translation>Preguntar más a menudo las cuentas por &amp;repasar</translation>
     </message>
     <message>
-        <source>Ask weak facts more often</source>
-        <translation>Preguntar más a menudo las cuentas por repasar</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -868,6 +868,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Leyendo tu historial de práctica…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Según los ni&amp;veles</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Práctica a&amp;daptada</translation>
     </message>
 </context>
 </TS>

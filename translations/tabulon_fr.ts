@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -688,16 +688,20 @@
         <translation>&amp;Progrès...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Langue...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>La nouvelle langue apparaîtra au prochain démarrage de Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>Élè&amp;ves...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Langue...</translation>
     </message>
 </context>
 <context>
@@ -818,10 +822,6 @@
         <translation>Proposer plus souvent les calculs à &amp;revoir</translation>
     </message>
     <message>
-        <source>Ask weak facts more often</source>
-        <translation>Proposer plus souvent les calculs à revoir</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -868,6 +868,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Lecture de ton historique…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Questions :</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Selon les ni&amp;veaux</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Entraînement &amp;adapté</translation>
     </message>
 </context>
 </TS>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -688,16 +688,20 @@
         <translation>&amp;Vooruitgang...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Taal...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>De nieuwe taal verschijnt als Tabulon opnieuw start.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Leerlingen...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Taal...</translation>
     </message>
 </context>
 <context>
@@ -818,12 +822,8 @@
         <translation>Moeilijke sommen vaker v&amp;ragen</translation>
     </message>
     <message>
-        <source>Ask weak facts more often</source>
-        <translation>Moeilijke sommen vaker vragen</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
-        <translation>&amp;Sluiten</translation>
+        <translation>S&amp;luiten</translation>
     </message>
     <message>
         <source>Close</source>
@@ -868,6 +868,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Je oefengeschiedenis wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Sommen:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Zoals de ni&amp;veaus zeggen</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Oefenen op &amp;maat</translation>
     </message>
 </context>
 </TS>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -700,16 +700,20 @@
         <translation>&amp;Postępy...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Język...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>Nowy język pojawi się po ponownym uruchomieniu programu Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Uczniowie...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Język...</translation>
     </message>
 </context>
 <context>
@@ -830,10 +834,6 @@
         <translation>&amp;Częściej pytaj o trudne działania</translation>
     </message>
     <message>
-        <source>Ask weak facts more often</source>
-        <translation>Częściej pytaj o trudne działania</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
     </message>
@@ -880,6 +880,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Czytam twoją historię ćwiczeń…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Pytania:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Według p&amp;oziomów</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Ćwiczenia dopasowane</translation>
     </message>
 </context>
 </TS>

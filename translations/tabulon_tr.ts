@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
+        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
+        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -676,16 +676,20 @@
         <translation>&amp;İlerleme...</translation>
     </message>
     <message>
-        <source>&amp;Language...</source>
-        <translation>&amp;Dil...</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Çıkış</translation>
     </message>
     <message>
         <source>The new language shows when Tabulon starts again.</source>
         <translation>Yeni dil, Tabulon yeniden açıldığında görünür.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Öğrenciler...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Dil...</translation>
     </message>
 </context>
 <context>
@@ -806,10 +810,6 @@
         <translation>&amp;Zorlandığım işlemleri daha sık sor</translation>
     </message>
     <message>
-        <source>Ask weak facts more often</source>
-        <translation>Zorlandığım işlemleri daha sık sor</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
     </message>
@@ -856,6 +856,18 @@
     <message>
         <source>Reading your practice history…</source>
         <translation>Çalışma geçmişin okunuyor…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Sorular:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Seviyelere &amp;göre</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Uyarlanmış alıştırma</translation>
     </message>
 </context>
 </TS>
