@@ -8,6 +8,9 @@
 #   bench         Google Benchmark
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
 #   service-load  wrk, and PostgreSQL for the load test over it
+#   windows       the mingw-w64 cross compiler, Wine on Xvfb to run what it builds, NSIS and zip for
+#                 the installer and the portable folder, and the tools that fetch and build Debian's
+#                 sources of Qt, SQLite and GoogleTest for Windows
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
@@ -32,6 +35,14 @@ test=(
     iproute2 openssl
 )
 
+windows=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+    wine wine64 xvfb x11-utils xdotool imagemagick
+    nsis zip unzip
+    dpkg-dev ninja-build xz-utils tcl
+    qt6-base-dev-tools
+)
+
 packages=("${build[@]}")
 for set in "${@:-build}"; do
     case "$set" in
@@ -41,6 +52,7 @@ for set in "${@:-build}"; do
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
     service-load) packages+=(wrk postgresql) ;;
+    windows) packages+=("${windows[@]}") ;;
     *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
     esac
 done

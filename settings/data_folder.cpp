@@ -2,16 +2,15 @@
 
 #include "database_move.h"
 #include "durable_file.h"
+#include "file_names.h"
 #include "folder_writable.h"
 #include "ini_file.h"
 #include "platform/paths.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace tabulon {
 
@@ -27,31 +26,10 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
-// Creates every missing folder on the path, parents first, private to the user; failures are
-// left for the settings file to report when it can't be written there.
-void makeFolders(const std::string& folder) {
-    for (auto end = folder.find(kPathSeparator, 1); end != std::string::npos;
-         end = folder.find(kPathSeparator, end + 1)) {
-        ::mkdir(folder.substr(0, end).c_str(), 0700);
-    }
-    ::mkdir(folder.c_str(), 0700);
-}
-
-// "20240131-235959", the local time of a backup's name.
-std::string timeStamp(std::time_t now) {
-    std::tm local{};
-    char text[32];
-    if (::localtime_r(&now, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
-        return std::to_string(now);
-    }
-    return text;
-}
-
 // Kept aside rather than deleted, so the learner's settings can still be recovered; each
 // backup gets a name of its own, so that no later one replaces it.
 void moveAside(const std::string& path, const std::string& why) {
-    const std::string base = path + kBackupInfix + timeStamp(std::time(nullptr));
+    const std::string base = path + kBackupInfix + localTimeStamp(std::time(nullptr));
     std::string backup = base;
     for (int attempt = 2;; ++attempt) {
         const int error = renameNoReplace(path, backup);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace tabulon {
+
+// Whether anything has the name `path`; a link counts, even one that points nowhere.
+bool pathExists(const std::string& path);
+
+// Renames without replacing anything at `to`; returns 0 or the errno of the failure.
+int renameNoReplace(const std::string& from, const std::string& to);
+
+// Creates every missing folder on the path, parents first, private to the user; failures are
+// left for the settings file to report when it can't be written there.
+void makeFolders(const std::string& folder);
+
+// "20240131-235959", the local time of a backup's name.
+std::string localTimeStamp(std::time_t now);
+
+} // namespace tabulon
