@@ -64,11 +64,13 @@ fuzz:
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
-# The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows). Qt,
-# SQLite and GoogleTest are built from Debian's sources once, into a cache outside the work tree.
+# The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows), and
+# its tests run through Wine. Qt, SQLite and GoogleTest are built from Debian's sources once, into
+# a cache outside the work tree.
 windows:
 	./scripts/install-deps.sh windows
 	./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
+	./scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)
 
 # The Debian package, tabulon_<version>_<arch>.deb in the build folder.
 package: build

@@ -24,6 +24,15 @@ find_file(qwindows_dll platforms/qwindows.dll PATHS ${TABULON_WINDOWS_RUNTIME} N
 file(COPY ${runtime_dlls} DESTINATION ${TABULON_RUNTIME_DIR})
 file(COPY ${qwindows_dll} DESTINATION ${TABULON_RUNTIME_DIR}/platforms)
 
+# The tests beside them need Qt Test and the offscreen platform too; no installed copy has them.
+if(BUILD_TESTING)
+    find_file(qt_test_dll Qt6Test.dll PATHS ${TABULON_WINDOWS_RUNTIME} NO_DEFAULT_PATH REQUIRED)
+    find_file(qoffscreen_dll platforms/qoffscreen.dll PATHS ${TABULON_WINDOWS_RUNTIME}
+              NO_DEFAULT_PATH REQUIRED)
+    file(COPY ${qt_test_dll} DESTINATION ${TABULON_RUNTIME_DIR})
+    file(COPY ${qoffscreen_dll} DESTINATION ${TABULON_RUNTIME_DIR}/platforms)
+endif()
+
 get_property(runtime_modules GLOBAL PROPERTY TABULON_RUNTIME_MODULES)
 get_property(runtime_files GLOBAL PROPERTY TABULON_RUNTIME_FILES)
 install(TARGETS tabulon RUNTIME DESTINATION .)

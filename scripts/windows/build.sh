@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# build.sh BUILD JOBS: the program for Windows in BUILD/program, cross-built with mingw-w64
+# build.sh BUILD JOBS: the program for Windows and its tests in BUILD/program, cross-built with mingw-w64
 # against Qt, SQLite and GoogleTest built from Debian's sources into the cache
 # (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows), each once while its inputs stay
 # the same.
@@ -24,6 +24,6 @@ export TABULON_WINDOWS_PREFIX=$qt:$sqlite:$gtest
 cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/windows/tabulon-toolchain.cmake" \
     -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=OFF -DBUILD_TESTING=ON \
-    "-DTABULON_PICTURE_RENDERER=$build/host/render-pictures" \
+    "-DTABULON_PICTURE_RENDERER=$build/host/render-pictures" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     "-DTABULON_WINDOWS_RUNTIME=$qt/bin;$qt/plugins;$sqlite/bin"
 cmake --build "$build/program" --parallel "$jobs"
