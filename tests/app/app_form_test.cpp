@@ -1,5 +1,6 @@
 #include "app/app_form.h"
 #include "app/app_session.h"
+#include "platform/paths.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_pickers.h"
@@ -64,7 +65,7 @@ protected:
     test::ScriptedPickers pickers;
     int seeds = 0;
     AppSession session{
-        PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, "/proc/self/exe",
+        PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, executablePath(),
                          programFolder.path().string(), [this] { return appData.path().string(); },
                          "www.brellax.example", nullptr, beeper, cursor, pickers, tasks}};
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_form.h"
 #include "app/app_session.h"
+#include "platform/paths.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
@@ -20,7 +21,7 @@ class AppWindowFixture : public ::testing::Test {
 protected:
     void start() {
         session = std::make_unique<AppSession>(PlatformServices{
-            messages, shell, sound, random, [] {}, "/proc/self/exe", programFolder.path().string(),
+            messages, shell, sound, random, [] {}, executablePath(), programFolder.path().string(),
             [this] { return appData.path().string(); }, "www.brellax.example", poster, beeper,
             cursor, pickers, tasks});
         session->start();
