@@ -22,6 +22,11 @@ std::runtime_error tooLarge(const std::string& path) {
     return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
 }
 
+bool isFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // Others may go on reading, writing and replacing the file meanwhile, as on Linux.
 HANDLE openForReading(const std::string& path) {
     return CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ,
@@ -49,13 +54,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return std::nullopt;
         }
+        // A folder can't be opened as a file: the system says access is denied.
+        if (isFolder(path)) {
+            throw std::runtime_error("The file \"" + path + "\" is not a regular file");
+        }
         if (error == ERROR_ACCESS_DENIED) {
             throw FileRefused(fileError("read", path, EACCES).what());
         }
         throw fileError("read", path, errnoFromWindowsError(error));
     }
     const OpenFile file(handle);
-    // A folder can't be opened so; a device or a pipe is no disk file.
+    // A device or a pipe is no disk file.
     if (GetFileType(handle) != FILE_TYPE_DISK) {
         throw std::runtime_error("The file \"" + path + "\" is not a regular file");
     }
@@ -91,7 +100,7 @@ bool isReadRefused(const std::string& path) {
         CloseHandle(handle);
         return false;
     }
-    return GetLastError() == ERROR_ACCESS_DENIED;
+    return GetLastError() == ERROR_ACCESS_DENIED && !isFolder(path);
 }
 
 } // namespace tabulon
