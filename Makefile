@@ -64,12 +64,14 @@ fuzz:
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
-# The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows), and
-# its tests run through Wine. Qt, SQLite and GoogleTest are built from Debian's sources once, into
-# a cache outside the work tree.
+# The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows), its
+# installer and portable zip there, and its tests and the installer's run through Wine. Qt,
+# SQLite and GoogleTest are built from Debian's sources once, into a cache outside the work tree
+# (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows).
 windows:
 	./scripts/install-deps.sh windows
 	./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
+	./scripts/windows/package.sh $(WINDOWS_BUILD)
 	./scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)
 
 # The Debian package, tabulon_<version>_<arch>.deb in the build folder.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# test.sh BUILD JOBS: runs the Windows build's tests (BUILD/program) through Wine, in a Wine
-# prefix of the build's own that says it is Windows 10 (Qt 6 needs it), on a private X server:
-# Wine draws even the offscreen windows' helper windows through X.
+# test.sh BUILD JOBS: runs the Windows build's tests (BUILD/program) through Wine, then the
+# installer's test, in a Wine prefix of the build's own that says it is Windows 10 (Qt 6 needs
+# it), on a private X server: Wine draws even the offscreen windows' helper windows through X.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 jobs=$2
@@ -27,5 +27,9 @@ if [ ! -f "$WINEPREFIX/.windows-10" ]; then
     touch "$WINEPREFIX/.windows-10"
 fi
 
-cd "$build/program"
-ctest --output-on-failure -j "$jobs"
+here=$(cd "$(dirname "$0")" && pwd)
+passed=0
+(cd "$build/program" && ctest --output-on-failure -j "$jobs") || passed=1
+setup=$(ls "$build"/tabulon-*-windows-setup.exe)
+"$here/../../tests/windows/installer_test.sh" "$setup" || passed=1
+exit "$passed"
