@@ -7,6 +7,8 @@
 #include <windows.h>
 // The other system headers build on windows.h.
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -108,26 +110,25 @@ bool isSecure(std::wstring_view address) {
 
 } // namespace
 
-// One post under way: the watchdog closes its request at the hard bound or at stop().
+// One post under way, shared by the caller and the thread that runs it.
 struct WinHttpFormPoster::Attempt {
+    std::mutex mutex;
+    std::condition_variable changed;
     HINTERNET request = nullptr;
     bool finished = false;
-    bool cut = false;
+    // The caller gave up on it and closed its request.
+    bool abandoned = false;
+    bool stopped = false;
+    std::string answer;
+    std::exception_ptr failure;
 };
 
-WinHttpFormPoster::~WinHttpFormPoster() {
-    stop();
-}
+namespace {
 
-void WinHttpFormPoster::stop() {
-    std::unique_lock lock(m_mutex);
-    m_stopped = true;
-    m_changed.notify_all();
-    m_changed.wait(lock, [this] { return m_attempts.empty(); });
-}
-
-std::string WinHttpFormPoster::post(const std::string& address,
-                                    const std::vector<std::string>& lines, std::int32_t timeoutMs) {
+// The whole attempt, on its own thread. Its request is handed to `attempt`, which may close it
+// from the caller's side once the caller gives up.
+std::string perform(const std::string& address, const std::vector<std::string>& lines,
+                    std::int32_t timeoutMs, WinHttpFormPoster::Attempt& attempt) {
     const std::wstring url = wideFromUtf8(address);
     const bool secure = isSecure(url);
 
@@ -168,39 +169,13 @@ std::string WinHttpFormPoster::post(const std::string& address,
     // As the other clients: one answer, never a redirect followed.
     DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     WinHttpSetOption(request.get(), WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy);
-
-    Attempt attempt;
-    attempt.request = request.get();
     {
-        std::lock_guard lock(m_mutex);
-        if (m_stopped) {
-            throw std::runtime_error("The program is ending");
+        std::lock_guard lock(attempt.mutex);
+        if (attempt.abandoned) {
+            throw std::runtime_error("The attempt was given up");
         }
-        m_attempts.push_back(&attempt);
+        attempt.request = request.get();
     }
-    std::thread watchdog([this, &attempt, timeoutMs] {
-        std::unique_lock lock(m_mutex);
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(2LL * timeoutMs);
-        m_changed.wait_until(lock, deadline, [&] { return attempt.finished || m_stopped; });
-        if (!attempt.finished) {
-            attempt.cut = true;
-            // Closing the handle ends the call that waits on it, on the posting thread.
-            WinHttpCloseHandle(attempt.request);
-        }
-    });
-    const auto finish = [&] {
-        {
-            std::lock_guard lock(m_mutex);
-            attempt.finished = true;
-            m_changed.notify_all();
-        }
-        watchdog.join();
-        std::lock_guard lock(m_mutex);
-        m_attempts.remove(&attempt);
-        m_changed.notify_all();
-        return std::pair(attempt.cut, m_stopped);
-    };
 
     std::wstring headers = L"Content-Type: application/x-www-form-urlencoded; charset=UTF-8\r\n";
     if (secure) {
@@ -237,10 +212,14 @@ std::string WinHttpFormPoster::post(const std::string& address,
             answer.append(buffer, read);
         }
     }
-    if (const auto [cut, stopped] = finish(); cut) {
-        request.forget();
-        throw std::runtime_error(stopped ? "The program is ending"
-                                         : "No answer in time: the attempt's bound has passed");
+    {
+        std::lock_guard lock(attempt.mutex);
+        attempt.request = nullptr;
+        if (attempt.abandoned) {
+            // The caller closed it already.
+            request.forget();
+            throw std::runtime_error("The attempt was given up");
+        }
     }
     request.close();
     if (tooLarge) {
@@ -254,6 +233,74 @@ std::string WinHttpFormPoster::post(const std::string& address,
         throw std::runtime_error("HTTP/1.1 " + std::to_string(status) + " from " + address);
     }
     return answer;
+}
+
+} // namespace
+
+WinHttpFormPoster::~WinHttpFormPoster() {
+    stop();
+}
+
+void WinHttpFormPoster::stop() {
+    std::lock_guard lock(m_mutex);
+    m_stopped = true;
+    for (const auto& weak : m_attempts) {
+        if (const auto attempt = weak.lock()) {
+            std::lock_guard attemptLock(attempt->mutex);
+            attempt->stopped = true;
+            attempt->changed.notify_all();
+        }
+    }
+    m_attempts.clear();
+}
+
+std::string WinHttpFormPoster::post(const std::string& address,
+                                    const std::vector<std::string>& lines, std::int32_t timeoutMs) {
+    const auto attempt = std::make_shared<Attempt>();
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopped) {
+            throw std::runtime_error("The program is ending");
+        }
+        std::erase_if(m_attempts,
+                      [](const std::weak_ptr<Attempt>& weak) { return weak.expired(); });
+        m_attempts.push_back(attempt);
+    }
+    std::thread([attempt, address, lines, timeoutMs] {
+        std::string answer;
+        std::exception_ptr failure;
+        try {
+            answer = perform(address, lines, timeoutMs, *attempt);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(attempt->mutex);
+        attempt->answer = std::move(answer);
+        attempt->failure = failure;
+        attempt->finished = true;
+        attempt->changed.notify_all();
+    }).detach();
+
+    std::unique_lock lock(attempt->mutex);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(2LL * timeoutMs);
+    attempt->changed.wait_until(lock, deadline,
+                                [&] { return attempt->finished || attempt->stopped; });
+    if (!attempt->finished) {
+        attempt->abandoned = true;
+        // Ends the stack's wait where it obeys (Windows); the thread ends with it.
+        if (attempt->request != nullptr) {
+            WinHttpCloseHandle(attempt->request);
+            attempt->request = nullptr;
+        }
+        throw std::runtime_error(attempt->stopped
+                                     ? "The program is ending"
+                                     : "No answer in time: the attempt's bound has passed");
+    }
+    if (attempt->failure) {
+        std::rethrow_exception(attempt->failure);
+    }
+    return std::move(attempt->answer);
 }
 
 } // namespace tabulon

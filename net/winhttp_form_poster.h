@@ -2,17 +2,19 @@
 
 #include "platform/form_poster.h"
 
-#include <condition_variable>
-#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 
 // Posts through Windows's own HTTP stack (WinHTTP), in this process: the system checks the
 // certificate, and no TLS library of ours is loaded. The connection and every wait for the
-// answer are bounded by the time-out, and a watchdog closes the request once twice the time-out
-// has passed, whatever the server does. Posts may run on several threads.
+// answer are bounded by the time-out. Each attempt runs on a thread of its own, which the post
+// leaves once twice the time-out has passed, closing its request: a stack that goes on waiting
+// all the same (Wine's does) holds that thread only, never the caller. Posts may run on several
+// threads.
 class WinHttpFormPoster final : public FormPoster {
 public:
     WinHttpFormPoster() = default;
@@ -24,17 +26,16 @@ public:
     std::string post(const std::string& address, const std::vector<std::string>& lines,
                      std::int32_t timeoutMs) override;
 
-    // For the end of the program: ends the posts under way, which fail at once, and returns when
-    // every one has returned. Every later post fails without starting.
+    // For the end of the program: the posts under way fail at once, and every later one fails
+    // without starting. Returns without waiting for the stack.
     void stop();
 
-private:
     struct Attempt;
 
+private:
     std::mutex m_mutex;
-    std::condition_variable m_changed;
     bool m_stopped = false;
-    std::list<Attempt*> m_attempts;
+    std::vector<std::weak_ptr<Attempt>> m_attempts;
 };
 
 } // namespace tabulon
