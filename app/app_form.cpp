@@ -1,6 +1,7 @@
 #include "app_form.h"
 
 #include "about/about_box.h"
+#include "arithmetic/operation.h"
 #include "feedback/feedback_form.h"
 #include "main_caption_needs.h"
 #include "main_layout.h"
@@ -94,14 +95,21 @@ struct ButtonDesign {
 };
 
 constexpr ButtonDesign kButtonDesigns[] = {
-    {PracticeControl::Operation1, 1, "Button1", "&Addition (+)", "Addition", 32, false},
-    {PracticeControl::Operation2, 2, "Button2", "&Subtraction (-)", "Subtraction", 32, false},
-    {PracticeControl::Operation3, 3, "Button3", "&Multiplication (x)", "Multiplication", 32, false},
-    {PracticeControl::Operation4, 4, "Button4", "&Division (\u00F7)", "Division", 32, false},
+    {PracticeControl::Operation1, 1, "Button1", about(Operation::Addition).caption,
+     about(Operation::Addition).name, 32, false},
+    {PracticeControl::Operation2, 2, "Button2", about(Operation::Subtraction).caption,
+     about(Operation::Subtraction).name, 32, false},
+    {PracticeControl::Operation3, 3, "Button3", about(Operation::Multiplication).caption,
+     about(Operation::Multiplication).name, 32, false},
+    {PracticeControl::Operation4, 4, "Button4", about(Operation::Division).caption,
+     about(Operation::Division).name, 32, false},
     {PracticeControl::More, 0, "BitBtn1", "M&ore", "More", 37, false},
-    {PracticeControl::Level1, 5, "Button5", "&Easy", "Easy", 37, false},
-    {PracticeControl::Level2, 6, "Button6", "&Medium", "Medium", 37, false},
-    {PracticeControl::Level3, 7, "Button7", "&Hard", "Hard", 37, false},
+    {PracticeControl::Level1, 5, "Button5", about(Level::Easy).caption, about(Level::Easy).name, 37,
+     false},
+    {PracticeControl::Level2, 6, "Button6", about(Level::Medium).caption, about(Level::Medium).name,
+     37, false},
+    {PracticeControl::Level3, 7, "Button7", about(Level::Hard).caption, about(Level::Hard).name, 37,
+     false},
     {PracticeControl::Answer1, 8, "Button8", "", nullptr, 64, true},
     {PracticeControl::Answer2, 9, "Button9", "", nullptr, 64, true},
     {PracticeControl::Answer3, 10, "Button10", "", nullptr, 64, true},
@@ -219,11 +227,14 @@ void TAppForm::createControls() {
     const auto onClick = [this](QPushButton* control, auto handler) {
         connect(control, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };
-    for (std::int16_t n = 1; n <= kOperationCount; ++n) {
-        onClick(button(operationButton(n)), [this, n] { m_practice->chooseOperation(n); });
+    for (const OperationInfo& row : kOperations) {
+        const Operation operation = row.operation;
+        onClick(button(operationButton(operation)),
+                [this, operation] { m_practice->chooseOperation(operation); });
     }
-    for (std::int16_t n = 1; n <= kLevelCount; ++n) {
-        onClick(button(levelButton(n)), [this, n] { m_practice->chooseLevel(n); });
+    for (const LevelInfo& row : kLevels) {
+        const Level level = row.level;
+        onClick(button(levelButton(level)), [this, level] { m_practice->chooseLevel(level); });
     }
     for (int n = 1; n <= kAnswerCount; ++n) {
         QPushButton* answer = button(answerButton(n));

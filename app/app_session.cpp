@@ -2,6 +2,7 @@
 
 #include "feedback/feedback_model.h"
 #include "history/progress_loader.h"
+#include "learning/fact_outlook.h"
 #include "options/options_model.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
@@ -74,9 +75,10 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice =
-            std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
-                                              PracticeRecording{*m_history, m_ticks});
+        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
+        m_practice = std::make_unique<PracticeSession>(
+            view, *m_typedSettings, *m_cues, m_services.random,
+            PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
     }
     return *m_practice;
 }
@@ -115,11 +117,15 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {[path = m_history->path(), basis = m_practice->progressBasis()] {
-                return history::loadProgressReport(path, basis);
+    return {[path = m_history->path(), basis = m_practice->progressBasis(),
+             now = m_wallClock.now().unixMs / 1000] {
+                // Always, so that choosing adaptive practice shows them at once.
+                history::ProgressReport report = history::loadProgressReport(path, basis);
+                learning::addOutlooks(report, now);
+                return report;
             },
-            [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); }, m_services.tasks,
-            m_services.messages};
+            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
+            m_services.tasks, m_services.messages};
 }
 
 #ifdef TABULON_UPDATE_CHECK

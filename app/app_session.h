@@ -4,6 +4,7 @@
 #include "about/button_menu_memory.h"
 #include "history/answer_history.h"
 #include "identity.h"
+#include "learning/adaptive_chooser.h"
 #include "platform/steady_tick_count.h"
 #include "platform/wall_clock.h"
 #include "progress/progress_services.h"
@@ -158,6 +159,7 @@ private:
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
+    std::unique_ptr<learning::AdaptiveChooser> m_adaptive;
     std::unique_ptr<PracticeSession> m_practice;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};

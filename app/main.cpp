@@ -16,6 +16,10 @@
 #include "ui/theme.h"
 
 #ifdef TABULON_UPDATE_CHECK
+#ifdef TABULON_UPDATE_KEY
+#include "platform/wall_clock.h"
+#include "update/lazy_signature_verifier.h"
+#endif
 #include "update/qt_registry_store.h"
 #endif
 
@@ -150,11 +154,17 @@ int main(int argc, char* argv[]) {
     }
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
-    session.enableUpdateCheck(tabulon::CheckServices{
+    tabulon::CheckServices check{
         std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
             identity.AppCompanyName, identity.AppProductName)),
         std::make_shared<SystemIdentityOfPlatform>(), std::make_shared<SystemTodayDateText>(),
-        poster, std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))});
+        poster, std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
+#ifdef TABULON_UPDATE_KEY
+    check.signatures =
+        std::make_shared<tabulon::LazySignatureVerifier>(programFolder, TABULON_UPDATE_KEY);
+    check.clock = std::make_shared<tabulon::SystemWallClock>();
+#endif
+    session.enableUpdateCheck(std::move(check));
 #endif
     tabulon::TAppForm form(session);
     form.FormCreate();

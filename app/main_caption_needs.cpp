@@ -1,6 +1,7 @@
 #include "main_caption_needs.h"
 
 #include "app_form.h"
+#include "arithmetic/operation.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -45,13 +46,15 @@ QChar widestOf(const QString& characters, const QFontMetrics& metrics) {
 
 const QString kDigits = QStringLiteral("0123456789");
 
-// Each operation's sign as questions show it, and the most digits its answer has: operands
-// have two digits at the most.
+// The most digits each operation's answer has: operands have two digits at the most.
 struct Solved {
-    QChar sign;
+    Operation operation;
     int answerDigits;
 };
-constexpr Solved kSolved[] = {{u'+', 3}, {u'-', 2}, {u'x', 4}, {u'\u00F7', 2}};
+constexpr Solved kSolved[] = {{Operation::Addition, 3},
+                              {Operation::Subtraction, 2},
+                              {Operation::Multiplication, 4},
+                              {Operation::Division, 2}};
 
 // The question label fitted to the widest question with its answer filled in; never lower than
 // it is empty, as it is when the layout runs after an operation button.
@@ -59,10 +62,11 @@ QSize widestSolvedQuestion(const QLabel& label) {
     const QFontMetrics metrics = label.fontMetrics();
     const QChar digit = widestOf(kDigits, metrics);
     QSize widest = fittedSize(label, QString());
-    for (const auto& [sign, answerDigits] : kSolved) {
-        widest = widest.expandedTo(fittedSize(
-            label, QStringLiteral("%1 %2 %1 = %3")
-                       .arg(QString(2, digit), QString(sign), QString(answerDigits, digit))));
+    for (const auto& [operation, answerDigits] : kSolved) {
+        widest = widest.expandedTo(
+            fittedSize(label, QStringLiteral("%1 %2 %1 = %3")
+                                  .arg(QString(2, digit), QString::fromUtf8(about(operation).sign),
+                                       QString(answerDigits, digit))));
     }
     return widest;
 }

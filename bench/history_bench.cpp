@@ -64,8 +64,9 @@ fs::path makeHistory() {
     std::vector<history::StoredClick> batch;
     std::int64_t written = 0;
     while (written < kAnswers) {
-        const auto operation = static_cast<std::int16_t>(1 + random.randomBelow(4));
-        const auto level = static_cast<std::int16_t>(1 + random.randomBelow(3));
+        const Operation operation =
+            kOperations[static_cast<std::size_t>(random.randomBelow(4))].operation;
+        const Level level = kLevels[static_cast<std::size_t>(random.randomBelow(3))].level;
         const std::int32_t day = dayNumber(static_cast<std::int32_t>(written * kDays / kAnswers));
         for (int q = 0; q < 10 && written < kAnswers; ++q) {
             const QuestionRecord question = generateQuestion(operation, level, random);
@@ -136,8 +137,8 @@ BENCHMARK(bytesOnDiskPerAnswer)->Iterations(1);
 
 // What the question draw asks of the history on the GUI thread when the option is on.
 void weakFactsOfALevel(benchmark::State& state) {
-    const auto operation = static_cast<std::int16_t>(state.range(0));
-    const auto level = static_cast<std::int16_t>(state.range(1));
+    const Operation operation = chosenOperation(static_cast<std::int16_t>(state.range(0)));
+    const Level level = chosenLevel(static_cast<std::int16_t>(state.range(1)));
     TickingClock clock;
     ThreadTasks tasks([](std::function<void()>) {});
     QuietMessages messages;
@@ -166,7 +167,8 @@ void recordOnTheCallingThread(benchmark::State& state) {
     ThreadTasks tasks([](std::function<void()> done) { done(); });
     QuietMessages messages;
     history::AnswerHistory history(folder + "/history.sqlite", clock, tasks, messages);
-    const history::AnswerClick click{3, 1, 7, 8, "56", "56", 1200, true};
+    const history::AnswerClick click{
+        Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 1200, true};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         history.record(click);
@@ -191,7 +193,8 @@ void storeOneClickOnItsJob(benchmark::State& state) {
     history::HistoryWriter writer(folder + "/history.sqlite", std::chrono::seconds(5));
     std::int64_t time = 0;
     for (auto _ : state) {
-        writer.store({{{++time, 20261216}, {3, 1, 7, 8, "56", "56", 1200, true}}});
+        writer.store({{{++time, 20261216},
+                       {Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 1200, true}}});
     }
     fs::remove_all(folder);
 }

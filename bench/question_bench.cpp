@@ -22,11 +22,11 @@ private:
 };
 
 void generateQuestions(benchmark::State& state) {
-    const auto islemno = static_cast<std::int16_t>(state.range(0));
-    const auto levelno = static_cast<std::int16_t>(state.range(1));
+    const auto operation = tabulon::chosenOperation(static_cast<std::int16_t>(state.range(0)));
+    const auto level = tabulon::chosenLevel(static_cast<std::int16_t>(state.range(1)));
     CountingRandom random;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tabulon::generateQuestion(islemno, levelno, random));
+        benchmark::DoNotOptimize(tabulon::generateQuestion(operation, level, random));
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["draws per question"] =

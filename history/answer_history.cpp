@@ -83,7 +83,7 @@ void AnswerHistory::reportFailure() {
     }
 }
 
-std::vector<WeakFact> AnswerHistory::weakFacts(std::int16_t operation, std::int16_t level) {
+template <typename Result, typename Read> Result AnswerHistory::readOrNone(Read read) {
     try {
         if (!m_reader) {
             if (!std::filesystem::exists(m_path)) {
@@ -91,12 +91,22 @@ std::vector<WeakFact> AnswerHistory::weakFacts(std::int16_t operation, std::int1
             }
             m_reader.emplace(openHistoryForReading(m_path, kReadBusyTimeout));
         }
-        return readWeakFacts(*m_reader, operation, level);
+        return read(*m_reader);
     } catch (const std::exception&) {
         // The question is drawn the ordinary way; the writes report what is wrong.
         m_reader.reset();
         return {};
     }
+}
+
+std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
+    return readOrNone<std::vector<WeakFact>>(
+        [&](Connection& db) { return readWeakFacts(db, operation, level); });
+}
+
+std::vector<FirstClick> AnswerHistory::firstClicks(Operation operation, Level level) {
+    return readOrNone<std::vector<FirstClick>>(
+        [&](Connection& db) { return readFirstClicks(db, operation, level); });
 }
 
 } // namespace tabulon::history

@@ -35,7 +35,8 @@ public:
     AnswerHistory& operator=(const AnswerHistory&) = delete;
 
     void record(const AnswerClick& click) override;
-    std::vector<WeakFact> weakFacts(std::int16_t operation, std::int16_t level) override;
+    std::vector<WeakFact> weakFacts(Operation operation, Level level) override;
+    std::vector<FirstClick> firstClicks(Operation operation, Level level) override;
 
     const std::string& path() const { return m_path; }
 
@@ -43,6 +44,8 @@ private:
     void storeQueued();
     void reportFailure();
     void fail(const std::string& reason);
+    // What `read` gives from the reading connection, or nothing when the history can't be read.
+    template <typename Result, typename Read> Result readOrNone(Read read);
 
     std::string m_path;
     WallClock& m_clock;

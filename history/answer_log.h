@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "progress_report.h"
 
 #include <cstdint>
@@ -10,8 +11,8 @@ namespace tabulon::history {
 
 // One click on an answer button, as the practice loop saw it.
 struct AnswerClick {
-    std::int16_t operation = 0;
-    std::int16_t level = 0;
+    Operation operation = Operation::Addition;
+    Level level = Level::Easy;
     std::int32_t left = 0; // the question's operands as shown
     std::int32_t right = 0;
     std::string chosen;         // the caption clicked
@@ -38,7 +39,10 @@ public:
     // Keeps the click; a failure to store it is reported, never thrown.
     virtual void record(const AnswerClick& click) = 0;
     // The weak facts of one operation and level; none when the history can't be read.
-    virtual std::vector<WeakFact> weakFacts(std::int16_t operation, std::int16_t level) = 0;
+    virtual std::vector<WeakFact> weakFacts(Operation operation, Level level) = 0;
+    // The first clicks of one operation and level, oldest first; none when the history can't
+    // be read.
+    virtual std::vector<FirstClick> firstClicks(Operation operation, Level level) = 0;
 };
 
 } // namespace tabulon::history

@@ -151,8 +151,8 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     }
     m_insertAnswer.bind(1, stored.time.unixMs)
         .bind(2, stored.time.localDay)
-        .bind(3, click.operation)
-        .bind(4, click.level)
+        .bind(3, number(click.operation))
+        .bind(4, number(click.level))
         .bind(5, click.left)
         .bind(6, click.right)
         .bind(7, click.chosen)
@@ -168,7 +168,9 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     std::int64_t questions = 0;
     std::int64_t rightQuestions = 0;
     std::vector<std::int32_t> times;
-    m_readDay.bind(1, stored.time.localDay).bind(2, click.operation).bind(3, click.level);
+    m_readDay.bind(1, stored.time.localDay)
+        .bind(2, number(click.operation))
+        .bind(3, number(click.level));
     if (m_readDay.step()) {
         answers = m_readDay.columnInt(0);
         rightAnswers = m_readDay.columnInt(1);
@@ -183,8 +185,8 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
         rightQuestions += right ? 1 : 0;
     }
     m_writeDay.bind(1, stored.time.localDay)
-        .bind(2, click.operation)
-        .bind(3, click.level)
+        .bind(2, number(click.operation))
+        .bind(3, number(click.level))
         .bind(4, answers + 1)
         .bind(5, rightAnswers + (right ? 1 : 0))
         .bindBlob(6, times)
@@ -202,8 +204,8 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     std::int64_t recent = 0;
     std::int64_t box = 1;
     std::vector<std::int32_t> factTimes;
-    m_readFact.bind(1, click.operation)
-        .bind(2, click.level)
+    m_readFact.bind(1, number(click.operation))
+        .bind(2, number(click.level))
         .bind(3, click.left)
         .bind(4, click.right);
     if (m_readFact.step()) {
@@ -221,8 +223,8 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     if (factTimes.size() > kFactTimesKept) {
         factTimes.erase(factTimes.begin());
     }
-    m_writeFact.bind(1, click.operation)
-        .bind(2, click.level)
+    m_writeFact.bind(1, number(click.operation))
+        .bind(2, number(click.level))
         .bind(3, click.left)
         .bind(4, click.right)
         .bind(5, showings + 1)
@@ -266,13 +268,13 @@ bool hasTables(Connection& db) {
     return db.queryInt("PRAGMA user_version") >= kSchemaVersion;
 }
 
-std::vector<WeakFact> readWeakFacts(Connection& db, std::int16_t operation, std::int16_t level) {
+std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level) {
     if (!hasTables(db)) {
         return {};
     }
     Statement query = db.prepare("SELECT left_operand, right_operand, showings, recent, box "
                                  "FROM fact WHERE operation=? AND level=?");
-    query.bind(1, operation).bind(2, level);
+    query.bind(1, number(operation)).bind(2, number(level));
     std::vector<WeakFact> weak;
     while (query.step()) {
         if (factState(query.columnInt(2), query.columnInt(3)) == FactState::Weak) {
@@ -282,6 +284,23 @@ std::vector<WeakFact> readWeakFacts(Connection& db, std::int16_t operation, std:
         }
     }
     return weak;
+}
+
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level) {
+    if (!hasTables(db)) {
+        return {};
+    }
+    Statement query = db.prepare("SELECT left_operand, right_operand, time_ms, chosen=answer, "
+                                 "elapsed_ms FROM answer WHERE operation=? AND level=? AND "
+                                 "first_click=1 ORDER BY time_ms");
+    query.bind(1, number(operation)).bind(2, number(level));
+    std::vector<FirstClick> clicks;
+    while (query.step()) {
+        clicks.push_back({static_cast<std::int32_t>(query.columnInt(0)),
+                          static_cast<std::int32_t>(query.columnInt(1)), query.columnInt(2),
+                          query.columnInt(3) != 0, static_cast<std::int32_t>(query.columnInt(4))});
+    }
+    return clicks;
 }
 
 } // namespace tabulon::history

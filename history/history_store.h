@@ -64,6 +64,7 @@ Connection openHistoryForReading(const std::string& path, std::chrono::milliseco
 // False for a file whose tables its writer has yet to make: an empty history.
 bool hasTables(Connection& db);
 
-std::vector<WeakFact> readWeakFacts(Connection& db, std::int16_t operation, std::int16_t level);
+std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level);
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level);
 
 } // namespace tabulon::history

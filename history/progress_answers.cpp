@@ -27,8 +27,11 @@ std::vector<Mistake> readLastSetMistakes(Connection& db) {
     query.bind(1, start.columnInt(0));
     std::vector<Mistake> mistakes;
     while (query.step()) {
-        mistakes.push_back({static_cast<std::int16_t>(query.columnInt(0)),
-                            static_cast<std::int32_t>(query.columnInt(1)),
+        const auto operation = operationNumbered(query.columnInt(0));
+        if (!operation) {
+            continue;
+        }
+        mistakes.push_back({*operation, static_cast<std::int32_t>(query.columnInt(1)),
                             static_cast<std::int32_t>(query.columnInt(2)), query.columnText(3),
                             query.columnText(4)});
     }
@@ -56,11 +59,17 @@ std::vector<FactFigure> readMissedMost(Connection& db, std::size_t count) {
         if (query.columnInt(6) == 0) {
             continue;
         }
+        const auto operation = operationNumbered(query.columnInt(1));
+        const auto level = levelNumbered(query.columnInt(2));
+        if (!operation || !level) {
+            missed = false;
+            continue;
+        }
         const FactKey key{query.columnInt(1), query.columnInt(2), query.columnInt(3),
                           query.columnInt(4)};
         FactFigure& fact = facts[key];
-        fact.operation = static_cast<std::int16_t>(std::get<0>(key));
-        fact.level = static_cast<std::int16_t>(std::get<1>(key));
+        fact.operation = *operation;
+        fact.level = *level;
         fact.left = static_cast<std::int32_t>(std::get<2>(key));
         fact.right = static_cast<std::int32_t>(std::get<3>(key));
         ++fact.showings;
@@ -85,7 +94,10 @@ std::vector<FactFigure> readMissedMost(Connection& db, std::size_t count) {
     Statement state = db.prepare("SELECT showings, recent FROM fact WHERE operation=? AND "
                                  "level=? AND left_operand=? AND right_operand=?");
     for (FactFigure& fact : most) {
-        state.bind(1, fact.operation).bind(2, fact.level).bind(3, fact.left).bind(4, fact.right);
+        state.bind(1, number(fact.operation))
+            .bind(2, number(fact.level))
+            .bind(3, fact.left)
+            .bind(4, fact.right);
         if (state.step()) {
             fact.state = factState(state.columnInt(0), state.columnInt(1));
         }
@@ -99,7 +111,10 @@ void readSlowness(Connection& db, std::vector<FactFigure>& weak) {
                                  "first_click=1 AND operation=? AND level=? AND left_operand=? "
                                  "AND right_operand=? ORDER BY rowid DESC LIMIT 3");
     for (FactFigure& fact : weak) {
-        query.bind(1, fact.operation).bind(2, fact.level).bind(3, fact.left).bind(4, fact.right);
+        query.bind(1, number(fact.operation))
+            .bind(2, number(fact.level))
+            .bind(3, fact.left)
+            .bind(4, fact.right);
         bool missed = false;
         std::int32_t slow = 0;
         while (query.step()) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kWeakestShown = 10;
 constexpr std::int32_t kGridSide = 9;
-constexpr std::int16_t kGridOperations[] = {3, 4};
+constexpr Operation kGridOperations[] = {Operation::Multiplication, Operation::Division};
 
 std::int32_t medianOf(std::vector<std::int32_t> times) {
     if (times.empty()) {
@@ -39,12 +39,12 @@ std::string dayText(std::int64_t day) {
 
 std::vector<FactFigure> emptyGrid() {
     std::vector<FactFigure> grid;
-    for (const std::int16_t operation : kGridOperations) {
+    for (const Operation operation : kGridOperations) {
         for (std::int32_t left = 1; left <= kGridSide; ++left) {
             for (std::int32_t right = 1; right <= kGridSide; ++right) {
                 FactFigure fact;
                 fact.operation = operation;
-                fact.level = 1;
+                fact.level = Level::Easy;
                 fact.left = left;
                 fact.right = right;
                 grid.push_back(fact);
@@ -58,7 +58,7 @@ std::vector<FactFigure> emptyGrid() {
 std::optional<std::size_t> gridIndex(const FactFigure& fact) {
     const auto* operation =
         std::find(std::begin(kGridOperations), std::end(kGridOperations), fact.operation);
-    if (operation == std::end(kGridOperations) || fact.level != 1 || fact.left < 1 ||
+    if (operation == std::end(kGridOperations) || fact.level != Level::Easy || fact.left < 1 ||
         fact.left > kGridSide || fact.right < 1 || fact.right > kGridSide) {
         return std::nullopt;
     }
@@ -72,10 +72,15 @@ void readDays(Connection& db, ProgressReport& report) {
         db.prepare("SELECT day, operation, level, answers, right_answers, times, questions, "
                    "right_questions FROM day_figure ORDER BY day, operation, level");
     while (query.step()) {
+        const auto operation = operationNumbered(query.columnInt(1));
+        const auto level = levelNumbered(query.columnInt(2));
+        if (!operation || !level) {
+            continue;
+        }
         DayFigure figure;
         figure.day = dayText(query.columnInt(0));
-        figure.operation = static_cast<std::int16_t>(query.columnInt(1));
-        figure.level = static_cast<std::int16_t>(query.columnInt(2));
+        figure.operation = *operation;
+        figure.level = *level;
         figure.clicks = static_cast<std::int32_t>(query.columnInt(3));
         figure.rightClicks = static_cast<std::int32_t>(query.columnInt(4));
         figure.medianMs = medianOf(query.columnBlob(5));
@@ -90,9 +95,14 @@ void readFacts(Connection& db, ProgressReport& report) {
                                  "misses, recent, times FROM fact");
     std::vector<FactFigure> weak;
     while (query.step()) {
+        const auto operation = operationNumbered(query.columnInt(0));
+        const auto level = levelNumbered(query.columnInt(1));
+        if (!operation || !level) {
+            continue;
+        }
         FactFigure fact;
-        fact.operation = static_cast<std::int16_t>(query.columnInt(0));
-        fact.level = static_cast<std::int16_t>(query.columnInt(1));
+        fact.operation = *operation;
+        fact.level = *level;
         fact.left = static_cast<std::int32_t>(query.columnInt(2));
         fact.right = static_cast<std::int32_t>(query.columnInt(3));
         fact.showings = static_cast<std::int32_t>(query.columnInt(4));
@@ -128,7 +138,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
     ProgressReport report;
     report.lifetimeRight = basis.lifetimeRight;
     report.lifetimeWrong = basis.lifetimeWrong;
-    report.weakFactsMoreOften = basis.weakFactsMoreOften;
+    report.questionChoice = basis.questionChoice;
     report.grid = emptyGrid();
     if (!std::filesystem::exists(historyPath)) {
         return report;
@@ -142,6 +152,9 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
             readFacts(db, report);
             report.missedMost = readMissedMost(db, kWeakestShown);
             report.lastSetMistakes = readLastSetMistakes(db);
+            report.multiplicationClicks =
+                readFirstClicks(db, Operation::Multiplication, Level::Easy);
+            report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
         }
         db.exec("COMMIT");
     } catch (const std::exception& e) {
@@ -149,6 +162,8 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
         report.weakest.clear();
         report.missedMost.clear();
         report.lastSetMistakes.clear();
+        report.multiplicationClicks.clear();
+        report.divisionClicks.clear();
         report.grid = emptyGrid();
         report.error =
             "The practice history \"" + historyPath + "\" could not be read: " + e.what();

@@ -65,8 +65,8 @@ void PracticeSession::start() {
 }
 
 void PracticeSession::showMenuScreen() {
-    for (int n = 1; n <= kOperationCount; ++n) {
-        m_view.setControlVisible(operationButton(n), true);
+    for (const OperationInfo& row : kOperations) {
+        m_view.setControlVisible(operationButton(row.operation), true);
     }
     m_view.setControlVisible(PracticeControl::More, true);
 }
@@ -86,12 +86,18 @@ void PracticeSession::HizayaGir() {
 }
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
-    // Off, the generator draws exactly as it always has.
-    if (m_recording && m_settings.weakFactsMoreOften()) {
+    const Operation operation = chosenOperation(islemno);
+    const Level level = chosenLevel(levelno);
+    // With neither option, the generator draws exactly as it always has.
+    if (m_adaptiveSet) {
+        const auto [first, second] = m_recording->adaptive->next();
+        m_question = questionForPair(chosenOperation(islemno), chosenLevel(levelno), first, second,
+                                     m_random);
+    } else if (m_recording && m_settings.questionChoice() == QuestionChoice::WeakFacts) {
         m_question = drawWithWeakFacts(
-            islemno, levelno, m_recording->log.weakFacts(islemno, levelno), m_askedInSet, m_random);
+            operation, level, m_recording->log.weakFacts(operation, level), m_askedInSet, m_random);
     } else {
-        m_question = generateQuestion(islemno, levelno, m_random);
+        m_question = generateQuestion(operation, level, m_random);
     }
 }
 
@@ -156,33 +162,41 @@ void PracticeSession::recordClick(const std::string& caption) {
         return;
     }
     const std::uint32_t elapsed = m_recording->ticks.now() - m_shownAtTick;
-    m_recording->log.record({m_chosenOperation, m_chosenLevel, m_question.FirstOperand,
-                             m_question.SecondOperand, caption, m_question.RightAnswer,
-                             static_cast<std::int32_t>(std::min<std::uint32_t>(
-                                 elapsed, std::numeric_limits<std::int32_t>::max())),
-                             first, firstOfSet});
+    const auto elapsedMs = static_cast<std::int32_t>(
+        std::min<std::uint32_t>(elapsed, std::numeric_limits<std::int32_t>::max()));
+    m_recording->log.record({chosenOperation(m_chosenOperation), chosenLevel(m_chosenLevel),
+                             m_question.FirstOperand, m_question.SecondOperand, caption,
+                             m_question.RightAnswer, elapsedMs, first, firstOfSet});
+    if (first && m_adaptiveSet) {
+        m_recording->adaptive->firstClick(caption == m_question.RightAnswer, elapsedMs);
+    }
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
     return {m_settings.lifetimeCount(LifetimeCount::Right),
-            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.weakFactsMoreOften()};
+            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.questionChoice()};
 }
 
-void PracticeSession::chooseOperation(std::int16_t operation) {
+void PracticeSession::chooseOperation(Operation operation) {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(SoundCue::Operation); });
-    m_chosenOperation = operation;
+    m_chosenOperation = number(operation);
     HizayaGir();
-    for (int n = 1; n <= kLevelCount; ++n) {
-        m_view.setControlVisible(levelButton(n), true);
+    for (const LevelInfo& row : kLevels) {
+        m_view.setControlVisible(levelButton(row.level), true);
     }
     m_view.layOut();
     cue.rethrow();
 }
 
-void PracticeSession::chooseLevel(std::int16_t level) {
-    m_chosenLevel = level;
+void PracticeSession::chooseLevel(Level level) {
+    m_chosenLevel = number(level);
     m_askedInSet.clear();
+    m_adaptiveSet = m_recording && m_recording->adaptive != nullptr &&
+                    m_settings.questionChoice() == QuestionChoice::Adaptive;
+    if (m_adaptiveSet) {
+        m_recording->adaptive->beginSet(chosenOperation(m_chosenOperation), level);
+    }
     m_firstOfSet = true;
     HizayaGir();
     SoruGoster();

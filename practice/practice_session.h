@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fact_chooser.h"
 #include "history/answer_log.h"
 #include "history/progress_basis.h"
 #include "practice_view.h"
@@ -23,6 +24,8 @@ class TickCount;
 struct PracticeRecording {
     history::AnswerLog& log;
     TickCount& ticks;
+    // Chooses the sets' facts once the learner chose adaptive practice.
+    FactChooser* adaptive = nullptr;
 };
 
 // The success rate of a set in whole per cent, rounded half to even, followed by " %".
@@ -31,7 +34,8 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount);
 // The practice loop of the main window: choose an operation and a level, answer ten questions,
 // see the statistics. Lifetime answer counts go to the settings file at every click; colours
 // are read from it at every use. With a recording, every click goes to the history too, and
-// when the learner asked for weak facts more often, questions are drawn with them.
+// when the learner asked for weak facts more often, questions are drawn with them; with
+// adaptive practice chosen when a set begins, its facts are the chooser's.
 class PracticeSession {
 public:
     static constexpr std::int32_t kQuestionsPerSet = 10;
@@ -44,9 +48,9 @@ public:
 
     // An operation button (Button1 to Button4): plays the cue, keeps the operation and shows
     // the Level screen.
-    void chooseOperation(std::int16_t operation);
+    void chooseOperation(Operation operation);
     // A level button (Button5 to Button7): keeps the level and asks the first question.
-    void chooseLevel(std::int16_t level);
+    void chooseLevel(Level level);
     // An answer button (Button8 to Button11), by its caption: right or wrong.
     void answer(const std::string& caption);
     // "&Next >>>": counts the question (wrong once missed) and asks the next one; after the
@@ -98,6 +102,7 @@ private:
     std::uint32_t m_shownAtTick = 0;
     bool m_firstClick = false;
     bool m_firstOfSet = false;
+    bool m_adaptiveSet = false;
 };
 
 } // namespace tabulon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "question_generator.h"
 #include "settings/colour_text.h"
 
@@ -25,17 +26,18 @@ enum class PracticeControl {
     Menu, // drops the set and returns to the menu
     More, // opens the menu of commands
 };
-inline constexpr int kOperationCount = 4;
-inline constexpr int kLevelCount = 3;
 inline constexpr std::size_t kPracticeControlCount = 14;
 
-// Operation, level and answer n, counted from 1.
-constexpr PracticeControl operationButton(int n) {
-    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Operation1) + n - 1);
+// The buttons are in the order of the operations' and levels' numbers.
+constexpr PracticeControl operationButton(Operation operation) {
+    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Operation1) +
+                                        number(operation) - 1);
 }
-constexpr PracticeControl levelButton(int n) {
-    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Level1) + n - 1);
+constexpr PracticeControl levelButton(Level level) {
+    return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Level1) + number(level) -
+                                        1);
 }
+// Answer n, counted from 1.
 constexpr PracticeControl answerButton(int n) {
     return static_cast<PracticeControl>(static_cast<int>(PracticeControl::Answer1) + n - 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "platform/random_source.h"
 
 #include <array>
@@ -22,18 +23,25 @@ struct QuestionRecord {
     std::int32_t SecondOperand = 0;
 };
 
-// Operation 1 addition, 2 subtraction, 3 multiplication, 4 division; level 1 Easy, 2 Medium,
-// 3 Hard. Throws std::invalid_argument for any other operation or level.
-QuestionRecord generateQuestion(std::int16_t islemno, std::int16_t levelno, RandomSource& random);
+// The operation and level of the numbers the practice loop keeps (1 addition, 2 subtraction,
+// 3 multiplication, 4 division; 1 Easy, 2 Medium, 3 Hard); each throws std::invalid_argument for
+// any other number.
+Operation chosenOperation(std::int16_t islemno);
+Level chosenLevel(std::int16_t levelno);
+
+QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random);
+
+// The right answer of `first` and `second` under the operation, in 64 bits; division drops the
+// remainder.
+std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second);
 
 // Whether the operands are within the level's ranges and would be accepted as a question of
-// the operation; false for any operation or level out of range.
-bool isAskablePair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
-                   std::int32_t second);
+// the operation.
+bool isAskablePair(Operation operation, Level level, std::int32_t first, std::int32_t second);
 
 // The question over the given operands, an askable pair: its right position and wrong answers
 // are drawn as for any generated question.
-QuestionRecord questionForPair(std::int16_t islemno, std::int16_t levelno, std::int32_t first,
+QuestionRecord questionForPair(Operation operation, Level level, std::int32_t first,
                                std::int32_t second, RandomSource& random);
 
 } // namespace tabulon

@@ -13,37 +13,37 @@ std::int32_t weightOf(std::int32_t box) {
     return std::int32_t{1} << (history::kBoxCount - std::clamp(box, 1, history::kBoxCount));
 }
 
-QuestionRecord ordinaryQuestion(std::int16_t islemno, std::int16_t levelno, const AskedPairs& asked,
+QuestionRecord ordinaryQuestion(Operation operation, Level level, const AskedPairs& asked,
                                 RandomSource& random) {
-    QuestionRecord record = generateQuestion(islemno, levelno, random);
+    QuestionRecord record = generateQuestion(operation, level, random);
     for (int tries = 1;
          tries < kMaxRedraws && asked.contains({record.FirstOperand, record.SecondOperand});
          ++tries) {
-        record = generateQuestion(islemno, levelno, random);
+        record = generateQuestion(operation, level, random);
     }
     return record;
 }
 
 } // namespace
 
-QuestionRecord drawWithWeakFacts(std::int16_t islemno, std::int16_t levelno,
+QuestionRecord drawWithWeakFacts(Operation operation, Level level,
                                  const std::vector<history::WeakFact>& weak,
                                  const AskedPairs& asked, RandomSource& random) {
     std::vector<const history::WeakFact*> candidates;
     std::int32_t total = weightOf(1);
     for (const history::WeakFact& fact : weak) {
-        if (isAskablePair(islemno, levelno, fact.left, fact.right) &&
+        if (isAskablePair(operation, level, fact.left, fact.right) &&
             !asked.contains({fact.left, fact.right})) {
             candidates.push_back(&fact);
             total += weightOf(fact.box);
         }
     }
     if (candidates.empty()) {
-        return ordinaryQuestion(islemno, levelno, asked, random);
+        return ordinaryQuestion(operation, level, asked, random);
     }
     std::int32_t pick = random.randomBelow(total) - weightOf(1);
     if (pick < 0) {
-        return ordinaryQuestion(islemno, levelno, asked, random);
+        return ordinaryQuestion(operation, level, asked, random);
     }
     std::size_t chosen = 0;
     for (; chosen + 1 < candidates.size(); ++chosen) {
@@ -52,7 +52,7 @@ QuestionRecord drawWithWeakFacts(std::int16_t islemno, std::int16_t levelno,
             break;
         }
     }
-    return questionForPair(islemno, levelno, candidates[chosen]->left, candidates[chosen]->right,
+    return questionForPair(operation, level, candidates[chosen]->left, candidates[chosen]->right,
                            random);
 }
 

@@ -18,7 +18,7 @@ using AskedPairs = std::set<std::pair<std::int32_t, std::int32_t>>;
 // weakest come most often; an ordinary question weighs as much as a fact of box 1. An ordinary
 // question that repeats one of the set is drawn again. Answer choices are drawn as for any
 // question.
-QuestionRecord drawWithWeakFacts(std::int16_t islemno, std::int16_t levelno,
+QuestionRecord drawWithWeakFacts(Operation operation, Level level,
                                  const std::vector<history::WeakFact>& weak,
                                  const AskedPairs& asked, RandomSource& random);
 

@@ -16,19 +16,6 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-const char* operationSign(std::int16_t operation) {
-    switch (operation) {
-    case 1:
-        return "+";
-    case 2:
-        return "-";
-    case 3:
-        return "x";
-    default:
-        return "\u00F7";
-    }
-}
-
 } // namespace
 
 std::optional<std::int32_t> calendarDay(const std::string& day) {
@@ -65,7 +52,7 @@ std::string dayText(std::int32_t daysSince1970) {
 }
 
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
-                                    std::int16_t operation, std::int16_t level) {
+                                    Operation operation, Level level) {
     std::vector<ChartPoint> points;
     for (const auto& figure : days) {
         if (figure.operation != operation || figure.level != level || figure.questions <= 0) {
@@ -139,41 +126,14 @@ std::vector<AxisLabel> dayAxisLabels(std::int32_t first, std::int32_t last, std:
 }
 
 ProgressSelection initialSelection(const history::ProgressReport& report) {
-    for (auto figure = report.days.rbegin(); figure != report.days.rend(); ++figure) {
-        if (figure->operation >= 1 && figure->operation <= 4 && figure->level >= 1 &&
-            figure->level <= 3) {
-            return {figure->operation, figure->level};
-        }
+    if (report.days.empty()) {
+        return {};
     }
-    return {};
-}
-
-std::string operationName(std::int16_t operation) {
-    switch (operation) {
-    case 1:
-        return "Addition";
-    case 2:
-        return "Subtraction";
-    case 3:
-        return "Multiplication";
-    default:
-        return "Division";
-    }
-}
-
-std::string levelName(std::int16_t level) {
-    switch (level) {
-    case 1:
-        return "Easy";
-    case 2:
-        return "Medium";
-    default:
-        return "Hard";
-    }
+    return {report.days.back().operation, report.days.back().level};
 }
 
 std::string factText(const history::FactFigure& fact) {
-    return std::to_string(fact.left) + " " + operationSign(fact.operation) + " " +
+    return std::to_string(fact.left) + " " + about(fact.operation).sign + " " +
            std::to_string(fact.right);
 }
 
@@ -194,7 +154,8 @@ std::string percentText(std::int64_t right, std::int64_t questions) {
 }
 
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection) {
-    const std::string name = operationName(selection.operation) + ", " + levelName(selection.level);
+    const std::string name =
+        std::string(about(selection.operation).name) + ", " + about(selection.level).name;
     std::int64_t questions = 0;
     std::int64_t right = 0;
     std::int64_t clicks = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "history/progress_report.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct ChartPoint {
 
 // The days of one operation and level, oldest first; days whose date can't be read are left out.
 std::vector<ChartPoint> chartPoints(const std::vector<history::DayFigure>& days,
-                                    std::int16_t operation, std::int16_t level);
+                                    Operation operation, Level level);
 
 // The days since 1970-01-01 of a "YYYY-MM-DD" date of the calendar, or none.
 std::optional<std::int32_t> calendarDay(const std::string& day);
@@ -45,14 +46,12 @@ struct AxisLabel {
 std::vector<AxisLabel> dayAxisLabels(std::int32_t first, std::int32_t last, std::size_t most);
 
 struct ProgressSelection {
-    std::int16_t operation = 1;
-    std::int16_t level = 1;
+    Operation operation = Operation::Addition;
+    Level level = Level::Easy;
 };
 // Where the window opens: the operation and level of the latest day, else Addition, Easy.
 ProgressSelection initialSelection(const history::ProgressReport& report);
 
-std::string operationName(std::int16_t operation);
-std::string levelName(std::int16_t level);
 // "7 x 8", with the sign the question shows.
 std::string factText(const history::FactFigure& fact);
 // "2.4 s"; "-" before any answer.

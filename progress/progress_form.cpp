@@ -1,5 +1,7 @@
 #include "progress_form.h"
 
+#include "arithmetic/operation.h"
+#include "outlook_text.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/question_generator.h"
@@ -7,7 +9,7 @@
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -58,6 +61,12 @@ const StateLook& lookOf(history::FactState state) {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The operation or level of a box's current item; the items hold the tables' numbers.
+template <typename Kind>
+Kind chosenItem(const QComboBox& box, std::optional<Kind> (*numbered)(std::int64_t)) {
+    return numbered(box.currentData().toInt()).value();
 }
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headings) {
@@ -144,14 +153,14 @@ void TProgressForm::createControls() {
     m_operation = new QComboBox(page);
     m_operation->setObjectName(QStringLiteral("OperationBox"));
     m_operation->setAccessibleName(QStringLiteral("Operation"));
-    for (std::int16_t n = 1; n <= 4; ++n) {
-        m_operation->addItem(text(operationName(n)), int(n));
+    for (const OperationInfo& row : kOperations) {
+        m_operation->addItem(text(row.name), int(number(row.operation)));
     }
     m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
     m_level->setAccessibleName(QStringLiteral("Level"));
-    for (std::int16_t n = 1; n <= 3; ++n) {
-        m_level->addItem(text(levelName(n)), int(n));
+    for (const LevelInfo& row : kLevels) {
+        m_level->addItem(text(row.name), int(number(row.level)));
     }
     auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
@@ -237,8 +246,11 @@ void TProgressForm::createControls() {
     m_gridOperation = new QComboBox(gridBox);
     m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
     m_gridOperation->setAccessibleName(QStringLiteral("Facts of"));
-    m_gridOperation->addItem(QStringLiteral("Multiplication (x)"), 3);
-    m_gridOperation->addItem(QStringLiteral("Division (\u00F7)"), 4);
+    for (const Operation operation : {Operation::Multiplication, Operation::Division}) {
+        m_gridOperation->addItem(
+            text(std::string(about(operation).name) + " (" + about(operation).sign + ")"),
+            int(number(operation)));
+    }
     gridLayout->addWidget(m_gridOperation);
     m_grid = new QTableWidget(kGridSize, kGridSize, gridBox);
     m_grid->setObjectName(QStringLiteral("FactGrid"));
@@ -288,6 +300,13 @@ void TProgressForm::createControls() {
     }
     legend->addStretch();
     gridLayout->addLayout(legend);
+    m_outlookNote = new QLabel(gridBox);
+    m_outlookNote->setObjectName(QStringLiteral("OutlookNote"));
+    m_outlookNote->setTextFormat(Qt::PlainText);
+    m_outlookNote->setWordWrap(true);
+    m_outlookNote->setMaximumWidth(side);
+    m_outlookNote->hide();
+    gridLayout->addWidget(m_outlookNote);
     gridLayout->addStretch();
     lists->addWidget(gridBox, 0);
     layout->addLayout(lists);
@@ -298,11 +317,25 @@ void TProgressForm::createControls() {
     outer->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_weakFactsMoreOften = new QCheckBox(QStringLiteral("Ask &weak facts more often"), this);
-    m_weakFactsMoreOften->setObjectName(QStringLiteral("WeakFactsCheck"));
-    m_weakFactsMoreOften->setAccessibleName(QStringLiteral("Ask weak facts more often"));
-    m_weakFactsMoreOften->setEnabled(false);
-    bottom->addWidget(m_weakFactsMoreOften);
+    // One above the other, so that the row fits a small screen.
+    auto* choiceColumn = new QVBoxLayout;
+    choiceColumn->addWidget(new QLabel(QStringLiteral("Questions:"), this));
+    auto* choiceGroup = new QButtonGroup(this);
+    const std::array<std::pair<const char*, const char*>, 3> choiceTexts = {{
+        {"As the le&vels say", "LevelsChoice"},
+        {"Ask &weak facts more often", "WeakFactsChoice"},
+        {"Ada&ptive practice", "AdaptiveChoice"},
+    }};
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(choiceTexts[i].first), this);
+        button->setObjectName(QString::fromUtf8(choiceTexts[i].second));
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+        button->setEnabled(false);
+        choiceGroup->addButton(button, int(i));
+        choiceColumn->addWidget(button);
+        m_choices[i] = button;
+    }
+    bottom->addLayout(choiceColumn);
     bottom->addStretch();
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
@@ -317,8 +350,11 @@ void TProgressForm::createControls() {
     setTabOrder(m_missedMost, m_mistakes);
     setTabOrder(m_mistakes, m_gridOperation);
     setTabOrder(m_gridOperation, m_grid);
-    setTabOrder(m_grid, m_weakFactsMoreOften);
-    setTabOrder(m_weakFactsMoreOften, m_close);
+    setTabOrder(m_grid, m_choices[0]);
+    for (std::size_t i = 1; i < m_choices.size(); ++i) {
+        setTabOrder(m_choices[i - 1], m_choices[i]);
+    }
+    setTabOrder(m_choices.back(), m_close);
 
     const QString loading = QString::fromUtf8(kLoading);
     m_summary->setText(loading);
@@ -339,8 +375,13 @@ void TProgressForm::createControls() {
     });
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { showSelection(); });
     connect(m_gridOperation, &QComboBox::currentIndexChanged, this, [this] { showGrid(); });
-    connect(m_weakFactsMoreOften, &QCheckBox::clicked, this, [this](bool on) {
-        runGuarded(m_services.messages, [this, on] { m_services.setWeakFactsMoreOften(on); });
+    connect(choiceGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        runGuarded(m_services.messages, [this, id] {
+            m_services.setQuestionChoice(static_cast<QuestionChoice>(id));
+            m_report.questionChoice = static_cast<QuestionChoice>(id);
+        });
+        showChoice();
+        showGrid();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -398,20 +439,22 @@ void TProgressForm::showReport(history::ProgressReport report) {
     m_error->setText(text(m_report.error));
     m_error->setVisible(!m_report.error.empty());
     m_lifetime->setText(text(lifetimeText(m_report.lifetimeRight, m_report.lifetimeWrong)));
-    m_weakFactsMoreOften->setChecked(m_report.weakFactsMoreOften);
-    m_weakFactsMoreOften->setEnabled(true);
+    for (QRadioButton* button : m_choices) {
+        button->setEnabled(true);
+    }
+    showChoice();
 
     const ProgressSelection start = initialSelection(m_report);
     {
         // One showing for both boxes.
         const QSignalBlocker quietOperation(m_operation);
         const QSignalBlocker quietLevel(m_level);
-        m_operation->setCurrentIndex(m_operation->findData(int(start.operation)));
-        m_level->setCurrentIndex(m_level->findData(int(start.level)));
+        m_operation->setCurrentIndex(m_operation->findData(int(number(start.operation))));
+        m_level->setCurrentIndex(m_level->findData(int(number(start.level))));
     }
     {
         const QSignalBlocker quietGrid(m_gridOperation);
-        m_gridOperation->setCurrentIndex(start.operation == 4 ? 1 : 0);
+        m_gridOperation->setCurrentIndex(start.operation == Operation::Division ? 1 : 0);
     }
     showSelection();
     showWeakest();
@@ -422,8 +465,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
 }
 
 ProgressSelection TProgressForm::selection() const {
-    return {std::int16_t(m_operation->currentData().toInt()),
-            std::int16_t(m_level->currentData().toInt())};
+    return {chosenItem(*m_operation, operationNumbered), chosenItem(*m_level, levelNumbered)};
 }
 
 void TProgressForm::showSelection() {
@@ -452,7 +494,7 @@ void TProgressForm::showWeakest() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
         setRow(m_weakest, row,
-               {text(factText(fact)), text(levelName(fact.level)), QString::number(fact.showings),
+               {text(factText(fact)), text(about(fact.level).name), QString::number(fact.showings),
                 QString::number(fact.misses), text(secondsText(fact.medianMs)),
                 text(weakReason(fact))});
     }
@@ -471,7 +513,7 @@ void TProgressForm::showMissedMost() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.missedMost[std::size_t(row)];
         setRow(m_missedMost, row,
-               {text(factText(fact)), text(levelName(fact.level)), text(missedText(fact)),
+               {text(factText(fact)), text(about(fact.level).name), text(missedText(fact)),
                 text(factStateName(fact.state))});
     }
     fitWidth(m_missedMost);
@@ -500,14 +542,24 @@ void TProgressForm::showMistakes() {
 }
 
 void TProgressForm::showGrid() {
-    const auto operation = std::int16_t(m_gridOperation->currentData().toInt());
+    const Operation operation = chosenItem(*m_gridOperation, operationNumbered);
     std::array<const history::FactFigure*, kGridSize * kGridSize> cells{};
     for (const auto& fact : m_report.grid) {
-        if (fact.operation == operation && fact.level == 1 && fact.left >= 1 &&
+        if (fact.operation == operation && fact.level == Level::Easy && fact.left >= 1 &&
             fact.left <= kGridSize && fact.right >= 1 && fact.right <= kGridSize) {
             cells[std::size_t((fact.left - 1) * kGridSize + fact.right - 1)] = &fact;
         }
     }
+    const bool adaptive = m_report.questionChoice == QuestionChoice::Adaptive;
+    std::array<const history::FactOutlook*, kGridSize * kGridSize> outlooks{};
+    for (const auto& outlook : m_report.outlooks) {
+        if (adaptive && outlook.operation == operation && outlook.left >= 1 &&
+            outlook.left <= kGridSize && outlook.right >= 1 && outlook.right <= kGridSize) {
+            outlooks[std::size_t((outlook.left - 1) * kGridSize + outlook.right - 1)] = &outlook;
+        }
+    }
+    m_outlookNote->setVisible(adaptive && !m_report.outlooks.empty());
+    m_outlookNote->setText(text(outlookSummary(m_report, operation)));
     for (int row = 0; row < kGridSize; ++row) {
         for (int column = 0; column < kGridSize; ++column) {
             const history::FactFigure* fact = cells[std::size_t(row * kGridSize + column)];
@@ -519,7 +571,18 @@ void TProgressForm::showGrid() {
             shown.left = row + 1;
             shown.right = column + 1;
             QString description = text(factText(shown));
-            if (fact != nullptr && isAskablePair(operation, 1, shown.left, shown.right)) {
+            const history::FactOutlook* outlook = outlooks[std::size_t(row * kGridSize + column)];
+            if (outlook != nullptr) {
+                const StateLook& look = lookOf(outlookState(outlook->chance));
+                item->setText(QString::number(std::lround(outlook->chance * 100)));
+                if (look.background != 0) {
+                    item->setBackground(QColor::fromRgb(look.background));
+                    item->setForeground(QColor(Qt::white));
+                }
+                description +=
+                    QStringLiteral(": ") + text(outlookText(*outlook, m_report.outlookAt));
+            } else if (fact != nullptr &&
+                       isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
                 if (look.background != 0) {
@@ -538,6 +601,10 @@ void TProgressForm::showGrid() {
             m_grid->setItem(row, column, item);
         }
     }
+}
+
+void TProgressForm::showChoice() {
+    m_choices[static_cast<std::size_t>(m_report.questionChoice)]->setChecked(true);
 }
 
 } // namespace tabulon

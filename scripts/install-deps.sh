@@ -7,7 +7,8 @@
 #   package       the Debian package's tools
 #   bench         Google Benchmark
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
-#   service-load  wrk, and PostgreSQL for the load test over it
+#   service-load  wrk, nginx and PHP-FPM with SQLite (the jobs it compares against), curl, and
+#                 PostgreSQL for the load test over it
 #   windows       the mingw-w64 cross compiler, Wine on Xvfb to run what it builds, NSIS and zip for
 #                 the installer and the portable folder, and the tools that fetch and build Debian's
 #                 sources of Qt, SQLite and GoogleTest for Windows
@@ -20,6 +21,8 @@ build=(
     libcanberra-dev libcanberra-pulse
     libcurl4-openssl-dev
     libcpp-httplib-dev libssl-dev
+    # the service's HTTP front end; the run-time library is what its package depends on
+    libmicrohttpd-dev libmicrohttpd12
     libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
 )
@@ -32,7 +35,7 @@ test=(
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
-    iproute2 openssl
+    iproute2 openssl curl systemd
 )
 
 windows=(
@@ -51,7 +54,7 @@ for set in "${@:-build}"; do
     package) packages+=("${package[@]}") ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
-    service-load) packages+=(wrk postgresql) ;;
+    service-load) packages+=(wrk nginx php-fpm php-sqlite3 curl postgresql) ;;
     windows) packages+=("${windows[@]}") ;;
     *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
     esac

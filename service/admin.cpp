@@ -1,7 +1,10 @@
 #include "admin.h"
 
+#include "text/utf8_check.h"
+
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace tabulon::service {
 
@@ -54,8 +57,7 @@ std::string csvField(const std::string& text) {
     return field + "\"";
 }
 
-std::string jsonString(const std::string& text) {
-    std::string json = "\"";
+void appendJson(std::string& json, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '"' || byte == '\\') {
@@ -78,6 +80,18 @@ std::string jsonString(const std::string& text) {
             json += text[i];
         }
     }
+}
+
+// JSON is UTF-8: a byte that breaks it (a row stored before the service checked) becomes U+FFFD.
+std::string jsonString(std::string_view text) {
+    std::string json = "\"";
+    for (std::optional<std::size_t> bad = firstInvalidUtf8(text); bad;
+         bad = firstInvalidUtf8(text)) {
+        appendJson(json, text.substr(0, *bad));
+        json += "\\uFFFD";
+        text.remove_prefix(*bad + 1);
+    }
+    appendJson(json, text);
     return json + "\"";
 }
 

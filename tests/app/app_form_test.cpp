@@ -1,10 +1,7 @@
 #include "app/app_form.h"
 #include "app/app_session.h"
-#include "platform/paths.h"
+#include "app_fakes.h"
 #include "settings/ini_file.h"
-#include "tests/support/fakes.h"
-#include "tests/support/scripted_pickers.h"
-#include "tests/support/temp_folder.h"
 #ifdef TABULON_UPDATE_CHECK
 #include "tests/update/check_fakes.h"
 #include "update/check.h"
@@ -26,13 +23,11 @@ namespace tabulon {
 namespace {
 
 using test::RecordingMessages;
-using test::RecordingShell;
-using test::RecordingSoundPlayer;
-using test::SeededRandom;
-using test::TempFolder;
 
-class AppFormTest : public ::testing::Test {
+class AppFormTest : public ::testing::Test, protected test::AppFakes {
 protected:
+    AppFormTest() : AppFakes(3) {}
+
     std::unique_ptr<TAppForm> started() {
         session.start();
         auto form = std::make_unique<TAppForm>(session);
@@ -53,21 +48,14 @@ protected:
         return names;
     }
 
-    TempFolder programFolder;
-    TempFolder appData;
-    RecordingMessages messages;
-    RecordingShell shell;
-    RecordingSoundPlayer sound;
-    SeededRandom random{3};
-    test::CountingBeeper beeper;
-    test::CountingCursor cursor;
-    test::HeldTasks tasks;
-    test::ScriptedPickers pickers;
+    PlatformServices countingSeeds() {
+        PlatformServices platform = services();
+        platform.seedRandom = [this] { ++seeds; };
+        return platform;
+    }
+
     int seeds = 0;
-    AppSession session{
-        PlatformServices{messages, shell, sound, random, [this] { ++seeds; }, executablePath(),
-                         programFolder.path().string(), [this] { return appData.path().string(); },
-                         "www.brellax.example", nullptr, beeper, cursor, pickers, tasks}};
+    AppSession session{countingSeeds()};
 };
 
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {

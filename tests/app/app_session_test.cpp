@@ -1,4 +1,5 @@
 #include "app/app_session.h"
+#include "app_fakes.h"
 #include "history/history_store.h"
 #include "history/progress_loader.h"
 #include "options/options_model.h"
@@ -26,28 +27,20 @@ using test::TempFolder;
 const std::string kFirstStartBytes = "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n\r\n";
 
 // Start-up as main() runs it, over temporary folders and this test program's own version block.
-class AppSessionTest : public ::testing::Test {
+class AppSessionTest : public ::testing::Test, protected test::AppFakes {
 protected:
+    AppSessionTest() : AppFakes(3) {}
+
     AppSession& started(const std::string& executable = "/proc/self/exe") {
-        session.emplace(PlatformServices{
-            messages, shell, sound, random, [] {}, executable, programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", nullptr, beeper,
-            cursor, pickers, tasks, [this] { return dataHome.path().string(); }});
+        PlatformServices platform = services();
+        platform.executablePath = executable;
+        platform.userDataFolder = [this] { return dataHome.path().string(); };
+        session.emplace(std::move(platform));
         session->start();
         return *session;
     }
 
-    TempFolder programFolder;
-    TempFolder appData;
     TempFolder dataHome;
-    test::CountingBeeper beeper;
-    test::CountingCursor cursor;
-    test::HeldTasks tasks;
-    test::ScriptedPickers pickers;
-    test::RecordingMessages messages;
-    test::RecordingShell shell;
-    test::RecordingSoundPlayer sound;
-    test::SeededRandom random{3};
     std::optional<AppSession> session;
 };
 
@@ -143,8 +136,8 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
     test::StatisticsView view;
     PracticeSession& practice = started().practice(view);
     practice.start();
-    practice.chooseOperation(3);
-    practice.chooseLevel(1);
+    practice.chooseOperation(Operation::Multiplication);
+    practice.chooseLevel(Level::Easy);
     practice.answer(practice.question().RightAnswer);
     ASSERT_TRUE(tasks.pending()) << "the click is written away from the GUI thread";
     tasks.finish();
@@ -155,7 +148,7 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
     ASSERT_EQ(report.days.size(), 1u);
     EXPECT_EQ(std::make_tuple(report.days[0].operation, report.days[0].clicks,
                               report.days[0].rightClicks),
-              std::make_tuple(3, 1, 1));
+              std::make_tuple(Operation::Multiplication, 1, 1));
     EXPECT_EQ(report.lifetimeRight, 1);
     EXPECT_TRUE(messages.errors.empty());
     EXPECT_TRUE(fs::is_empty(dataHome.path())) << "a history in the program folder stays there";
@@ -169,7 +162,8 @@ fs::path historyOfAKilledRun(const fs::path& folder) {
     const pid_t writer = ::fork();
     if (writer == 0) {
         history::HistoryWriter history(path.string(), std::chrono::seconds(5));
-        history.store({{{1'700'000'000'000, 19'675}, {3, 1, 6, 7, "42", "42", 1500, true}}});
+        history.store({{{1'700'000'000'000, 19'675},
+                        {Operation::Multiplication, Level::Easy, 6, 7, "42", "42", 1500, true}}});
         ::_exit(0);
     }
     int status = 0;
@@ -235,11 +229,11 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
     std::string interface = "Play Sounds=Yes\r\n";
 
     practice.start();
-    practice.chooseOperation(1);
+    practice.chooseOperation(Operation::Addition);
     interface += "Sound1=" + sounds + "/wind.wav\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first cue";
 
-    practice.chooseLevel(1);
+    practice.chooseLevel(Level::Easy);
     interface += "Sound6=" + sounds + "/next.wav\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, "")) << "the first question";
 
@@ -257,7 +251,7 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "a wrong answer";
 
     const ProgressServices progress = app.progressServices();
-    progress.setWeakFactsMoreOften(true);
+    progress.setQuestionChoice(QuestionChoice::WeakFacts);
     interface += "Weak Facts More Often=Yes\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "weak facts on";
 
@@ -272,12 +266,19 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
                  "Wrong Foreground Color=clRed\r\nWrong Background Color=clBlack\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "Options OK";
 
-    progress.setWeakFactsMoreOften(false);
+    progress.setQuestionChoice(QuestionChoice::Levels);
     confirmed.replace(confirmed.find("More Often=Yes"), 14, "More Often=No");
     EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "weak facts off";
 
+    progress.setQuestionChoice(QuestionChoice::Adaptive);
+    const std::string adaptive = confirmed + "Adaptive Practice=Yes\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptive, counts)) << "adaptive on";
+    progress.setQuestionChoice(QuestionChoice::Levels);
+    const std::string adaptiveOff = confirmed + "Adaptive Practice=No\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptiveOff, counts)) << "adaptive off";
+
     practice.next();
-    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts))
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptiveOff, counts))
         << "with sounds off, a cue writes nothing";
     tasks.finish();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "app/app_form.h"
-#include "app/app_session.h"
-#include "platform/paths.h"
-#include "tests/support/fakes.h"
-#include "tests/support/scripted_pickers.h"
-#include "tests/support/temp_folder.h"
+#include "app_fakes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,13 +13,14 @@
 namespace tabulon::test {
 
 // A started main window over temporary folders, with recording services.
-class AppWindowFixture : public ::testing::Test {
+class AppWindowFixture : public ::testing::Test, protected AppFakes {
 protected:
+    AppWindowFixture() : AppFakes(11) {}
+
     void start() {
-        session = std::make_unique<AppSession>(PlatformServices{
-            messages, shell, sound, random, [] {}, executablePath(), programFolder.path().string(),
-            [this] { return appData.path().string(); }, "www.brellax.example", poster, beeper,
-            cursor, pickers, tasks});
+        PlatformServices platform = services();
+        platform.poster = poster;
+        session = std::make_unique<AppSession>(std::move(platform));
         session->start();
         form = std::make_unique<TAppForm>(*session);
         form->FormCreate();
@@ -68,18 +65,7 @@ protected:
         return {form->Button8, form->Button9, form->Button10, form->Button11};
     }
 
-    TempFolder programFolder;
-    TempFolder appData;
-    RecordingMessages messages;
-    RecordingShell shell;
-    RecordingSoundPlayer sound;
-    SeededRandom random{11};
     std::shared_ptr<ScriptedFormPoster> poster = std::make_shared<ScriptedFormPoster>();
-    CountingBeeper beeper;
-    CountingCursor cursor;
-    // The feedback's attempts wait until the test lets them run.
-    HeldTasks tasks;
-    ScriptedPickers pickers;
     std::unique_ptr<AppSession> session;
     std::unique_ptr<TAppForm> form;
 };

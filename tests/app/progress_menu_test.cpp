@@ -5,8 +5,8 @@
 #include "tests/support/modal.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <set>
 
@@ -68,7 +68,7 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
         EXPECT_NE(question.find(mistakes->item(0, 0)->text().toStdString()), std::string::npos);
         EXPECT_EQ(mistakes->item(0, 1)->text().toStdString(), chosen);
         EXPECT_EQ(mistakes->item(0, 2)->text().toStdString(), answer);
-        auto* option = progress.findChild<QCheckBox*>(QStringLiteral("WeakFactsCheck"));
+        auto* option = progress.findChild<QRadioButton*>(QStringLiteral("AdaptiveChoice"));
         EXPECT_FALSE(option->isChecked());
         option->click();
         QTest::keyClick(option, Qt::Key_Escape);
@@ -77,7 +77,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(form->findChild<TProgressForm*>(), nullptr);
     IniFile saved((programFolder.path() / "settings.ini").string());
-    EXPECT_TRUE(Settings(saved, programFolder.path().string()).weakFactsMoreOften());
+    EXPECT_EQ(Settings(saved, programFolder.path().string()).questionChoice(),
+              QuestionChoice::Adaptive);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ private:
     std::vector<std::function<void()>> m_done;
 };
 
-AnswerClick click(std::int16_t operation, std::int16_t level, std::int32_t left, std::int32_t right,
+AnswerClick click(Operation operation, Level level, std::int32_t left, std::int32_t right,
                   std::string chosen, std::string answer, std::int32_t elapsedMs, bool first = true,
                   bool firstOfSet = false) {
     return {operation,         level,     left,  right,     std::move(chosen),
@@ -92,23 +92,26 @@ protected:
         std::make_unique<AnswerHistory>(path, clock, tasks, messages);
 };
 
-std::size_t gridCell(std::int16_t operation, std::int32_t left, std::int32_t right) {
-    return static_cast<std::size_t>((operation == 4 ? 81 : 0) + (left - 1) * 9 + (right - 1));
+std::size_t gridCell(Operation operation, std::int32_t left, std::int32_t right) {
+    return static_cast<std::size_t>((operation == Operation::Division ? 81 : 0) + (left - 1) * 9 +
+                                    (right - 1));
 }
 
 TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
-    recordOn(20261214, click(3, 1, 7, 8, "54", "56", 4000, true, true));
-    recordOn(20261214, click(3, 1, 7, 8, "56", "56", 6000, false));
-    recordOn(20261214, click(1, 1, 3, 4, "7", "7", 1000));
-    recordOn(20261215, click(3, 1, 7, 8, "56", "56", 2000));
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56", 4000, true, true));
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 6000, false));
+    recordOn(20261214, click(Operation::Addition, Level::Easy, 3, 4, "7", "7", 1000));
+    recordOn(20261215, click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 2000));
     for (int i = 0; i < 3; ++i) {
-        recordOn(20261215, click(3, 1, 2, 3, "6", "6", 1500));
+        recordOn(20261215, click(Operation::Multiplication, Level::Easy, 2, 3, "6", "6", 1500));
     }
-    recordOn(20261215, click(4, 1, 6, 3, "3", "2", 2500));
+    recordOn(20261215, click(Operation::Division, Level::Easy, 6, 3, "3", "2", 2500));
     settle();
     EXPECT_TRUE(messages.errors.empty());
 
-    const ProgressReport report = loadProgressReport(path, {41, 7, true});
+    const ProgressReport report = loadProgressReport(path, {41, 7, QuestionChoice::WeakFacts});
 
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 4u);
@@ -117,10 +120,14 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
         return std::make_tuple(d.day, d.operation, d.level, d.clicks, d.rightClicks, d.questions,
                                d.rightQuestions, d.medianMs);
     };
-    EXPECT_EQ(day(0), std::make_tuple("2026-12-14", 1, 1, 1, 1, 1, 1, 1000));
-    EXPECT_EQ(day(1), std::make_tuple("2026-12-14", 3, 1, 2, 1, 1, 0, 5000));
-    EXPECT_EQ(day(2), std::make_tuple("2026-12-15", 3, 1, 4, 4, 4, 4, 1500));
-    EXPECT_EQ(day(3), std::make_tuple("2026-12-15", 4, 1, 1, 0, 1, 0, 2500));
+    EXPECT_EQ(day(0),
+              std::make_tuple("2026-12-14", Operation::Addition, Level::Easy, 1, 1, 1, 1, 1000));
+    EXPECT_EQ(day(1), std::make_tuple("2026-12-14", Operation::Multiplication, Level::Easy, 2, 1, 1,
+                                      0, 5000));
+    EXPECT_EQ(day(2), std::make_tuple("2026-12-15", Operation::Multiplication, Level::Easy, 4, 4, 4,
+                                      4, 1500));
+    EXPECT_EQ(day(3),
+              std::make_tuple("2026-12-15", Operation::Division, Level::Easy, 1, 0, 1, 0, 2500));
 
     // Equal misses: the slower first.
     ASSERT_EQ(report.weakest.size(), 2u);
@@ -130,17 +137,17 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
               std::make_tuple(7, 8, 2, 1, 3000));
     EXPECT_EQ(std::make_tuple(report.weakest[1].operation, report.weakest[1].left,
                               report.weakest[1].right, report.weakest[1].medianMs),
-              std::make_tuple(4, 6, 3, 2500));
+              std::make_tuple(Operation::Division, 6, 3, 2500));
 
     ASSERT_EQ(report.grid.size(), 162u);
-    EXPECT_EQ(report.grid[gridCell(3, 7, 8)].state, FactState::Weak);
-    EXPECT_EQ(report.grid[gridCell(3, 2, 3)].state, FactState::Known);
-    EXPECT_EQ(report.grid[gridCell(3, 2, 3)].showings, 3);
-    EXPECT_EQ(report.grid[gridCell(4, 6, 3)].state, FactState::Weak);
-    EXPECT_EQ(report.grid[gridCell(4, 6, 3)].operation, 4);
-    EXPECT_EQ(std::make_tuple(report.grid[gridCell(3, 9, 4)].left,
-                              report.grid[gridCell(3, 9, 4)].right,
-                              report.grid[gridCell(3, 9, 4)].state),
+    EXPECT_EQ(report.grid[gridCell(Operation::Multiplication, 7, 8)].state, FactState::Weak);
+    EXPECT_EQ(report.grid[gridCell(Operation::Multiplication, 2, 3)].state, FactState::Known);
+    EXPECT_EQ(report.grid[gridCell(Operation::Multiplication, 2, 3)].showings, 3);
+    EXPECT_EQ(report.grid[gridCell(Operation::Division, 6, 3)].state, FactState::Weak);
+    EXPECT_EQ(report.grid[gridCell(Operation::Division, 6, 3)].operation, Operation::Division);
+    EXPECT_EQ(std::make_tuple(report.grid[gridCell(Operation::Multiplication, 9, 4)].left,
+                              report.grid[gridCell(Operation::Multiplication, 9, 4)].right,
+                              report.grid[gridCell(Operation::Multiplication, 9, 4)].state),
               std::make_tuple(9, 4, FactState::Unseen));
 
     EXPECT_EQ(report.lifetimeRight, 41);
@@ -150,31 +157,58 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
         const Mistake& m = report.lastSetMistakes[i];
         return std::make_tuple(m.operation, m.left, m.right, m.chosen, m.answer);
     };
-    EXPECT_EQ(mistake(0), std::make_tuple(3, 7, 8, "54", "56"));
-    EXPECT_EQ(mistake(1), std::make_tuple(4, 6, 3, "3", "2"));
-    EXPECT_TRUE(report.weakFactsMoreOften);
+    EXPECT_EQ(mistake(0), std::make_tuple(Operation::Multiplication, 7, 8, "54", "56"));
+    EXPECT_EQ(mistake(1), std::make_tuple(Operation::Division, 6, 3, "3", "2"));
+    EXPECT_EQ(report.questionChoice, QuestionChoice::WeakFacts);
     EXPECT_EQ(answerRows(), 8);
 }
 
 TEST_F(AnswerHistoryTest, WeakFactsAreTheMissedOrSlowOfTheirOperationAndLevelWithTheirBox) {
-    recordOn(20261214, click(3, 1, 7, 8, "54", "56", 1000)); // missed: box 1
-    recordOn(20261214, click(3, 1, 6, 7, "42", "42", 5000)); // slow: box 1
-    recordOn(20261214, click(3, 1, 6, 7, "42", "42", 1000)); // then good: box 2
-    recordOn(20261214, click(3, 1, 2, 2, "4", "4", 900));    // good once: not weak
-    recordOn(20261214, click(3, 2, 12, 3, "30", "36", 900)); // another level
-    recordOn(20261214, click(1, 1, 7, 8, "14", "15", 900));  // another operation
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56",
+                             1000)); // missed: box 1
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 6, 7, "42", "42", 5000)); // slow: box 1
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 6, 7, "42", "42",
+                             1000)); // then good: box 2
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 2, 2, "4", "4",
+                             900)); // good once: not weak
+    recordOn(20261214, click(Operation::Multiplication, Level::Medium, 12, 3, "30", "36",
+                             900)); // another level
+    recordOn(20261214,
+             click(Operation::Addition, Level::Easy, 7, 8, "14", "15", 900)); // another operation
     settle();
 
     std::vector<std::tuple<int, int, int>> weak;
-    for (const WeakFact& fact : history->weakFacts(3, 1)) {
+    for (const WeakFact& fact : history->weakFacts(Operation::Multiplication, Level::Easy)) {
         weak.emplace_back(fact.left, fact.right, fact.box);
     }
     std::sort(weak.begin(), weak.end());
     EXPECT_EQ(weak, (std::vector<std::tuple<int, int, int>>{{6, 7, 2}, {7, 8, 1}}));
 }
 
+// The learner model reads the first click of each showing, oldest first, with when it came,
+// whether it was right and how long it took.
+TEST_F(AnswerHistoryTest, FirstClicksAreThoseOfTheirOperationAndLevelInTheOrderOfTheirTimes) {
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56", 2100));
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 2600, false));
+    recordOn(20261214, click(Operation::Multiplication, Level::Medium, 12, 3, "36", "36", 900));
+    recordOn(20261214, click(Operation::Addition, Level::Easy, 7, 8, "15", "15", 900));
+    recordOn(20261215, click(Operation::Multiplication, Level::Easy, 6, 9, "54", "54", 1300));
+    settle();
+
+    std::vector<std::tuple<int, int, std::int64_t, bool, int>> clicks;
+    for (const FirstClick& c : history->firstClicks(Operation::Multiplication, Level::Easy)) {
+        clicks.emplace_back(c.left, c.right, c.unixMs, c.correct, c.elapsedMs);
+    }
+    EXPECT_EQ(clicks,
+              (std::vector<std::tuple<int, int, std::int64_t, bool, int>>{
+                  {7, 8, 1'765'000'000'001, false, 2100}, {6, 9, 1'765'000'000'005, true, 1300}}));
+}
+
 TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
-    EXPECT_TRUE(history->weakFacts(3, 1).empty());
+    EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
+    EXPECT_TRUE(history->firstClicks(Operation::Multiplication, Level::Easy).empty());
     const ProgressReport report = loadProgressReport(path, {});
     EXPECT_EQ(report.error, "");
     EXPECT_TRUE(report.days.empty());
@@ -184,7 +218,7 @@ TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
 
 TEST_F(AnswerHistoryTest, ClicksAreStoredInTheOrderOfTheirClicks) {
     for (int i = 0; i < 200; ++i) {
-        recordOn(20261214, click(1, 1, 1 + i % 9, 2, "x", "y", i));
+        recordOn(20261214, click(Operation::Addition, Level::Easy, 1 + i % 9, 2, "x", "y", i));
     }
     settle();
     sqlite3* db = nullptr;
@@ -208,18 +242,18 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     const std::string garbage(4096, 'g');
     folder.write("history.sqlite", garbage);
 
-    history->record(click(3, 1, 7, 8, "56", "56", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));
     settle();
-    history->record(click(3, 1, 7, 9, "63", "63", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 9, "63", "63", 900));
     settle();
 
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(messages.errors[0],
               "The practice history \"" + path + "\" could not be saved: file is not a database.");
     EXPECT_EQ(folder.read("history.sqlite"), garbage);
-    EXPECT_TRUE(history->weakFacts(3, 1).empty());
+    EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
 
-    const ProgressReport report = loadProgressReport(path, {3, 4, false});
+    const ProgressReport report = loadProgressReport(path, {3, 4, QuestionChoice::Levels});
     EXPECT_EQ(report.error,
               "The practice history \"" + path + "\" could not be read: file is not a database");
     EXPECT_TRUE(report.days.empty());
@@ -238,12 +272,12 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
     for (const std::string& odd : {fifo, zero}) {
         messages.errors.clear();
         AnswerHistory oddHistory(odd, clock, tasks, messages);
-        oddHistory.record(click(3, 1, 7, 8, "56", "56", 900));
+        oddHistory.record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));
         settle();
         ASSERT_EQ(messages.errors.size(), 1u) << odd;
         EXPECT_EQ(messages.errors[0],
                   "The practice history \"" + odd + "\" could not be saved: not a regular file.");
-        EXPECT_EQ(loadProgressReport(odd, {0, 0, false}).error,
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, QuestionChoice::Levels}).error,
                   "The practice history \"" + odd + "\" could not be read: not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -252,7 +286,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
 #endif
 
 TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
-    history->record(click(3, 1, 7, 8, "56", "56", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));
     settle();
     sqlite3* newer = nullptr;
     sqlite3_open(path.c_str(), &newer);
@@ -260,7 +294,7 @@ TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
     sqlite3_close(newer);
 
     makeHistory(AnswerHistory::kWriteBusyTimeout);
-    history->record(click(3, 1, 7, 9, "63", "63", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 9, "63", "63", 900));
     settle();
 
     ASSERT_EQ(messages.errors.size(), 1u);
@@ -272,13 +306,13 @@ TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
 
 TEST_F(AnswerHistoryTest, ALockHeldByAnotherProgramLosesTheClickButNothingStoredBefore) {
     makeHistory(50ms);
-    history->record(click(3, 1, 7, 8, "56", "56", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));
     settle();
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    history->record(click(3, 1, 7, 9, "63", "63", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 9, "63", "63", 900));
     settle();
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(messages.errors[0],
@@ -288,7 +322,7 @@ TEST_F(AnswerHistoryTest, ALockHeldByAnotherProgramLosesTheClickButNothingStored
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    history->record(click(3, 1, 7, 7, "49", "49", 900));
+    history->record(click(Operation::Multiplication, Level::Easy, 7, 7, "49", "49", 900));
     settle();
     EXPECT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(loadProgressReport(path, {}).days.at(0).clicks, 2);

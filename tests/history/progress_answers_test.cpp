@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sstream>
 
 namespace tabulon::history {
 namespace {
@@ -23,12 +24,12 @@ protected:
         writer->store({{{kStartMs + day * kDayMs + ++tick, 20261201 + day}, std::move(click)}});
     }
     // A question's clicks: the first one, then the retries.
-    void ask(int day, std::int16_t operation, std::int32_t left, std::int32_t right,
+    void ask(int day, Operation operation, std::int32_t left, std::int32_t right,
              const std::string& answer, std::vector<std::string> clicks, std::int32_t ms = 1000,
              bool firstOfSet = false) {
         for (std::size_t i = 0; i < clicks.size(); ++i) {
-            store(day,
-                  {operation, 1, left, right, clicks[i], answer, ms, i == 0, firstOfSet && i == 0});
+            store(day, {operation, Level::Easy, left, right, clicks[i], answer, ms, i == 0,
+                        firstOfSet && i == 0});
         }
     }
     ProgressReport report() { return loadProgressReport(path, {}); }
@@ -40,14 +41,17 @@ protected:
 };
 
 TEST_F(ProgressAnswersTest, AQuestionIsRightOnlyWithNoWrongClickAsTheSetCountsIt) {
-    ask(0, 3, 2, 3, "6", {"6"});                           // right
-    ask(0, 3, 2, 4, "8", {"9", "8"});                      // wrong, then right: wrong
-    ask(0, 3, 2, 5, "10", {"10", "12"});                   // right, then wrong: wrong
-    ask(0, 3, 2, 6, "12", {"12", "14", "16"});             // turned wrong once, counted once
-    ask(0, 3, 2, 7, "14", {"14", "14"});                   // right twice: right
-    store(0, {3, 1, 2, 8, "16", "16", 900, true, false});  // right before midnight...
-    store(1, {3, 1, 2, 8, "18", "16", 900, false, false}); // ...turned wrong after it
-    ask(1, 3, 2, 9, "18", {"18"});
+    ask(0, Operation::Multiplication, 2, 3, "6", {"6"});         // right
+    ask(0, Operation::Multiplication, 2, 4, "8", {"9", "8"});    // wrong, then right: wrong
+    ask(0, Operation::Multiplication, 2, 5, "10", {"10", "12"}); // right, then wrong: wrong
+    ask(0, Operation::Multiplication, 2, 6, "12",
+        {"12", "14", "16"});                                     // turned wrong once, counted once
+    ask(0, Operation::Multiplication, 2, 7, "14", {"14", "14"}); // right twice: right
+    store(0, {Operation::Multiplication, Level::Easy, 2, 8, "16", "16", 900, true,
+              false}); // right before midnight...
+    store(1, {Operation::Multiplication, Level::Easy, 2, 8, "18", "16", 900, false,
+              false}); // ...turned wrong after it
+    ask(1, Operation::Multiplication, 2, 9, "18", {"18"});
 
     const ProgressReport figures = report();
     ASSERT_EQ(figures.days.size(), 2u);
@@ -60,10 +64,10 @@ TEST_F(ProgressAnswersTest, AQuestionIsRightOnlyWithNoWrongClickAsTheSetCountsIt
 }
 
 TEST_F(ProgressAnswersTest, AFirstVersionsHistoryGainsItsQuestionCounts) {
-    ask(0, 3, 2, 3, "6", {"6"});
-    ask(0, 3, 2, 4, "8", {"9", "8"});
-    ask(0, 3, 2, 5, "10", {"10", "12"});
-    ask(1, 3, 2, 6, "12", {"12"});
+    ask(0, Operation::Multiplication, 2, 3, "6", {"6"});
+    ask(0, Operation::Multiplication, 2, 4, "8", {"9", "8"});
+    ask(0, Operation::Multiplication, 2, 5, "10", {"10", "12"});
+    ask(1, Operation::Multiplication, 2, 6, "12", {"12"});
     writer.reset();
     // Back to the first version's tables, as an earlier program left them.
     sqlite3* db = nullptr;
@@ -77,7 +81,7 @@ TEST_F(ProgressAnswersTest, AFirstVersionsHistoryGainsItsQuestionCounts) {
               SQLITE_OK);
     sqlite3_close(db);
 
-    ask(1, 3, 2, 7, "14", {"15", "14"}, 1000, true);
+    ask(1, Operation::Multiplication, 2, 7, "14", {"15", "14"}, 1000, true);
     const ProgressReport figures = report();
     ASSERT_EQ(figures.days.size(), 2u);
     EXPECT_EQ(std::make_pair(figures.days[0].questions, figures.days[0].rightQuestions),
@@ -90,9 +94,9 @@ TEST_F(ProgressAnswersTest, AFirstVersionsHistoryGainsItsQuestionCounts) {
 
 TEST_F(ProgressAnswersTest, TheLastSetsMistakesComeFromTheHistoryAfterARestart) {
     EXPECT_TRUE(report().lastSetMistakes.empty());
-    ask(0, 3, 7, 8, "56", {"54", "56"}, 1000, true);
-    ask(0, 3, 6, 9, "54", {"54"});
-    ask(0, 4, 8, 4, "2", {"2", "3"});
+    ask(0, Operation::Multiplication, 7, 8, "56", {"54", "56"}, 1000, true);
+    ask(0, Operation::Multiplication, 6, 9, "54", {"54"});
+    ask(0, Operation::Division, 8, 4, "2", {"2", "3"});
     writer.reset();
     const ProgressReport afterRestart = report();
     ASSERT_EQ(afterRestart.lastSetMistakes.size(), 2u);
@@ -100,26 +104,26 @@ TEST_F(ProgressAnswersTest, TheLastSetsMistakesComeFromTheHistoryAfterARestart) 
         const Mistake& m = afterRestart.lastSetMistakes[i];
         return std::make_tuple(m.operation, m.left, m.right, m.chosen, m.answer);
     };
-    EXPECT_EQ(mistake(0), std::make_tuple(3, 7, 8, "54", "56"));
-    EXPECT_EQ(mistake(1), std::make_tuple(4, 8, 4, "3", "2"));
+    EXPECT_EQ(mistake(0), std::make_tuple(Operation::Multiplication, 7, 8, "54", "56"));
+    EXPECT_EQ(mistake(1), std::make_tuple(Operation::Division, 8, 4, "3", "2"));
 
-    ask(1, 3, 6, 7, "42", {"42"}, 1000, true);
+    ask(1, Operation::Multiplication, 6, 7, "42", {"42"}, 1000, true);
     EXPECT_TRUE(report().lastSetMistakes.empty()) << "a new set starts a new list";
 }
 
 TEST_F(ProgressAnswersTest, MissedMostCountsTheLastWeeksAndStaysAfterTheFactRecovers) {
     for (int i = 0; i < 5; ++i) {
-        ask(0, 3, 9, 9, "81", {"72", "81"}); // long before the last weeks
+        ask(0, Operation::Multiplication, 9, 9, "81", {"72", "81"}); // long before the last weeks
     }
     for (int i = 0; i < 26; ++i) {
-        ask(40, 3, 7, 8, "56", {"54", "56"});
+        ask(40, Operation::Multiplication, 7, 8, "56", {"54", "56"});
     }
     for (int i = 0; i < 3; ++i) {
-        ask(41, 3, 7, 8, "56", {"56"});
+        ask(41, Operation::Multiplication, 7, 8, "56", {"56"});
     }
-    ask(41, 3, 6, 7, "42", {"42", "48"});
-    ask(41, 3, 6, 7, "42", {"42"});
-    ask(41, 1, 3, 4, "7", {"7"});
+    ask(41, Operation::Multiplication, 6, 7, "42", {"42", "48"});
+    ask(41, Operation::Multiplication, 6, 7, "42", {"42"});
+    ask(41, Operation::Addition, 3, 4, "7", {"7"});
 
     const ProgressReport figures = report();
     EXPECT_EQ(figures.weakest.size(), 1u) << "only 9 x 9: 7 x 8 is known again";
@@ -128,22 +132,75 @@ TEST_F(ProgressAnswersTest, MissedMostCountsTheLastWeeksAndStaysAfterTheFactReco
         const FactFigure& f = figures.missedMost[i];
         return std::make_tuple(f.operation, f.left, f.right, f.showings, f.misses, f.state);
     };
-    EXPECT_EQ(missed(0), std::make_tuple(3, 7, 8, 29, 26, FactState::Known));
-    EXPECT_EQ(missed(1), std::make_tuple(3, 6, 7, 2, 1, FactState::Learning));
+    EXPECT_EQ(missed(0),
+              std::make_tuple(Operation::Multiplication, 7, 8, 29, 26, FactState::Known));
+    EXPECT_EQ(missed(1),
+              std::make_tuple(Operation::Multiplication, 6, 7, 2, 1, FactState::Learning));
 }
 
 TEST_F(ProgressAnswersTest, AFactWeakOnlyForSlownessSaysHowSlow) {
-    ask(0, 3, 6, 7, "42", {"42"}, 4200);
-    ask(0, 3, 6, 7, "42", {"42"}, 1200);
-    ask(0, 3, 7, 8, "56", {"54", "56"}, 900);
-    ask(0, 3, 8, 9, "72", {"72"}, 5000);
-    ask(0, 3, 8, 9, "72", {"70", "72"}, 800);
+    ask(0, Operation::Multiplication, 6, 7, "42", {"42"}, 4200);
+    ask(0, Operation::Multiplication, 6, 7, "42", {"42"}, 1200);
+    ask(0, Operation::Multiplication, 7, 8, "56", {"54", "56"}, 900);
+    ask(0, Operation::Multiplication, 8, 9, "72", {"72"}, 5000);
+    ask(0, Operation::Multiplication, 8, 9, "72", {"70", "72"}, 800);
 
     const ProgressReport figures = report();
     ASSERT_EQ(figures.weakest.size(), 3u);
     for (const FactFigure& fact : figures.weakest) {
         EXPECT_EQ(fact.slowMs, fact.left == 6 ? 4200 : 0) << fact.left << " x " << fact.right;
     }
+}
+
+// Rows of an operation or level this program doesn't know, as a later version might add, are
+// left out of every figure rather than shown under another's name; so are numbers that would
+// wrap onto a known one in 16 bits.
+TEST_F(ProgressAnswersTest, RowsOfAnUnknownOperationOrLevelAreLeftOut) {
+    ask(0, Operation::Multiplication, 7, 8, "56", {"54", "56"}, 4000, true);
+    ask(0, Operation::Division, 8, 4, "2", {"3"});
+    writer.reset();
+    const auto summary = [](const ProgressReport& r) {
+        std::ostringstream out;
+        for (const DayFigure& d : r.days) {
+            out << d.day << ' ' << number(d.operation) << number(d.level) << ' ' << d.clicks << ';';
+        }
+        for (const auto* facts : {&r.weakest, &r.missedMost, &r.grid}) {
+            for (const FactFigure& f : *facts) {
+                out << number(f.operation) << number(f.level) << ' ' << f.left << ',' << f.right
+                    << ' ' << f.misses << ';';
+            }
+            out << '|';
+        }
+        for (const Mistake& m : r.lastSetMistakes) {
+            out << number(m.operation) << ' ' << m.left << ',' << m.right << ';';
+        }
+        return out.str();
+    };
+    const std::string known = summary(report());
+    ASSERT_EQ(report().weakest.size(), 2u);
+    ASSERT_EQ(report().missedMost.size(), 2u);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "INSERT INTO answer(time_ms, day, operation, level, left_operand, right_operand, "
+            "chosen, answer, elapsed_ms, first_click) SELECT time_ms, day, operation + 4, level, "
+            "left_operand, right_operand, chosen, answer, elapsed_ms, first_click FROM answer;"
+            "INSERT INTO day_figure SELECT day, operation + 4, level, answers, right_answers, "
+            "times, "
+            "questions, right_questions FROM day_figure UNION ALL SELECT day, operation, level + "
+            "65536, "
+            "answers, right_answers, times, questions, right_questions FROM day_figure;"
+            "INSERT INTO fact SELECT 0, level, left_operand, right_operand, showings, "
+            "misses, recent, box, times FROM fact UNION ALL SELECT operation, level + 65536, "
+            "left_operand, right_operand, showings, misses, recent, box, times FROM fact;",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    EXPECT_EQ(summary(report()), known);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ protected:
     }
     void answerRight() { session.answer(session.question().RightAnswer); }
     void answerWrong() { session.answer(wrongAnswer()); }
-    void startSet(std::int16_t operation = 1, std::int16_t level = 1) {
+    void startSet(Operation operation = Operation::Addition, Level level = Level::Easy) {
         session.chooseOperation(operation);
         session.chooseLevel(level);
     }
@@ -111,11 +111,11 @@ TEST_F(PracticeSessionTest, StartsOnTheMenuScreenWithEmptyQuestionAndHiddenResul
 }
 
 TEST_F(PracticeSessionTest, OperationLeadsToLevelScreenThenToAQuestion) {
-    session.chooseOperation(3);
+    session.chooseOperation(Operation::Multiplication);
     EXPECT_EQ(view.shown, kLevelScreen);
     EXPECT_EQ(view.layoutPasses, 1);
 
-    session.chooseLevel(2);
+    session.chooseLevel(Level::Medium);
     EXPECT_EQ(view.shown, kQuestionScreen);
     EXPECT_EQ(view.questionText, session.question().QuestionText);
     EXPECT_NE(view.questionText.find(" x "), std::string::npos);
@@ -174,7 +174,7 @@ class AnswerClicks : public PracticeSessionTest,
 
 TEST_P(AnswerClicks, JudgeEveryClickAndCountTheQuestionOnce) {
     const auto& script = GetParam();
-    startSet(2, 3);
+    startSet(Operation::Subtraction, Level::Hard);
     const auto question = session.question();
     for (bool right : script.clicks) {
         right ? answerRight() : answerWrong();
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(PracticeSessionTest, TenRightAnswersReportAFullScore) {
-    startSet(4, 3);
+    startSet(Operation::Division, Level::Hard);
     for (int i = 0; i < 10; ++i) {
         answerRight();
         session.next();
@@ -215,7 +215,7 @@ TEST_F(PracticeSessionTest, TenRightAnswersReportAFullScore) {
 }
 
 TEST_F(PracticeSessionTest, SevenRightAndThreeMissedReportSeventyPerCent) {
-    startSet(1, 2);
+    startSet(Operation::Addition, Level::Medium);
     for (int i = 0; i < 10; ++i) {
         if (i % 3 == 1) {
             answerWrong();
@@ -294,9 +294,9 @@ TEST_F(PracticeSessionTest, AFailedCueWriteIsReportedAfterTheScreenIsReady) {
     std::filesystem::permissions(settingsFile, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
 
-    EXPECT_THROW(session.chooseOperation(2), std::runtime_error);
+    EXPECT_THROW(session.chooseOperation(Operation::Subtraction), std::runtime_error);
     EXPECT_EQ(view.shown, kLevelScreen);
-    EXPECT_THROW(session.chooseLevel(1), std::runtime_error);
+    EXPECT_THROW(session.chooseLevel(Level::Easy), std::runtime_error);
     EXPECT_EQ(view.shown, kQuestionScreen);
     EXPECT_FALSE(view.questionText.empty());
     EXPECT_TRUE(player.played.empty()) << "a cue whose path could not be written is not played";

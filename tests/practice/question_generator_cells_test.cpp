@@ -18,8 +18,8 @@ const std::string kDivisionSign = "\xC3\xB7";
 // One operation at one level, with what it may show.
 struct Cell {
     const char* name;
-    std::int16_t islemno;
-    std::int16_t levelno;
+    Operation operation;
+    Level level;
     std::string sign;
     int acceptedPairs;
     int rightMin;
@@ -50,13 +50,13 @@ Operands parseOperands(const Cell& cell, const std::string& questionText) {
     return operands;
 }
 
-int arithmetic(std::int16_t islemno, const Operands& operands) {
-    switch (islemno) {
-    case 1:
+int arithmetic(Operation operation, const Operands& operands) {
+    switch (operation) {
+    case Operation::Addition:
         return operands.first + operands.second;
-    case 2:
+    case Operation::Subtraction:
         return operands.first - operands.second;
-    case 3:
+    case Operation::Multiplication:
         return operands.first * operands.second;
     default:
         return operands.first / operands.second;
@@ -64,16 +64,16 @@ int arithmetic(std::int16_t islemno, const Operands& operands) {
 }
 
 int firstLow(const Cell& cell) {
-    return cell.levelno == 1 ? 1 : 10;
+    return cell.level == Level::Easy ? 1 : 10;
 }
 int secondLow(const Cell& cell) {
-    return cell.levelno == 3 ? 10 : 1;
+    return cell.level == Level::Hard ? 10 : 1;
 }
 int firstHigh(const Cell& cell) {
-    return cell.levelno == 1 ? 9 : 99;
+    return cell.level == Level::Easy ? 9 : 99;
 }
 int secondHigh(const Cell& cell) {
-    return cell.levelno == 3 ? 99 : 9;
+    return cell.level == Level::Hard ? 99 : 9;
 }
 
 class QuestionCellTest : public testing::TestWithParam<Cell> {};
@@ -89,15 +89,15 @@ TEST_P(QuestionCellTest, ShowsExactlyTheAcceptedPairsWithTheirResults) {
         for (int second = secondLow(cell); second <= secondHigh(cell); ++second) {
             SeededRandom random(static_cast<std::uint32_t>(first * 100 + second),
                                 {first - firstLow(cell), second - secondLow(cell)});
-            const QuestionRecord record = generateQuestion(cell.islemno, cell.levelno, random);
+            const QuestionRecord record = generateQuestion(cell.operation, cell.level, random);
             const Operands shown = parseOperands(cell, record.QuestionText);
             if (shown.first != first || shown.second != second) {
                 continue;
             }
             ++accepted;
-            const int right = arithmetic(cell.islemno, shown);
+            const int right = arithmetic(cell.operation, shown);
             ASSERT_EQ(record.RightAnswer, std::to_string(right)) << record.QuestionText;
-            if (cell.islemno == 4) {
+            if (cell.operation == Operation::Division) {
                 ASSERT_EQ(right * second, first) << record.QuestionText;
             }
             rightMin = std::min(rightMin, right);
@@ -111,13 +111,14 @@ TEST_P(QuestionCellTest, ShowsExactlyTheAcceptedPairsWithTheirResults) {
 
 TEST_P(QuestionCellTest, FourDifferentChoicesOneRightNoneBelowOne) {
     const Cell& cell = GetParam();
-    SeededRandom random(20240611u + static_cast<std::uint32_t>(cell.islemno * 10 + cell.levelno));
+    SeededRandom random(
+        20240611u + static_cast<std::uint32_t>(number(cell.operation) * 10 + number(cell.level)));
     constexpr int kRuns = 20000;
     std::array<int, 4> rightAt{};
     int wrongMin = 1 << 30;
     int wrongMax = -(1 << 30);
     for (int run = 0; run < kRuns; ++run) {
-        const QuestionRecord record = generateQuestion(cell.islemno, cell.levelno, random);
+        const QuestionRecord record = generateQuestion(cell.operation, cell.level, random);
         const auto& choices = record.AnswerChoices;
         ASSERT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), 4u)
             << record.QuestionText;
@@ -144,18 +145,22 @@ TEST_P(QuestionCellTest, FourDifferentChoicesOneRightNoneBelowOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, QuestionCellTest,
-    testing::Values(Cell{"AdditionEasy", 1, 1, "+", 81, 2, 18, 2, 18},
-                    Cell{"AdditionMedium", 1, 2, "+", 810, 11, 108, 11, 108},
-                    Cell{"AdditionHard", 1, 3, "+", 8100, 20, 198, 20, 198},
-                    Cell{"SubtractionEasy", 2, 1, "-", 36, 1, 8, 1, 8},
-                    Cell{"SubtractionMedium", 2, 2, "-", 810, 1, 98, 1, 98},
-                    Cell{"SubtractionHard", 2, 3, "-", 4005, 1, 89, 1, 89},
-                    Cell{"MultiplicationEasy", 3, 1, "x", 81, 1, 81, 1, 81},
-                    Cell{"MultiplicationMedium", 3, 2, "x", 810, 10, 891, 10, 891},
-                    Cell{"MultiplicationHard", 3, 3, "x", 8100, 100, 9801, 100, 9801},
-                    Cell{"DivisionEasy", 4, 1, kDivisionSign, 23, 1, 9, 1, 9},
-                    Cell{"DivisionMedium", 4, 2, kDivisionSign, 254, 2, 99, 1, 99},
-                    Cell{"DivisionHard", 4, 3, kDivisionSign, 196, 1, 9, 1, 9}),
+    testing::Values(
+        Cell{"AdditionEasy", Operation::Addition, Level::Easy, "+", 81, 2, 18, 2, 18},
+        Cell{"AdditionMedium", Operation::Addition, Level::Medium, "+", 810, 11, 108, 11, 108},
+        Cell{"AdditionHard", Operation::Addition, Level::Hard, "+", 8100, 20, 198, 20, 198},
+        Cell{"SubtractionEasy", Operation::Subtraction, Level::Easy, "-", 36, 1, 8, 1, 8},
+        Cell{"SubtractionMedium", Operation::Subtraction, Level::Medium, "-", 810, 1, 98, 1, 98},
+        Cell{"SubtractionHard", Operation::Subtraction, Level::Hard, "-", 4005, 1, 89, 1, 89},
+        Cell{"MultiplicationEasy", Operation::Multiplication, Level::Easy, "x", 81, 1, 81, 1, 81},
+        Cell{"MultiplicationMedium", Operation::Multiplication, Level::Medium, "x", 810, 10, 891,
+             10, 891},
+        Cell{"MultiplicationHard", Operation::Multiplication, Level::Hard, "x", 8100, 100, 9801,
+             100, 9801},
+        Cell{"DivisionEasy", Operation::Division, Level::Easy, kDivisionSign, 23, 1, 9, 1, 9},
+        Cell{"DivisionMedium", Operation::Division, Level::Medium, kDivisionSign, 254, 2, 99, 1,
+             99},
+        Cell{"DivisionHard", Operation::Division, Level::Hard, kDivisionSign, 196, 1, 9, 1, 9}),
     [](const testing::TestParamInfo<Cell>& instance) { return instance.param.name; });
 
 // Equal operands leave only 2 to 9 for the wrong answers, the longest road to four choices.
@@ -163,7 +168,7 @@ TEST(Generator, HardDivisionWithRightAnswerOneEndsWithThreeWrongAnswersFromTwoTo
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const std::int32_t operand = static_cast<std::int32_t>(seed % 90);
         SeededRandom random(seed, {operand, operand});
-        const QuestionRecord record = generateQuestion(4, 3, random);
+        const QuestionRecord record = generateQuestion(Operation::Division, Level::Hard, random);
         ASSERT_EQ(record.RightAnswer, "1");
         std::set<std::string> wrongs;
         for (const std::string& choice : record.AnswerChoices) {

@@ -14,8 +14,8 @@ using test::ScriptedRandom;
 
 struct ScriptedQuestion {
     const char* name;
-    std::int16_t islemno;
-    std::int16_t levelno;
+    Operation operation;
+    Level level;
     std::vector<std::int32_t> script;
     std::string questionText;
     std::string rightAnswer;
@@ -32,8 +32,8 @@ void PrintTo(const ScriptedQuestion& row, std::ostream* out) {
 // The bounds a question asks of the source: a pair per try of the question, the right
 // position, then three pairs per round of wrong answers.
 std::vector<std::int32_t> expectedBounds(const ScriptedQuestion& row) {
-    const std::int32_t firstBound = row.levelno == 1 ? 9 : 90;
-    const std::int32_t secondBound = row.levelno == 3 ? 90 : 9;
+    const std::int32_t firstBound = row.level == Level::Easy ? 9 : 90;
+    const std::int32_t secondBound = row.level == Level::Hard ? 90 : 9;
     std::vector<std::int32_t> bounds;
     auto addPairs = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -53,7 +53,7 @@ TEST_P(ScriptedQuestionTest, FollowsTheOrderOfDraws) {
     const ScriptedQuestion& row = GetParam();
     ScriptedRandom random(row.script);
 
-    const QuestionRecord record = generateQuestion(row.islemno, row.levelno, random);
+    const QuestionRecord record = generateQuestion(row.operation, row.level, random);
 
     EXPECT_EQ(record.QuestionText, row.questionText);
     EXPECT_EQ(record.RightAnswer, row.rightAnswer);
@@ -65,8 +65,8 @@ TEST_P(ScriptedQuestionTest, FollowsTheOrderOfDraws) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, ScriptedQuestionTest,
     testing::Values(ScriptedQuestion{"AdditionEasyRightAnswerAtThirdPosition",
-                                     1,
-                                     1,
+                                     Operation::Addition,
+                                     Level::Easy,
                                      {6, 4, 2, 0, 0, 8, 8, 2, 3},
                                      "7 + 5 = ?",
                                      "12",
@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      1,
                                      1},
                     ScriptedQuestion{"DivisionEasyWrongAnswerEqualToRightOneDrawsAllThreeAgain",
-                                     4,
-                                     1,
+                                     Operation::Division,
+                                     Level::Easy,
                                      {5, 2, 3, 8, 0, 4, 1, 0, 0, 6, 6, 2, 0, 8, 1},
                                      "6 \xC3\xB7 3 = ?",
                                      "2",
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      1,
                                      2},
                     ScriptedQuestion{"SubtractionEasyNegativeWrongAnswerDrawsAllThreeAgain",
-                                     2,
-                                     1,
+                                     Operation::Subtraction,
+                                     Level::Easy,
                                      {4, 1, 0, 1, 4, 8, 0, 6, 2, 5, 0, 8, 1, 7, 6},
                                      "5 - 2 = ?",
                                      "3",
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      1,
                                      2},
                     ScriptedQuestion{"SubtractionMediumTwoDigitNumberFirst",
-                                     2,
-                                     2,
+                                     Operation::Subtraction,
+                                     Level::Medium,
                                      {37, 7, 3, 0, 8, 89, 0, 10, 4},
                                      "47 - 8 = ?",
                                      "39",
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      1,
                                      1},
                     ScriptedQuestion{"DivisionHardRejectsSmallerFirstAndZeroWrongAnswer",
-                                     4,
-                                     3,
+                                     Operation::Division,
+                                     Level::Hard,
                                      {5, 20, 30, 10, 1, 0, 1, 80, 0, 50, 10, 89, 23, 40, 0, 60, 0},
                                      "40 \xC3\xB7 20 = ?",
                                      "2",
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      2,
                                      2},
                     ScriptedQuestion{"MultiplicationHardTwoLargeOperands",
-                                     3,
-                                     3,
+                                     Operation::Multiplication,
+                                     Level::Hard,
                                      {89, 89, 0, 0, 0, 0, 1, 5, 5},
                                      "99 x 99 = ?",
                                      "9801",
@@ -134,7 +134,8 @@ class InvalidChoiceTest : public testing::TestWithParam<InvalidChoice> {};
 
 TEST_P(InvalidChoiceTest, ThrowsBeforeDrawing) {
     ScriptedRandom random({});
-    EXPECT_THROW(generateQuestion(GetParam().islemno, GetParam().levelno, random),
+    EXPECT_THROW(generateQuestion(chosenOperation(GetParam().islemno),
+                                  chosenLevel(GetParam().levelno), random),
                  std::invalid_argument);
     EXPECT_TRUE(random.bounds.empty());
 }

@@ -28,7 +28,8 @@ TEST(WeakFactsDraw, TheWeakerAFactTheMoreOftenItComes) {
     std::map<std::pair<std::int32_t, std::int32_t>, int> counts;
     constexpr int kDraws = 20000;
     for (int i = 0; i < kDraws; ++i) {
-        const QuestionRecord record = drawWithWeakFacts(3, 1, weak, {}, random);
+        const QuestionRecord record =
+            drawWithWeakFacts(Operation::Multiplication, Level::Easy, weak, {}, random);
         ++counts[pairOf(record)];
         EXPECT_EQ(std::stoi(record.RightAnswer), record.FirstOperand * record.SecondOperand);
     }
@@ -45,24 +46,33 @@ TEST(WeakFactsDraw, TheWeakerAFactTheMoreOftenItComes) {
 
 struct RuleCase {
     const char* name;
-    std::int16_t operation;
-    std::int16_t level;
+    Operation operation;
+    Level level;
     std::vector<WeakFact> weak; // the first is the only askable one
 };
 
 TEST(WeakFactsDraw, NeverAsksAFactOutsideTheLevelsRules) {
     const RuleCase cases[] = {
         {"subtraction Easy: equal operands, result below 1",
-         2,
-         1,
+         Operation::Subtraction,
+         Level::Easy,
          {{8, 3, 1}, {5, 5, 1}, {3, 8, 1}}},
-        {"division Easy: uneven quotient, divisor larger", 4, 1, {{8, 4, 1}, {7, 2, 1}, {3, 6, 1}}},
+        {"division Easy: uneven quotient, divisor larger",
+         Operation::Division,
+         Level::Easy,
+         {{8, 4, 1}, {7, 2, 1}, {3, 6, 1}}},
         {"division Medium: two-digit first, no equal operands",
-         4,
-         2,
+         Operation::Division,
+         Level::Medium,
          {{48, 6, 1}, {6, 6, 1}, {47, 6, 1}}},
-        {"addition Hard: both two-digit", 1, 3, {{45, 67, 1}, {5, 67, 1}, {45, 100, 1}}},
-        {"multiplication Medium: small second", 3, 2, {{12, 3, 1}, {12, 13, 1}, {0, 3, 1}}},
+        {"addition Hard: both two-digit",
+         Operation::Addition,
+         Level::Hard,
+         {{45, 67, 1}, {5, 67, 1}, {45, 100, 1}}},
+        {"multiplication Medium: small second",
+         Operation::Multiplication,
+         Level::Medium,
+         {{12, 3, 1}, {12, 13, 1}, {0, 3, 1}}},
     };
     for (const RuleCase& c : cases) {
         SeededRandom random(5);
@@ -95,14 +105,16 @@ TEST(WeakFactsDraw, NothingAskedInTheSetComesAgain) {
     const std::vector<WeakFact> weak{{7, 8, 1}, {6, 7, 1}};
     SeededRandom random(3);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(pairOf(drawWithWeakFacts(3, 1, weak, asked, random)), std::make_pair(4, 6));
+        EXPECT_EQ(
+            pairOf(drawWithWeakFacts(Operation::Multiplication, Level::Easy, weak, asked, random)),
+            std::make_pair(4, 6));
     }
 }
 
 TEST(WeakFactsDraw, AWeakFactsChoicesAreDrawnAsForAnyQuestion) {
     // The script of an ordinary "7 + 5 = ?" without its pair's two draws.
     ScriptedRandom random({2, 0, 0, 8, 8, 2, 3});
-    const QuestionRecord record = questionForPair(1, 1, 7, 5, random);
+    const QuestionRecord record = questionForPair(Operation::Addition, Level::Easy, 7, 5, random);
     EXPECT_EQ(record.QuestionText, "7 + 5 = ?");
     EXPECT_EQ(record.RightAnswer, "12");
     EXPECT_EQ(record.AnswerChoices, (AnswerChoiceList{"2", "18", "12", "7"}));

@@ -73,11 +73,14 @@ TEST(ProgressDays, TheDateAxisLabelsRoundDatesThatFit) {
 TEST(ProgressDays, TheChartTakesTheDaysOfOneOperationAndLevel) {
     // Clicks count retries; the share right is of the questions.
     const std::vector<DayFigure> days = {
-        {"2026-12-01", 3, 1, 24, 18, 20, 15, 2400}, {"2026-12-01", 1, 1, 10, 10, 10, 10, 900},
-        {"2026-12-03", 3, 2, 10, 5, 8, 3, 5000},    {"2026-12-04", 3, 1, 8, 8, 8, 8, 1500},
-        {"not a day", 3, 1, 8, 8, 8, 8, 1500},      {"2026-12-05", 3, 1, 0, 0, 0, 0, 0},
+        {"2026-12-01", Operation::Multiplication, Level::Easy, 24, 18, 20, 15, 2400},
+        {"2026-12-01", Operation::Addition, Level::Easy, 10, 10, 10, 10, 900},
+        {"2026-12-03", Operation::Multiplication, Level::Medium, 10, 5, 8, 3, 5000},
+        {"2026-12-04", Operation::Multiplication, Level::Easy, 8, 8, 8, 8, 1500},
+        {"not a day", Operation::Multiplication, Level::Easy, 8, 8, 8, 8, 1500},
+        {"2026-12-05", Operation::Multiplication, Level::Easy, 0, 0, 0, 0, 0},
     };
-    const auto points = chartPoints(days, 3, 1);
+    const auto points = chartPoints(days, Operation::Multiplication, Level::Easy);
     ASSERT_EQ(points.size(), 2U);
     EXPECT_EQ(points[0].day, "2026-12-01");
     EXPECT_DOUBLE_EQ(points[0].percentRight, 75.0);
@@ -86,7 +89,7 @@ TEST(ProgressDays, TheChartTakesTheDaysOfOneOperationAndLevel) {
               std::make_tuple(20, 15, 24));
     EXPECT_EQ(points[1].day, "2026-12-04");
     EXPECT_EQ(points[1].daysSince1970 - points[0].daysSince1970, 3);
-    EXPECT_TRUE(chartPoints(days, 4, 1).empty());
+    EXPECT_TRUE(chartPoints(days, Operation::Division, Level::Easy).empty());
 }
 
 TEST(ProgressDays, TheTimeAxisEndsAtARoundNumber) {
@@ -100,20 +103,22 @@ TEST(ProgressDays, TheTimeAxisEndsAtARoundNumber) {
 
 TEST(ProgressDays, TheWindowOpensAtTheLatestDaysOperationAndLevel) {
     history::ProgressReport report;
-    EXPECT_EQ(initialSelection(report).operation, 1);
-    EXPECT_EQ(initialSelection(report).level, 1);
-    report.days = {{"2026-12-01", 3, 1, 20, 15, 20, 15, 2400},
-                   {"2026-12-02", 4, 2, 5, 5, 5, 5, 900}};
-    EXPECT_EQ(initialSelection(report).operation, 4);
-    EXPECT_EQ(initialSelection(report).level, 2);
+    EXPECT_EQ(initialSelection(report).operation, Operation::Addition);
+    EXPECT_EQ(initialSelection(report).level, Level::Easy);
+    report.days = {{"2026-12-01", Operation::Multiplication, Level::Easy, 20, 15, 20, 15, 2400},
+                   {"2026-12-02", Operation::Division, Level::Medium, 5, 5, 5, 5, 900}};
+    EXPECT_EQ(initialSelection(report).operation, Operation::Division);
+    EXPECT_EQ(initialSelection(report).level, Level::Medium);
 }
 
 TEST(ProgressTexts, FactsReadAsTheQuestionShowsThem) {
     history::FactFigure fact;
     fact.left = 7;
     fact.right = 8;
-    const std::pair<std::int16_t, const char*> rows[] = {
-        {1, "7 + 8"}, {2, "7 - 8"}, {3, "7 x 8"}, {4, "7 \u00F7 8"}};
+    const std::pair<Operation, const char*> rows[] = {{Operation::Addition, "7 + 8"},
+                                                      {Operation::Subtraction, "7 - 8"},
+                                                      {Operation::Multiplication, "7 x 8"},
+                                                      {Operation::Division, "7 \u00F7 8"}};
     for (const auto& [operation, shown] : rows) {
         fact.operation = operation;
         EXPECT_EQ(factText(fact), shown);
@@ -146,11 +151,13 @@ TEST(ProgressTexts, TheShareRightIsOfQuestionsRoundedAsStatisticsRounds) {
         EXPECT_EQ(percentText(right, questions), text) << right << " of " << questions;
     }
 
-    const ProgressSelection chosen{3, 1};
+    const ProgressSelection chosen{Operation::Multiplication, Level::Easy};
     EXPECT_EQ(selectionSummary({}, chosen), "No questions answered yet at Multiplication, Easy.");
     // One set of Statistics' 90 %: nine right, one missed and then answered, two clicks more.
-    const auto points = chartPoints(
-        {{"2026-12-01", 3, 1, 12, 10, 10, 9, 2400}, {"2026-12-09", 3, 1, 1, 1, 1, 1, 2000}}, 3, 1);
+    const auto points =
+        chartPoints({{"2026-12-01", Operation::Multiplication, Level::Easy, 12, 10, 10, 9, 2400},
+                     {"2026-12-09", Operation::Multiplication, Level::Easy, 1, 1, 1, 1, 2000}},
+                    Operation::Multiplication, Level::Easy);
     EXPECT_EQ(selectionSummary({points[0]}, chosen),
               "Multiplication, Easy, all time: 10 questions on 1 day, 90 % right at the first "
               "click (12 clicks in all).");

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tabulon {
+
+// The numbers are those the practice loop keeps and the history stores; they never change.
+enum class Operation : std::int16_t {
+    Addition = 1,
+    Subtraction = 2,
+    Multiplication = 3,
+    Division = 4
+};
+enum class Level : std::int16_t { Easy = 1, Medium = 2, Hard = 3 };
+
+struct OperationInfo {
+    Operation operation;
+    const char* name;    // "Addition"
+    const char* caption; // the menu button's, with its access key
+    const char* sign;    // as a question shows it, UTF-8
+};
+
+// In the order of their numbers and of the menu's buttons.
+inline constexpr OperationInfo kOperations[] = {
+    {Operation::Addition, "Addition", "&Addition (+)", "+"},
+    {Operation::Subtraction, "Subtraction", "&Subtraction (-)", "-"},
+    {Operation::Multiplication, "Multiplication", "&Multiplication (x)", "x"},
+    {Operation::Division, "Division", "&Division (\u00F7)", "\u00F7"},
+};
+
+struct LevelInfo {
+    Level level;
+    const char* name;
+    const char* caption;
+};
+
+inline constexpr LevelInfo kLevels[] = {
+    {Level::Easy, "Easy", "&Easy"},
+    {Level::Medium, "Medium", "&Medium"},
+    {Level::Hard, "Hard", "&Hard"},
+};
+
+constexpr std::int16_t number(Operation operation) {
+    return static_cast<std::int16_t>(operation);
+}
+constexpr std::int16_t number(Level level) {
+    return static_cast<std::int16_t>(level);
+}
+
+// about() finds a row by its number.
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kOperations); ++i) {
+        if (number(kOperations[i].operation) != static_cast<std::int16_t>(i + 1)) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kLevels); ++i) {
+        if (number(kLevels[i].level) != static_cast<std::int16_t>(i + 1)) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// Wide enough for any number a file holds, so that none wraps into range.
+constexpr std::optional<Operation> operationNumbered(std::int64_t number) {
+    for (const OperationInfo& row : kOperations) {
+        if (static_cast<std::int64_t>(row.operation) == number) {
+            return row.operation;
+        }
+    }
+    return std::nullopt;
+}
+constexpr std::optional<Level> levelNumbered(std::int64_t number) {
+    for (const LevelInfo& row : kLevels) {
+        if (static_cast<std::int64_t>(row.level) == number) {
+            return row.level;
+        }
+    }
+    return std::nullopt;
+}
+
+// A value cast from a number outside the tables throws std::out_of_range.
+constexpr const OperationInfo& about(Operation operation) {
+    if (!operationNumbered(number(operation))) {
+        throw std::out_of_range("no operation numbered " + std::to_string(number(operation)));
+    }
+    return kOperations[number(operation) - 1];
+}
+constexpr const LevelInfo& about(Level level) {
+    if (!levelNumbered(number(level))) {
+        throw std::out_of_range("no level numbered " + std::to_string(number(level)));
+    }
+    return kLevels[number(level) - 1];
+}
+
+} // namespace tabulon
