@@ -1,5 +1,6 @@
 #include "outlook_text.h"
 
+#include "platform/local_time.h"
 #include "progress_figures.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr std::size_t kDueNamed = 5;
 std::string localMinute(std::int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&time, &local);
+    toLocalTime(time, local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;

@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "folder_writable.h"
 #include "ini_file.h"
+#include "platform/local_time.h"
 #include "platform/paths.h"
 
 #include <cerrno>
@@ -26,10 +27,21 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// "20240131-235959", the local time of a backup's name.
+std::string timeStamp(std::time_t now) {
+    std::tm local{};
+    char text[32];
+    if (!toLocalTime(now, local) ||
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
+        return std::to_string(now);
+    }
+    return text;
+}
+
 // Kept aside rather than deleted, so the learner's settings can still be recovered; each
 // backup gets a name of its own, so that no later one replaces it.
 void moveAside(const std::string& path, const std::string& why) {
-    const std::string base = path + kBackupInfix + localTimeStamp(std::time(nullptr));
+    const std::string base = path + kBackupInfix + timeStamp(std::time(nullptr));
     std::string backup = base;
     for (int attempt = 2;; ++attempt) {
         const int error = renameNoReplace(path, backup);

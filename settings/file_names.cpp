@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -36,16 +35,6 @@ void makeFolders(const std::string& folder) {
         ::mkdir(folder.substr(0, end).c_str(), 0700);
     }
     ::mkdir(folder.c_str(), 0700);
-}
-
-std::string localTimeStamp(std::time_t now) {
-    std::tm local{};
-    char text[32];
-    if (::localtime_r(&now, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
-        return std::to_string(now);
-    }
-    return text;
 }
 
 } // namespace tabulon

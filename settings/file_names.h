@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 
 namespace tabulon {
@@ -14,8 +13,5 @@ int renameNoReplace(const std::string& from, const std::string& to);
 // Creates every missing folder on the path, parents first, private to the user; failures are
 // left for the settings file to report when it can't be written there.
 void makeFolders(const std::string& folder);
-
-// "20240131-235959", the local time of a backup's name.
-std::string localTimeStamp(std::time_t now);
 
 } // namespace tabulon

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 // The other system headers build on windows.h.
-#include <ctime>
 
 namespace tabulon {
 
@@ -24,22 +23,12 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 // The user's own profile folders are private to the user already.
 void makeFolders(const std::string& folder) {
-    // "c:\" and "\\server\share\" are no folders to make.
+    // The drive ("c:\") is no folder to make.
     for (auto end = folder.find(kPathSeparator, 3); end != std::string::npos;
          end = folder.find(kPathSeparator, end + 1)) {
         CreateDirectoryW(wideFromUtf8(folder.substr(0, end)).c_str(), nullptr);
     }
     CreateDirectoryW(wideFromUtf8(folder).c_str(), nullptr);
-}
-
-std::string localTimeStamp(std::time_t now) {
-    std::tm local{};
-    char text[32];
-    if (localtime_s(&local, &now) != 0 ||
-        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
-        return std::to_string(now);
-    }
-    return text;
 }
 
 } // namespace tabulon
