@@ -18,7 +18,7 @@
 #ifdef TABULON_UPDATE_CHECK
 #ifdef TABULON_UPDATE_KEY
 #include "platform/wall_clock.h"
-#include "update/lazy_signature_verifier.h"
+#include "update/helper_signature_verifier.h"
 #endif
 #include "update/qt_registry_store.h"
 #endif
@@ -160,8 +160,9 @@ int main(int argc, char* argv[]) {
         std::make_shared<SystemIdentityOfPlatform>(), std::make_shared<SystemTodayDateText>(),
         poster, std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
 #ifdef TABULON_UPDATE_KEY
-    check.signatures =
-        std::make_shared<tabulon::LazySignatureVerifier>(programFolder, TABULON_UPDATE_KEY);
+    check.signatures = std::make_shared<tabulon::HelperSignatureVerifier>(
+        tabulon::HelperSignatureVerifier::Options{tabulon::signatureHelperIn(programFolder),
+                                                  TABULON_UPDATE_KEY});
     check.clock = std::make_shared<tabulon::SystemWallClock>();
 #endif
     session.enableUpdateCheck(std::move(check));
