@@ -3,6 +3,7 @@
 #include "app_form.h"
 #include "app_session.h"
 #include "feedback/qt_busy_cursor.h"
+#include "learners/learner_chooser.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
 #include "platform/clock_random_source.h"
@@ -148,9 +149,14 @@ int main(int argc, char* argv[]) {
         .pickers = pickers,
         .tasks = tasks,
         .userDataFolder = tabulon::userDataFolder,
+        .chooseLearner = tabulon::askWhoIsPractising,
     });
-    if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
+    bool chosen = false;
+    if (!tabulon::runGuarded(messages, [&] { chosen = session.start(); })) {
         return 1;
+    }
+    if (!chosen) {
+        return 0;
     }
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();

@@ -1,6 +1,6 @@
 #include "wall_clock.h"
 
-#include "local_time.h"
+#include "text/local_time_text.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_names.h"
+
 #include <string>
 
 namespace tabulon {
