@@ -22,6 +22,17 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // The user's own profile folders are private to the user already.
+int createFolder(const std::string& folder) {
+    return CreateDirectoryW(wideFromUtf8(folder).c_str(), nullptr)
+               ? 0
+               : errnoFromWindowsError(GetLastError());
+}
+
+int removeFile(const std::string& path) {
+    return DeleteFileW(wideFromUtf8(path).c_str()) ? 0 : errnoFromWindowsError(GetLastError());
+}
+
+// The user's own profile folders are private to the user already.
 void makeFolders(const std::string& folder) {
     // The drive ("c:\") is no folder to make.
     for (auto end = folder.find(kPathSeparator, 3); end != std::string::npos;
