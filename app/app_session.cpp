@@ -43,6 +43,10 @@ void AppSession::start() {
     m_cues = std::make_unique<SoundCues>(*m_typedSettings, m_services.sound);
     m_history = std::make_unique<history::AnswerHistory>(placeHistory(), m_wallClock,
                                                          m_services.tasks, m_services.messages);
+    m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
+    if (m_typedSettings->questionChoice() == QuestionChoice::Adaptive) {
+        m_adaptive->prepare();
+    }
 }
 
 std::string AppSession::placeHistory() {
@@ -75,7 +79,6 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
         m_practice = std::make_unique<PracticeSession>(
             view, *m_typedSettings, *m_cues, m_services.random,
             PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
@@ -124,8 +127,18 @@ ProgressServices AppSession::progressServices() {
                 learning::addOutlooks(report, now);
                 return report;
             },
-            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
-            m_services.tasks, m_services.messages};
+            [this](QuestionChoice choice) { chooseQuestions(choice); }, m_services.tasks,
+            m_services.messages};
+}
+
+void AppSession::chooseQuestions(QuestionChoice choice) {
+    const bool wasAdaptive = m_typedSettings->questionChoice() == QuestionChoice::Adaptive;
+    m_typedSettings->setQuestionChoice(choice);
+    if (choice == QuestionChoice::Adaptive && !wasAdaptive) {
+        m_adaptive->prepare();
+    } else if (choice != QuestionChoice::Adaptive) {
+        m_adaptive->release();
+    }
 }
 
 #ifdef TABULON_UPDATE_CHECK

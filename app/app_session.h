@@ -145,6 +145,8 @@ public:
 
 private:
     std::string placeHistory();
+    // Keeps the choice; adaptive practice starts reading the history as soon as it is chosen.
+    void chooseQuestions(QuestionChoice choice);
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif
