@@ -60,7 +60,12 @@ void AdaptiveChooser::prepare() {
             }
             models->emplace();
             for (const auto& [pool, clicks] : *pools) {
-                (*models)->emplace(pool, modelFrom(pool.first, clicks));
+                LearnerModel model = modelFrom(pool.first, clicks);
+                // Asked once here, so that the fit this brings is made on this thread and not
+                // at the set's first question.
+                model.chance({pool.first, clicks.back().left, clicks.back().right},
+                             clicks.back().unixMs / 1000);
+                (*models)->emplace(pool, std::move(model));
             }
         },
         [this, read, models] {
