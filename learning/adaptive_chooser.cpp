@@ -36,6 +36,12 @@ LearnerModel modelFrom(Operation operation, const std::vector<history::FirstClic
                        click.correct,
                        click.elapsedMs});
     }
+    if (!clicks.empty()) {
+        // Asked once, so that the fit this brings is made here, on the thread that reads the
+        // history, and not at the set's first question.
+        const history::FirstClick& last = clicks.back();
+        model.chance({operation, last.left, last.right}, last.unixMs / kMsPerSecond);
+    }
     return model;
 }
 
@@ -60,12 +66,7 @@ void AdaptiveChooser::prepare() {
             }
             models->emplace();
             for (const auto& [pool, clicks] : *pools) {
-                LearnerModel model = modelFrom(pool.first, clicks);
-                // Asked once here, so that the fit this brings is made on this thread and not
-                // at the set's first question.
-                model.chance({pool.first, clicks.back().left, clicks.back().right},
-                             clicks.back().unixMs / 1000);
-                (*models)->emplace(pool, std::move(model));
+                (*models)->emplace(pool, modelFrom(pool.first, clicks));
             }
         },
         [this, read, models] {

@@ -64,7 +64,7 @@ private:
 // The facts of a level as the learner model knows them.
 std::vector<Fact> factsOf(Operation operation, Level level);
 
-// The learner model over the history's first clicks of one operation.
+// The learner model over the history's first clicks of one operation, fitted.
 LearnerModel modelFrom(Operation operation, const std::vector<history::FirstClick>& clicks);
 
 // Adaptive practice of one operation and level over the history's first clicks of it.

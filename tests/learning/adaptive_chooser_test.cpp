@@ -149,7 +149,7 @@ TEST_F(AdaptiveChooserTest, AReadAskedBeforeAdaptivePracticeWasLeftIsDropped) {
     chooser.prepare();
     chooser.release();
     chooser.prepare();
-    history.answer(1, timesTables({}));
+    history.answer(1, history::PoolClicks{});
     history.answer(0, timesTables(pastWeek()));
     beginSet();
     EXPECT_EQ(history.reads.size(), 2u);
