@@ -48,6 +48,7 @@ public:
     void SendFeedback1Click();
     void About1Click();
     void Progress1Click();
+    void Learners1Click();
     void Exit1Click();
     void FormResize();
 
@@ -121,6 +122,7 @@ public:
     QAction* SendFeedback1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Progress1 = nullptr;
+    QAction* Learners1 = nullptr;
     QAction* Exit1 = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "sqlite/transaction.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tabulon::history {
 
@@ -99,6 +100,13 @@ Connection openWithSchema(const std::string& path, std::chrono::milliseconds bus
 }
 
 } // namespace
+
+std::string localDayText(std::int64_t day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day / 10000),
+                  static_cast<int>(day / 100 % 100), static_cast<int>(day % 100));
+    return text;
+}
 
 std::string historyFilePath(const std::string& dataFolder) {
     return dataFolder + "history.sqlite";

@@ -4,7 +4,6 @@
 #include "progress_answers.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -28,13 +27,6 @@ std::int32_t medianOf(std::vector<std::int32_t> times) {
     }
     const std::int32_t below = *std::max_element(times.begin(), middle);
     return static_cast<std::int32_t>((std::int64_t{below} + *middle) / 2);
-}
-
-std::string dayText(std::int64_t day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day / 10000),
-                  static_cast<int>(day / 100 % 100), static_cast<int>(day % 100));
-    return text;
 }
 
 std::vector<FactFigure> emptyGrid() {
@@ -78,7 +70,7 @@ void readDays(Connection& db, ProgressReport& report) {
             continue;
         }
         DayFigure figure;
-        figure.day = dayText(query.columnInt(0));
+        figure.day = localDayText(query.columnInt(0));
         figure.operation = *operation;
         figure.level = *level;
         figure.clicks = static_cast<std::int32_t>(query.columnInt(3));

@@ -3,7 +3,7 @@
 # build's own packages, which every target needs:
 #   build         building the program and its service, and running the program (the default)
 #   test          what the tests use besides: GoogleTest, a sound server, X servers and a window
-#                 manager, the accessibility bus, PostgreSQL and the package tools
+#                 manager, the accessibility bus, PostgreSQL, the package tools and the PDF tools
 #   package       the Debian package's tools
 #   bench         Google Benchmark
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
@@ -33,6 +33,8 @@ test=(
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
     iproute2 openssl curl systemd
+    # the printed report's pages rendered and read back, the CSV export read back
+    poppler-utils python3
 )
 
 packages=("${build[@]}")

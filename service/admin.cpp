@@ -1,5 +1,6 @@
 #include "admin.h"
 
+#include "text/csv_field.h"
 #include "text/utf8_check.h"
 
 #include <cstdio>
@@ -40,21 +41,6 @@ std::string forTerminal(const std::string& text, const std::string& indent) {
         }
     }
     return shown;
-}
-
-std::string csvField(const std::string& text) {
-    std::string field = "\"";
-    // A spreadsheet runs a cell that begins with one of these as a formula.
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
-        field += '\'';
-    }
-    for (const char c : text) {
-        field += c;
-        if (c == '"') {
-            field += '"';
-        }
-    }
-    return field + "\"";
 }
 
 void appendJson(std::string& json, std::string_view text) {

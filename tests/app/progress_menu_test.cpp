@@ -17,15 +17,17 @@ using test::whenModal;
 
 class ProgressMenuTest : public test::AppWindowFixture {};
 
-TEST_F(ProgressMenuTest, ProgressComesAfterAboutWithAnAccessLetterOfItsOwn) {
+TEST_F(ProgressMenuTest, ProgressAndLearnersComeAfterAboutWithAccessLettersOfTheirOwn) {
     start();
     const QList<QAction*> items = form->PopupMenu1->actions();
     const auto about = items.indexOf(form->About1);
     ASSERT_GE(about, 0);
-    ASSERT_LT(about + 2, items.size());
+    ASSERT_LT(about + 3, items.size());
     EXPECT_EQ(items[about + 1], form->Progress1);
-    EXPECT_TRUE(items[about + 2]->isSeparator());
+    EXPECT_EQ(items[about + 2], form->Learners1);
+    EXPECT_TRUE(items[about + 3]->isSeparator());
     EXPECT_EQ(form->Progress1->text(), QStringLiteral("&Progress..."));
+    EXPECT_EQ(form->Learners1->text(), QStringLiteral("&Learners..."));
     std::set<int> letters;
     for (const QAction* item : items) {
         if (const QKeySequence letter = QKeySequence::mnemonic(item->text()); !letter.isEmpty()) {

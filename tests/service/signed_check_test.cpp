@@ -1,5 +1,5 @@
 // The update check of a program that carries the maker's key, against the real service on
-// 127.0.0.1: the program's check, its poster and helper, and the OpenSSL verifier. What an
+// 127.0.0.1: the program's check, its poster and helper, and its signature helper. What an
 // attacker answers in the service's place comes from a server of the test that answers on the
 // plain port with bytes it took from the real service.
 #include "net/helper_form_poster.h"
@@ -11,7 +11,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/update/check_fakes.h"
 #include "update/check.h"
-#include "update/lazy_signature_verifier.h"
+#include "update/helper_signature_verifier.h"
 
 #include <fstream>
 #include <functional>
@@ -41,8 +41,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One check of the program of version 3.3 as it runs in a build with `publicKey` (none: a build
-// without a key), its signature module loaded as the program loads it, the registry and the
-// machine in memory.
+// without a key), its signatures checked by the helper as the program has them checked, the
+// registry and the machine in memory.
 struct ProgramCheck {
     CheckState state;
     std::shared_ptr<tabulon::test::MemoryRegistry> registry =
@@ -57,8 +57,8 @@ struct ProgramCheck {
             std::make_shared<HelperFormPoster>(HelperFormPoster::Options{TABULON_POST_HELPER, ""}),
             messages};
         if (publicKey) {
-            services.signatures =
-                std::make_shared<LazySignatureVerifier>(TABULON_SIGNATURE_MODULE_DIR, *publicKey);
+            services.signatures = std::make_shared<HelperSignatureVerifier>(
+                HelperSignatureVerifier::Options{TABULON_SIGNATURE_HELPER, *publicKey});
             services.clock = std::make_shared<SystemWallClock>();
         }
         CheckNow(state, CheckInputs{"BRELLAX - Tabulon", "3.3", CheckAddress(webHost), 5000},
