@@ -68,6 +68,7 @@ void AppSession::openLearner(const std::string& id) {
     auto answers = std::make_unique<history::AnswerHistory>(
         history::historyFilePath(folders.history), m_wallClock, m_services.tasks,
         m_services.messages);
+    auto adaptive = std::make_unique<learning::AdaptiveChooser>(*answers, m_wallClock);
     // Jobs under way may still hand a failure back to the history they were given.
     for (std::shared_ptr<void> retired :
          {std::shared_ptr<void>(std::move(m_practice)),
@@ -85,6 +86,10 @@ void AppSession::openLearner(const std::string& id) {
     m_typedSettings = std::move(typedSettings);
     m_cues = std::move(cues);
     m_history = std::move(answers);
+    m_adaptive = std::move(adaptive);
+    if (m_typedSettings->questionChoice() == QuestionChoice::Adaptive) {
+        m_adaptive->prepare();
+    }
 }
 
 std::string AppSession::placeHistoryFolder() {
@@ -117,7 +122,6 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
         m_practice = std::make_unique<PracticeSession>(
             view, *m_typedSettings, *m_cues, m_services.random,
             PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
@@ -159,9 +163,18 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {reportJob(m_learner),
-            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
+    return {reportJob(m_learner), [this](QuestionChoice choice) { chooseQuestions(choice); },
             m_services.tasks, m_services.messages};
+}
+
+void AppSession::chooseQuestions(QuestionChoice choice) {
+    const bool wasAdaptive = m_typedSettings->questionChoice() == QuestionChoice::Adaptive;
+    m_typedSettings->setQuestionChoice(choice);
+    if (choice == QuestionChoice::Adaptive && !wasAdaptive) {
+        m_adaptive->prepare();
+    } else if (choice != QuestionChoice::Adaptive) {
+        m_adaptive->release();
+    }
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -175,6 +175,8 @@ private:
     void openLearner(const std::string& id);
     // The report over a learner's files; what the settings say is read here, on the GUI thread.
     std::function<history::ProgressReport()> reportJob(const std::string& id);
+    // Keeps the choice; adaptive practice starts reading the history as soon as it is chosen.
+    void chooseQuestions(QuestionChoice choice);
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif

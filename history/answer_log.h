@@ -4,7 +4,11 @@
 #include "progress_report.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabulon::history {
@@ -32,7 +36,10 @@ struct WeakFact {
     std::int32_t box = 1;
 };
 
-// What the practice loop keeps in the history and asks of it. Both run on the GUI thread.
+// The first clicks of each operation and level that has any, oldest first.
+using PoolClicks = std::map<std::pair<Operation, Level>, std::vector<FirstClick>>;
+
+// What the practice loop keeps in the history and asks of it, from the GUI thread.
 class AnswerLog {
 public:
     virtual ~AnswerLog() = default;
@@ -40,9 +47,11 @@ public:
     virtual void record(const AnswerClick& click) = 0;
     // The weak facts of one operation and level; none when the history can't be read.
     virtual std::vector<WeakFact> weakFacts(Operation operation, Level level) = 0;
-    // The first clicks of one operation and level, oldest first; none when the history can't
-    // be read.
-    virtual std::vector<FirstClick> firstClicks(Operation operation, Level level) = 0;
+    // Reads every first click away from the GUI thread, once each click recorded before the call
+    // is stored, and hands them to `use` on that thread: no value when the history can't be read.
+    // `done` runs afterwards on the GUI thread.
+    virtual void readFirstClicks(std::function<void(std::optional<PoolClicks>)> use,
+                                 std::function<void()> done) = 0;
 };
 
 } // namespace tabulon::history

@@ -311,4 +311,17 @@ std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Lev
     return clicks;
 }
 
+PoolClicks readPoolClicks(Connection& db) {
+    PoolClicks pools;
+    for (const OperationInfo& operation : kOperations) {
+        for (const LevelInfo& level : kLevels) {
+            std::vector<FirstClick> clicks = readFirstClicks(db, operation.operation, level.level);
+            if (!clicks.empty()) {
+                pools.emplace(std::pair{operation.operation, level.level}, std::move(clicks));
+            }
+        }
+    }
+    return pools;
+}
+
 } // namespace tabulon::history

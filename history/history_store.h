@@ -69,5 +69,6 @@ bool hasTables(Connection& db);
 
 std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level);
 std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level);
+PoolClicks readPoolClicks(Connection& db);
 
 } // namespace tabulon::history

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace tabulon::service {
@@ -27,11 +28,24 @@ template <typename Work> auto asStoreError(Work&& work) {
     }
 }
 
+// Copies that open a new file at once race to turn its write-ahead log on, and SQLite answers
+// "locked" at once where waiting could deadlock: the loser opens again until the busy time-out.
 sqlite::Connection connect(const std::filesystem::path& file) {
-    sqlite::Connection connection(file.string(), true, kBusyTimeout);
-    // FULL: a commit returns only after the log is synced, which is what "OK" promises.
-    connection.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
-    return connection;
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyTimeout;
+    for (;;) {
+        sqlite::Connection connection(file.string(), true, kBusyTimeout);
+        try {
+            // FULL: a commit returns only after the log is synced, which is what "OK" promises.
+            connection.exec(
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+            return connection;
+        } catch (const sqlite::SqliteError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 class SqliteStore final : public Store {

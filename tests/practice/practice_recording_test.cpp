@@ -35,9 +35,9 @@ public:
         ++asked;
         return weak;
     }
-    std::vector<history::FirstClick> firstClicks(Operation, Level) override {
+    void readFirstClicks(std::function<void(std::optional<history::PoolClicks>)>,
+                         std::function<void()>) override {
         ++asked;
-        return {};
     }
     std::vector<AnswerClick> clicks;
     std::vector<WeakFact> weak;
