@@ -9,6 +9,9 @@
 
 namespace tabulon::history {
 
+// The plan id of the standard sets, the operation and level buttons' own.
+inline constexpr std::int32_t kStandardPlan = 0;
+
 // One click on an answer button, as the practice loop saw it.
 struct AnswerClick {
     Operation operation = Operation::Addition;
@@ -20,6 +23,8 @@ struct AnswerClick {
     std::int32_t elapsedMs = 0; // since the question was shown
     bool firstClick = false;    // the first answer click on this showing of the question
     bool firstOfSet = false;    // the first click of a practice set
+    // The saved plan whose set it was; a plan's question has no level.
+    std::int32_t plan = kStandardPlan;
 };
 
 // Leitner boxes: a fact drops to box 1 at a bad showing and climbs one box at a good one.

@@ -63,6 +63,8 @@ Connection openHistoryForReading(const std::string& path, std::chrono::milliseco
 
 // False for a file whose tables its writer has yet to make: an empty history.
 bool hasTables(Connection& db);
+// Whether its answers carry their plans.
+bool hasPlans(Connection& db);
 
 std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level);
 

@@ -86,6 +86,10 @@ void PracticeSession::HizayaGir() {
 }
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
+    if (m_plan) {
+        generateFromPlan();
+        return;
+    }
     const Operation operation = chosenOperation(islemno);
     const Level level = chosenLevel(levelno);
     // Off, the generator draws exactly as it always has.
@@ -104,9 +108,11 @@ void PracticeSession::SoruGoster() {
     Generate(m_chosenOperation, m_chosenLevel);
     m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
-    m_view.setAnswerCaptions(m_question.AnswerChoices);
-    for (int n = 1; n <= kAnswerCount; ++n) {
-        m_view.setControlVisible(answerButton(n), true);
+    if (!typesAnswers()) {
+        m_view.setAnswerCaptions(m_question.AnswerChoices);
+        for (int n = 1; n <= kAnswerCount; ++n) {
+            m_view.setControlVisible(answerButton(n), true);
+        }
     }
     m_view.setControlVisible(PracticeControl::Next, true);
     m_view.setNextEnabled(false);
@@ -114,6 +120,9 @@ void PracticeSession::SoruGoster() {
     m_firstClick = true;
     if (m_recording) {
         m_shownAtTick = m_recording->ticks.now();
+    }
+    if (m_plan) {
+        beginPlanQuestion();
     }
     cue.rethrow();
 }
@@ -128,6 +137,9 @@ void PracticeSession::Correct() {
                       m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();
+    if (m_plan) {
+        planQuestionSolved();
+    }
     m_settings.countAnswer(LifetimeCount::Right);
     m_cues.PlaySoundCue(SoundCue::RightAnswer);
     m_view.processPendingMessages();
@@ -135,7 +147,9 @@ void PracticeSession::Correct() {
 
 void PracticeSession::Wrong() {
     m_questionMissed = true;
-    m_view.showResult("Wrong", m_settings.colour(ColourKey::WrongForeground),
+    const bool showAnswer = m_plan && m_plan->showAnswerAfterMiss;
+    m_view.showResult(showAnswer ? "Wrong: " + m_question.RightAnswer : "Wrong",
+                      m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_settings.countAnswer(LifetimeCount::Wrong);
     m_cues.PlaySoundCue(SoundCue::WrongAnswer);
@@ -158,12 +172,19 @@ void PracticeSession::recordClick(const std::string& caption) {
         return;
     }
     const std::uint32_t elapsed = m_recording->ticks.now() - m_shownAtTick;
-    m_recording->log.record(
-        {chosenOperation(m_chosenOperation), chosenLevel(m_chosenLevel), m_question.FirstOperand,
-         m_question.SecondOperand, caption, m_question.RightAnswer,
-         static_cast<std::int32_t>(
-             std::min<std::uint32_t>(elapsed, std::numeric_limits<std::int32_t>::max())),
-         first, firstOfSet});
+    // A plan's question has no level; the history keeps it under the plan.
+    history::AnswerClick click{m_plan ? m_planOperation : chosenOperation(m_chosenOperation),
+                               m_plan ? Level::Easy : chosenLevel(m_chosenLevel),
+                               m_question.FirstOperand,
+                               m_question.SecondOperand,
+                               caption,
+                               m_question.RightAnswer,
+                               static_cast<std::int32_t>(std::min<std::uint32_t>(
+                                   elapsed, std::numeric_limits<std::int32_t>::max())),
+                               first,
+                               firstOfSet};
+    click.plan = m_plan ? m_plan->id : history::kStandardPlan;
+    m_recording->log.record(click);
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
@@ -198,18 +219,22 @@ void PracticeSession::next() {
         ++m_rightCount;
     }
     ++m_questionNo;
-    if (m_questionNo != kQuestionsPerSet) {
+    const std::optional<std::int32_t> length = setLength();
+    if (!length || m_questionNo != *length) {
         HizayaGir();
         SoruGoster();
         return;
     }
-    m_view.showStatistics({std::to_string(kQuestionsPerSet), std::to_string(m_rightCount),
+    m_view.showStatistics({std::to_string(*length), std::to_string(m_rightCount),
                            std::to_string(m_wrongCount),
                            successRateText(m_rightCount, m_wrongCount)});
     backToMenu();
 }
 
 void PracticeSession::backToMenu() {
+    if (m_plan) {
+        endPlan();
+    }
     m_questionNo = 0;
     m_wrongCount = 0;
     m_rightCount = 0;

@@ -2,6 +2,10 @@
 
 #include "history/answer_log.h"
 #include "history/progress_basis.h"
+#include "plan_view.h"
+#include "plans/countdown.h"
+#include "plans/plan.h"
+#include "plans/plan_pool.h"
 #include "practice_view.h"
 #include "question_generator.h"
 #include "weak_facts_draw.h"
@@ -17,11 +21,22 @@ class RandomSource;
 class Settings;
 class SoundCues;
 class TickCount;
+namespace plans {
+class PlanStore;
+}
 
 // Where the practice loop keeps every answer click, and the clock that times it from the moment
 // its question was shown.
 struct PracticeRecording {
     history::AnswerLog& log;
+    TickCount& ticks;
+};
+
+// What a plan's set needs beyond the standard set: its own screen parts, where best scores are
+// kept, and the clock of sprints and of each question's time.
+struct PlanServices {
+    PlanView& view;
+    plans::PlanStore& store;
     TickCount& ticks;
 };
 
@@ -55,6 +70,26 @@ public:
     // "<<< &Menu": drops the set without a report and shows the Menu screen.
     void backToMenu();
 
+    // Plans can be played once their services are given.
+    void enablePlans(PlanServices services);
+    // From the Menu screen, the first question of a set of the plan: its name shows, and for a
+    // sprint the time left and the best score so far. Throws std::invalid_argument for a plan
+    // that can't be played.
+    void startPlan(const plans::Plan& plan);
+    // The plan of the set on screen; none for the standard set.
+    const plans::Plan* plan() const { return m_plan ? &*m_plan : nullptr; }
+    // Whether the number keys type the answer rather than press the answer buttons.
+    bool typesAnswers() const;
+    // A digit, or "-" in front; ignored once the question is solved or at six characters.
+    void typeCharacter(char character);
+    void eraseTyped();
+    // Enter: judges the typed answer as a click on it; with nothing typed on a solved question,
+    // "&Next >>>".
+    void enterTyped();
+    // The window's timer: shows the time left, announces it at the moments announcesSeconds()
+    // names, and ends a sprint or a question's time.
+    void tick();
+
     // Resets the screens to their idle look: question labels empty in their colours, result
     // hidden, every practice control hidden but "<<< &Menu".
     void HizayaGir();
@@ -80,6 +115,17 @@ private:
     void showMenuScreen();
     void recordClick(const std::string& caption);
 
+    // The plan's side of the steps above.
+    std::optional<std::int32_t> setLength() const;
+    void generateFromPlan();
+    void beginPlanQuestion();
+    void planQuestionSolved();
+    void showTyped();
+    void showClock();
+    void questionTimeUp();
+    void endSprint();
+    void endPlan();
+
     PracticeView& m_view;
     Settings& m_settings;
     SoundCues& m_cues;
@@ -98,6 +144,19 @@ private:
     std::uint32_t m_shownAtTick = 0;
     bool m_firstClick = false;
     bool m_firstOfSet = false;
+
+    std::optional<PlanServices> m_planServices;
+    std::optional<plans::Plan> m_plan;
+    std::optional<plans::PlanPool> m_pool;
+    // Of the whole sprint, or restarted with each question.
+    std::optional<plans::Countdown> m_countdown;
+    std::int32_t m_secondsShown = -1;
+    std::optional<std::int32_t> m_bestScore;
+    Operation m_planOperation = Operation::Addition;
+    std::string m_typed;
+    bool m_solved = false;
+    std::uint32_t m_planShownAt = 0;
+    std::vector<std::int32_t> m_solveTimes;
 };
 
 } // namespace tabulon

@@ -137,15 +137,6 @@ std::string factText(const history::FactFigure& fact) {
            std::to_string(fact.right);
 }
 
-std::string secondsText(std::int32_t milliseconds) {
-    if (milliseconds <= 0) {
-        return "-";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", milliseconds / 1000.0);
-    return text;
-}
-
 std::string percentText(std::int64_t right, std::int64_t questions) {
     const auto clamp = [](std::int64_t n) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));

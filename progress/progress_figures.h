@@ -2,6 +2,7 @@
 
 #include "arithmetic/operation.h"
 #include "history/progress_report.h"
+#include "text/seconds_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,8 +55,6 @@ ProgressSelection initialSelection(const history::ProgressReport& report);
 
 // "7 x 8", with the sign the question shows.
 std::string factText(const history::FactFigure& fact);
-// "2.4 s"; "-" before any answer.
-std::string secondsText(std::int32_t milliseconds);
 // "73 %": the share of questions right, rounded as the set's Statistics rounds it.
 std::string percentText(std::int64_t right, std::int64_t questions);
 // What the chart shows in words, over all its days: questions, days, the share right at the
