@@ -6,6 +6,7 @@
 #include "main_caption_needs.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
+#include "plan_part.h"
 #include "platform/error_report.h"
 #include "platform/messages.h"
 #include "platform/shell_opener.h"
@@ -304,7 +305,10 @@ void TAppForm::guarded(const std::function<void()>& action) {
 
 void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
-    m_practice = &m_session.practice(*this);
+    m_planPart =
+        new PlanPart(*this, *PopupMenu1, *Progress1, m_session, m_services.messages, *m_announcer);
+    m_practice = &m_session.practice(*this, m_planPart);
+    m_planPart->attach(*m_practice);
     addUpdateCheck();
 
     // Every caption stays whole down to this size; the starting size and the screen, where
@@ -355,6 +359,10 @@ void TAppForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier &&
         BitBtn1->isVisible()) {
         Help1->trigger();
+        return;
+    }
+    // In the typed mode the number keys type; in the four-choice mode they press the answers.
+    if (m_planPart != nullptr && m_planPart->typedKey(*event)) {
         return;
     }
     if (const int n = answerKeyNumber(*event); n != 0) {

@@ -3,6 +3,7 @@
 #include "feedback/feedback_model.h"
 #include "history/progress_loader.h"
 #include "options/options_model.h"
+#include "plans/plan_store.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
@@ -69,7 +70,7 @@ MainWindowServices AppSession::mainWindowServices() {
     return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
 
-PracticeSession& AppSession::practice(PracticeView& view) {
+PracticeSession& AppSession::practice(PracticeView& view, PlanView* planView) {
     if (!m_cues) {
         throw std::logic_error("The practice loop needs a started session");
     }
@@ -77,8 +78,21 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         m_practice =
             std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
                                               PracticeRecording{*m_history, m_ticks});
+        if (planView != nullptr) {
+            m_practice->enablePlans({*planView, planStore(), m_ticks});
+        }
     }
     return *m_practice;
+}
+
+plans::PlanStore& AppSession::planStore() {
+    if (!m_typedSettings) {
+        throw std::logic_error("The practice plans need a started session");
+    }
+    if (!m_planStore) {
+        m_planStore = std::make_unique<plans::PlanStore>(*m_typedSettings);
+    }
+    return *m_planStore;
 }
 
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {

@@ -21,6 +21,10 @@
 
 namespace tabulon {
 
+namespace plans {
+class PlanStore;
+}
+
 class BackgroundTasks;
 class Beeper;
 class BusyCursor;
@@ -32,6 +36,7 @@ class Messages;
 class OptionsModel;
 class Pickers;
 class PracticeSession;
+class PlanView;
 class PracticeView;
 class RandomSource;
 class Settings;
@@ -107,8 +112,10 @@ public:
     MainWindowServices mainWindowServices();
 
     // The practice loop over the main window's screen; made on the first call. Every answer
-    // click goes to the practice history.
-    PracticeSession& practice(PracticeView& view);
+    // click goes to the practice history. With the window's plan parts, plans can be played.
+    PracticeSession& practice(PracticeView& view, PlanView* planView = nullptr);
+    // The learner's saved plans, read from the settings file when asked.
+    plans::PlanStore& planStore();
 
     // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
     // dialog's steps over that dialog, and what the About window works with.
@@ -158,6 +165,7 @@ private:
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
+    std::unique_ptr<plans::PlanStore> m_planStore;
     std::unique_ptr<PracticeSession> m_practice;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};

@@ -22,9 +22,10 @@ TEST_F(ProgressMenuTest, ProgressComesAfterAboutWithAnAccessLetterOfItsOwn) {
     const QList<QAction*> items = form->PopupMenu1->actions();
     const auto about = items.indexOf(form->About1);
     ASSERT_GE(about, 0);
-    ASSERT_LT(about + 2, items.size());
+    ASSERT_LT(about + 3, items.size());
     EXPECT_EQ(items[about + 1], form->Progress1);
-    EXPECT_TRUE(items[about + 2]->isSeparator());
+    EXPECT_EQ(items[about + 2]->text(), QStringLiteral("Practice p&lans..."));
+    EXPECT_TRUE(items[about + 3]->isSeparator());
     EXPECT_EQ(form->Progress1->text(), QStringLiteral("&Progress..."));
     std::set<int> letters;
     for (const QAction* item : items) {
