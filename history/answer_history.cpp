@@ -84,6 +84,14 @@ void AnswerHistory::reportFailure() {
 }
 
 std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
+    return readWeak(operation, number(level));
+}
+
+std::vector<WeakFact> AnswerHistory::planWeakFacts(Operation operation) {
+    return readWeak(operation, kPlanLevel);
+}
+
+std::vector<WeakFact> AnswerHistory::readWeak(Operation operation, std::int64_t level) {
     try {
         if (!m_reader) {
             if (!std::filesystem::exists(m_path)) {

@@ -36,10 +36,12 @@ public:
 
     void record(const AnswerClick& click) override;
     std::vector<WeakFact> weakFacts(Operation operation, Level level) override;
+    std::vector<WeakFact> planWeakFacts(Operation operation) override;
 
     const std::string& path() const { return m_path; }
 
 private:
+    std::vector<WeakFact> readWeak(Operation operation, std::int64_t level);
     void storeQueued();
     void reportFailure();
     void fail(const std::string& reason);

@@ -45,6 +45,8 @@ public:
     virtual void record(const AnswerClick& click) = 0;
     // The weak facts of one operation and level; none when the history can't be read.
     virtual std::vector<WeakFact> weakFacts(Operation operation, Level level) = 0;
+    // The same of the saved plans' questions of the operation, all plans together.
+    virtual std::vector<WeakFact> planWeakFacts(Operation operation) = 0;
 };
 
 } // namespace tabulon::history

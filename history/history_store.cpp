@@ -158,7 +158,7 @@ void HistoryWriter::store(const std::vector<StoredClick>& clicks) {
 void HistoryWriter::storeOne(const StoredClick& stored) {
     const AnswerClick& click = stored.click;
     const bool right = click.chosen == click.answer;
-    const std::int64_t level = click.plan == kStandardPlan ? number(click.level) : 0;
+    const std::int64_t level = click.plan == kStandardPlan ? number(click.level) : kPlanLevel;
     // A wrong click after a right one turns its question wrong, as the set's count does.
     if (!right && !click.firstClick) {
         uncountQuestion();
@@ -285,13 +285,13 @@ bool hasPlans(Connection& db) {
     return db.queryInt("PRAGMA user_version") >= kPlansVersion;
 }
 
-std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level) {
+std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, std::int64_t level) {
     if (!hasTables(db)) {
         return {};
     }
     Statement query = db.prepare("SELECT left_operand, right_operand, showings, recent, box "
                                  "FROM fact WHERE operation=? AND level=?");
-    query.bind(1, number(operation)).bind(2, number(level));
+    query.bind(1, number(operation)).bind(2, level);
     std::vector<WeakFact> weak;
     while (query.step()) {
         if (factState(query.columnInt(2), query.columnInt(3)) == FactState::Weak) {

@@ -98,8 +98,18 @@ std::optional<std::int32_t> PracticeSession::setLength() const {
 }
 
 void PracticeSession::generateFromPlan() {
-    const plans::PlanQuestion question =
-        plans::drawPlanQuestion(*m_pool, m_plan->answerMode, m_random);
+    plans::PlanQuestion question;
+    if (m_recording && m_settings.weakFactsMoreOften()) {
+        OperationWeakFacts weak;
+        for (const plans::OperationPool& own : m_pool->pools()) {
+            for (const history::WeakFact& fact : m_recording->log.planWeakFacts(own.operation())) {
+                weak.emplace_back(own.operation(), fact);
+            }
+        }
+        question = drawPlanWithWeakFacts(*m_pool, m_plan->answerMode, weak, m_askedInSet, m_random);
+    } else {
+        question = plans::drawPlanQuestion(*m_pool, m_plan->answerMode, m_random);
+    }
     m_planOperation = question.fact.operation;
     m_question = recordOf(question);
 }
