@@ -305,8 +305,8 @@ void TAppForm::guarded(const std::function<void()>& action) {
 
 void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
-    m_planPart =
-        new PlanPart(*this, *PopupMenu1, *Progress1, m_session, m_services.messages, *m_announcer);
+    m_planPart = new PlanPart(*this, *Label1, *PopupMenu1, *Progress1, m_session,
+                              m_services.messages, *m_announcer);
     m_practice = &m_session.practice(*this, m_planPart);
     m_planPart->attach(*m_practice);
     addUpdateCheck();
@@ -465,10 +465,11 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
         // A new question: the focus must not stay on "<<< &Menu", where the Space a learner
         // presses to go on would drop the set.
         target->setFocus(Qt::OtherFocusReason);
-    } else if (const QWidget* focused = focusWidget();
-               focused == nullptr || !focused->isVisible()) {
+    } else if (const QWidget* focused = focusWidget(); focused == nullptr ||
+                                                       !focused->isVisible() ||
+                                                       focused->focusPolicy() == Qt::NoFocus) {
         // The keyboard follows the screen: a hidden button must not keep the focus, or Space
-        // would press it.
+        // would press it; nor may the question, once it no longer takes a typed answer.
         target->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -42,10 +42,10 @@ QLabel* planLabel(QWidget& window, const char* name, const char* what, int heigh
 
 } // namespace
 
-PlanPart::PlanPart(QWidget& window, QMenu& menu, QAction& after, AppSession& session,
-                   Messages& messages, Announcer& announcer)
-    : QObject(&window), m_window(window), m_menu(menu), m_session(session), m_messages(messages),
-      m_announcer(announcer) {
+PlanPart::PlanPart(QWidget& window, QLabel& question, QMenu& menu, QAction& after,
+                   AppSession& session, Messages& messages, Announcer& announcer)
+    : QObject(&window), m_window(window), m_question(question), m_menu(menu), m_session(session),
+      m_messages(messages), m_announcer(announcer) {
     PlanLabel = planLabel(window, "PlanLabel", "Plan", 16);
     TimeLabel = planLabel(window, "TimeLabel", "Time left", 24);
     m_timer = new QTimer(this);
@@ -116,6 +116,14 @@ void PlanPart::showTimeLeft(const std::string& text) {
 
 void PlanPart::announce(const std::string& text) {
     m_announcer.announce(QString::fromStdString(text));
+}
+
+void PlanPart::takeTypedAnswers(bool on) {
+    // Off, the screen that follows gives the focus to its first button.
+    m_question.setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (on) {
+        m_question.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void PlanPart::setTicking(bool on) {

@@ -25,8 +25,8 @@ class PlanPart final : public QObject, public PlanView {
     Q_OBJECT
 
 public:
-    PlanPart(QWidget& window, QMenu& menu, QAction& after, AppSession& session, Messages& messages,
-             Announcer& announcer);
+    PlanPart(QWidget& window, QLabel& question, QMenu& menu, QAction& after, AppSession& session,
+             Messages& messages, Announcer& announcer);
 
     // Once the window has its practice loop.
     void attach(PracticeSession& practice);
@@ -42,6 +42,7 @@ private:
     void showPlanName(const std::string& name) override;
     void showTimeLeft(const std::string& text) override;
     void announce(const std::string& text) override;
+    void takeTypedAnswers(bool on) override;
     void setTicking(bool on) override;
     void showSprintSummary(const SprintSummary& summary) override;
 
@@ -53,6 +54,7 @@ private:
     void guarded(const std::function<void()>& action);
 
     QWidget& m_window;
+    QLabel& m_question;
     QMenu& m_menu;
     AppSession& m_session;
     Messages& m_messages;

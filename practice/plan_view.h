@@ -26,6 +26,9 @@ public:
     virtual void showTimeLeft(const std::string& text) = 0;
     // Tells a screen reader, politely, without moving the focus.
     virtual void announce(const std::string& text) = 0;
+    // While on, the keyboard belongs to the typed answer (the question holds the focus, so no
+    // button takes a Space or an Enter meant for the answer).
+    virtual void takeTypedAnswers(bool on) = 0;
     // While on, the window calls PracticeSession::tick() a few times a second.
     virtual void setTicking(bool on) = 0;
     // Shows the summary modally and returns once it is closed.

@@ -69,6 +69,7 @@ void PracticeSession::startPlan(const plans::Plan& plan) {
 
     PlanView& view = m_planServices->view;
     view.showPlanName(plan.name);
+    view.takeTypedAnswers(typesAnswers());
     if (plan.timeMode == plans::TimeMode::Sprint) {
         m_bestScore = m_planServices->store.bestScore(plan.id);
         m_countdown.emplace(m_planServices->ticks, plan.seconds);
@@ -257,6 +258,7 @@ void PracticeSession::endPlan() {
     m_countdown.reset();
     m_typed.clear();
     PlanView& view = m_planServices->view;
+    view.takeTypedAnswers(false);
     view.setTicking(false);
     view.showPlanName("");
     view.showTimeLeft("");

@@ -103,6 +103,7 @@ TEST_F(PlanMenuTest, AParentMakesATypedSprintAndTheChildPlaysItFromTheKeyboard) 
     EXPECT_EQ(label("PlanLabel")->text(), QStringLiteral("7 and 8 tables, typed, 2 minutes"));
     EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("2:00"));
     EXPECT_FALSE(form->Button8->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->Label1) << "no button takes the keys meant for the answer";
     const QString question = form->Label1->text();
     const QString answer = rightAnswer();
     QTest::keyClicks(form.get(), answer);
@@ -115,6 +116,7 @@ TEST_F(PlanMenuTest, AParentMakesATypedSprintAndTheChildPlaysItFromTheKeyboard) 
 
     form->Button13->click();
     EXPECT_FALSE(label("PlanLabel")->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->Button1);
     openMenu();
     QAction* item = menuItem(QStringLiteral("&1 7 and 8 tables, typed, 2 minutes"));
     ASSERT_NE(item, nullptr) << "a saved plan is one item of the menu";

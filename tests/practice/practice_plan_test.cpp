@@ -41,6 +41,7 @@ public:
     void showPlanName(const std::string& name) override { planName = name; }
     void showTimeLeft(const std::string& text) override { timeLeft = text; }
     void announce(const std::string& text) override { announced.push_back(text); }
+    void takeTypedAnswers(bool on) override { typing = on; }
     void setTicking(bool on) override { ticking = on; }
     void showSprintSummary(const SprintSummary& summary) override { summaries.push_back(summary); }
 
@@ -54,6 +55,7 @@ public:
     std::string timeLeft;
     std::vector<std::string> announced;
     bool ticking = false;
+    bool typing = false;
     std::vector<SprintSummary> summaries;
 };
 
@@ -115,6 +117,7 @@ TEST_F(PracticePlanTest, ATypedPlanShowsItsNameAndQuestionsWithoutAnswerButtons)
     EXPECT_EQ(screen.planName, "7 times table");
     EXPECT_EQ(screen.shown, (std::set<C>{C::Next, C::Menu}));
     EXPECT_TRUE(session.typesAnswers());
+    EXPECT_TRUE(screen.typing);
     const QuestionRecord& q = session.question();
     EXPECT_TRUE(q.FirstOperand == 7 || q.SecondOperand == 7) << q.QuestionText;
     EXPECT_EQ(q.QuestionText,
@@ -293,6 +296,7 @@ TEST_F(PracticePlanTest, MenuDropsThePlanAndTheStandardSetIsAsBefore) {
     session.backToMenu();
     EXPECT_EQ(session.plan(), nullptr);
     EXPECT_FALSE(screen.ticking);
+    EXPECT_FALSE(screen.typing);
     EXPECT_TRUE(screen.planName.empty());
     session.chooseOperation(Operation::Addition);
     session.chooseLevel(Level::Easy);

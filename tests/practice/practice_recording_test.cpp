@@ -253,6 +253,7 @@ TEST_F(PracticeRecordingTest, APlansSetRecordsItsPlanAndDrawsItsWeakFactsWithinI
         void showPlanName(const std::string& name) override { shown = name; }
         void showTimeLeft(const std::string&) override {}
         void announce(const std::string&) override {}
+        void takeTypedAnswers(bool) override {}
         void setTicking(bool) override {}
         void showSprintSummary(const SprintSummary&) override {}
         std::string shown;
