@@ -123,6 +123,14 @@ AboutParts AppSession::aboutParts() {
     };
 }
 
+std::vector<SavedPlanScore> AppSession::savedPlanScores() {
+    std::vector<SavedPlanScore> scores;
+    for (const plans::Plan& plan : planStore().plans()) {
+        scores.push_back({plan.id, plan.name, planStore().bestScore(plan.id)});
+    }
+    return scores;
+}
+
 ProgressServices AppSession::progressServices() {
     if (!m_practice) {
         throw std::logic_error("The Progress window needs the practice loop");
@@ -133,7 +141,7 @@ ProgressServices AppSession::progressServices() {
                 return history::loadProgressReport(path, basis);
             },
             [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); }, m_services.tasks,
-            m_services.messages};
+            m_services.messages, savedPlanScores()};
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -151,6 +151,7 @@ public:
 
 private:
     std::string placeHistory();
+    std::vector<SavedPlanScore> savedPlanScores();
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif

@@ -144,6 +144,23 @@ std::string percentText(std::int64_t right, std::int64_t questions) {
     return successRateText(clamp(right), clamp(questions - right));
 }
 
+std::string planSummary(const SavedPlanScore& plan,
+                        const std::vector<history::PlanFigure>& figures) {
+    std::string text = "No answers yet.";
+    for (const history::PlanFigure& figure : figures) {
+        if (figure.plan == plan.id && figure.questions > 0) {
+            text = std::to_string(figure.questions) +
+                   (figure.questions == 1 ? " question, " : " questions, ") +
+                   percentText(figure.rightFirst, figure.questions) +
+                   " right at the first click, median time " + secondsText(figure.medianMs) + ".";
+        }
+    }
+    if (plan.bestSprintScore) {
+        text += " Best sprint score: " + std::to_string(*plan.bestSprintScore) + ".";
+    }
+    return text;
+}
+
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection) {
     const std::string name =
         std::string(about(selection.operation).name) + ", " + about(selection.level).name;

@@ -2,6 +2,7 @@
 
 #include "arithmetic/operation.h"
 #include "history/progress_report.h"
+#include "progress_services.h"
 #include "text/seconds_text.h"
 
 #include <cstdint>
@@ -57,6 +58,10 @@ ProgressSelection initialSelection(const history::ProgressReport& report);
 std::string factText(const history::FactFigure& fact);
 // "73 %": the share of questions right, rounded as the set's Statistics rounds it.
 std::string percentText(std::int64_t right, std::int64_t questions);
+
+// "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."
+std::string planSummary(const SavedPlanScore& plan,
+                        const std::vector<history::PlanFigure>& figures);
 // What the chart shows in words, over all its days: questions, days, the share right at the
 // first click and the clicks; or that there are none yet.
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection);

@@ -48,6 +48,7 @@ private:
     void showMissedMost();
     void showMistakes();
     void showGrid();
+    void showPlan();
     ProgressSelection selection() const;
 
     ProgressServices m_services;
@@ -65,6 +66,9 @@ private:
     QLabel* m_summary = nullptr;
     ProgressChart* m_chart = nullptr;
     QLabel* m_lifetime = nullptr;
+    QWidget* m_plans = nullptr;
+    QComboBox* m_plan = nullptr;
+    QLabel* m_planSummary = nullptr;
     QTableWidget* m_weakest = nullptr;
     QLabel* m_weakestNone = nullptr;
     QTableWidget* m_missedMost = nullptr;

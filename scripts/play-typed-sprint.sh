@@ -9,7 +9,9 @@ set -uo pipefail
 "$1" &
 program=$!
 trap 'kill "$program" 2>/dev/null' EXIT
-xdotool search --sync --onlyvisible --name "Tabulon" >/dev/null
+window=$(xdotool search --sync --onlyvisible --name "Tabulon" | head -1)
+# As a window manager would, where there is none.
+xdotool windowfocus --sync "$window"
 press() { kill -0 "$program" 2>/dev/null && xdotool key --delay 150 "$@"; }
 # More, Practice plans, New; the name; Typed; Sprint of 2 minutes; Save; Start.
 press alt+o l alt+n || exit 0

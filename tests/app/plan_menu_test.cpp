@@ -4,6 +4,7 @@
 #include "plan_editor/plan_list_dialog.h"
 #include "plan_editor/sprint_summary_dialog.h"
 #include "plans/plan_store.h"
+#include "progress/progress_form.h"
 #include "settings/ini_file.h"
 #include "tests/support/modal.h"
 
@@ -149,6 +150,40 @@ TEST_F(PlanMenuTest, EscapeLeavesTheListAndAFourChoicePlanKeepsTheNumberKeysOnTh
         }
     }
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Correct"));
+}
+
+TEST_F(PlanMenuTest, ProgressShowsASavedPlansFiguresAndBestScoreOnlyOncePlansExist) {
+    start();
+    const auto planRow = [this](const std::function<void(QComboBox&, QLabel&)>& check) {
+        whenModal<TProgressForm>([this, check](TProgressForm& progress) {
+            // Closed whatever the checks find, so that a failure never holds the run.
+            const std::unique_ptr<TProgressForm, void (*)(TProgressForm*)> closing(
+                &progress, [](TProgressForm* window) { window->accept(); });
+            if (tasks.pending()) {
+                tasks.finish();
+            }
+            ASSERT_TRUE(progress.loaded());
+            auto* plan = progress.findChild<QComboBox*>(QStringLiteral("PlanBox"));
+            auto* summary = progress.findChild<QLabel*>(QStringLiteral("PlanSummaryLabel"));
+            check(*plan, *summary);
+        });
+        form->Progress1->trigger();
+    };
+    planRow([](QComboBox& plan, QLabel&) { EXPECT_FALSE(plan.isVisibleTo(plan.window())); });
+
+    plans::Plan sevens;
+    sevens.name = "sevens";
+    sevens.operations = {Operation::Multiplication};
+    sevens.tables = {7};
+    sevens.timeMode = plans::TimeMode::Sprint;
+    sevens.seconds = 60;
+    sevens = session->planStore().save(sevens);
+    session->planStore().offerScore(sevens.id, 9);
+    planRow([](QComboBox& plan, QLabel& summary) {
+        EXPECT_TRUE(plan.isVisibleTo(plan.window()));
+        EXPECT_EQ(plan.currentText(), QStringLiteral("sevens"));
+        EXPECT_EQ(summary.text(), QStringLiteral("No answers yet. Best sprint score: 9."));
+    });
 }
 
 } // namespace
