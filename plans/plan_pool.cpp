@@ -20,19 +20,6 @@ std::int32_t drawIn(const OperandRange& range, RandomSource& random) {
 
 } // namespace
 
-std::int32_t resultOf(Operation operation, std::int32_t first, std::int32_t second) {
-    switch (operation) {
-    case Operation::Addition:
-        return first + second;
-    case Operation::Subtraction:
-        return first - second;
-    case Operation::Multiplication:
-        return first * second;
-    default:
-        return first / second;
-    }
-}
-
 OperationPool::OperationPool(const Plan& plan, Operation operation)
     : m_operation(operation), m_left(plan.left), m_right(plan.right), m_belowZero(plan.belowZero) {
     if (!plan.operations.contains(operation)) {

@@ -19,8 +19,6 @@ struct Fact {
     bool operator==(const Fact&) const = default;
 };
 
-std::int32_t resultOf(Operation operation, std::int32_t first, std::int32_t second);
-
 // Every question a plan asks of one operation, each equally likely.
 class OperationPool {
 public:

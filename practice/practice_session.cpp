@@ -128,11 +128,7 @@ void PracticeSession::SoruGoster() {
 }
 
 void PracticeSession::Correct() {
-    std::string solved = m_question.QuestionText;
-    if (!solved.empty()) {
-        solved.pop_back();
-    }
-    m_view.setQuestionText(solved + m_question.RightAnswer);
+    m_view.setQuestionText(solvedQuestion());
     m_view.showResult("Correct", m_settings.colour(ColourKey::CorrectForeground),
                       m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
@@ -143,6 +139,14 @@ void PracticeSession::Correct() {
     m_settings.countAnswer(LifetimeCount::Right);
     m_cues.PlaySoundCue(SoundCue::RightAnswer);
     m_view.processPendingMessages();
+}
+
+std::string PracticeSession::solvedQuestion() const {
+    std::string solved = m_question.QuestionText;
+    if (!solved.empty()) {
+        solved.pop_back();
+    }
+    return solved + m_question.RightAnswer;
 }
 
 void PracticeSession::Wrong() {

@@ -114,6 +114,8 @@ public:
 private:
     void showMenuScreen();
     void recordClick(const std::string& caption);
+    // The question with its "?" replaced by the right answer.
+    std::string solvedQuestion() const;
 
     // The plan's side of the steps above.
     std::optional<std::int32_t> setLength() const;

@@ -220,9 +220,7 @@ void PracticeSession::questionTimeUp() {
     m_solved = true;
     m_questionMissed = true;
     m_typed.clear();
-    std::string solved = m_question.QuestionText;
-    solved.pop_back();
-    m_view.setQuestionText(solved + m_question.RightAnswer);
+    m_view.setQuestionText(solvedQuestion());
     m_view.showResult("Time is up", m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_view.setNextEnabled(true);

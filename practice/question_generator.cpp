@@ -44,32 +44,13 @@ bool isAcceptedQuestion(Operation operation, Level level, const OperandPair& pai
 }
 
 std::int64_t rightResult(Operation operation, const OperandPair& pair) {
-    switch (operation) {
-    case Operation::Addition:
-        return pair.first + pair.second;
-    case Operation::Subtraction:
-        return pair.first - pair.second;
-    case Operation::Multiplication:
-        return pair.first * pair.second;
-    default:
-        return pair.first / pair.second;
-    }
+    return resultOf(operation, pair.first, pair.second);
 }
 
 // Wrong answers are worked out in 32 bits; no operand pair comes near that limit.
 std::int32_t wrongResult(Operation operation, const OperandPair& pair) {
-    const auto first = static_cast<std::int32_t>(pair.first);
-    const auto second = static_cast<std::int32_t>(pair.second);
-    switch (operation) {
-    case Operation::Addition:
-        return first + second;
-    case Operation::Subtraction:
-        return first - second;
-    case Operation::Multiplication:
-        return first * second;
-    default:
-        return first / second;
-    }
+    return resultOf(operation, static_cast<std::int32_t>(pair.first),
+                    static_cast<std::int32_t>(pair.second));
 }
 
 // Only these can produce a wrong answer of 0 or less: a Medium pair always has the larger first.

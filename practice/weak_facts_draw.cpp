@@ -78,8 +78,8 @@ plans::PlanQuestion drawPlanWithWeakFacts(const plans::PlanPool& pool, plans::An
         const plans::OperationPool* own = pool.find(operation);
         if (own != nullptr && own->contains(fact.left, fact.right) &&
             !asked.contains({fact.left, fact.right})) {
-            candidates.push_back({operation, fact.left, fact.right,
-                                  plans::resultOf(operation, fact.left, fact.right)});
+            candidates.push_back(
+                {operation, fact.left, fact.right, resultOf(operation, fact.left, fact.right)});
             boxes.push_back(fact.box);
         }
     }
