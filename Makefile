@@ -63,9 +63,10 @@ fuzz:
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
-# The Debian package, tabulon_<version>_<arch>.deb in the build folder.
+# The Debian packages in the build folder: the program's, tabulon_<version>_<arch>.deb, and the
+# service's own, tabulon-service_<version>_<arch>.deb.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && cpack -G DEB && cpack --config CPackServiceConfig.cmake
 
 # The benchmarks, built in the plain build only for this.
 bench: deps
@@ -82,7 +83,8 @@ service: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tabulon_service tabulon_service_admin
 	./scripts/run-service.sh $(BUILD) $(SERVICE_DATA) $(SERVICE_PORT)
 
-# The service's load test on 127.0.0.1 (wrk), bounded in time; figures in the README.
+# The service's load test on 127.0.0.1 (wrk), bounded in time, beside nginx and PHP doing the same
+# jobs; figures in the README.
 # SERVICE_STORE=postgresql measures it over a PostgreSQL server of its own.
 SERVICE_STORE ?= sqlite
 service-load: configure

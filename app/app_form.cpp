@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "arithmetic/operation.h"
 #include "feedback/feedback_form.h"
+#include "learners/learners_form.h"
 #include "main_caption_needs.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
@@ -262,6 +263,7 @@ void TAppForm::createMenu() {
     SendFeedback1 = PopupMenu1->addAction(QStringLiteral("Send Feedback..."));
     About1 = PopupMenu1->addAction(QStringLiteral("About..."));
     Progress1 = PopupMenu1->addAction(QStringLiteral("&Progress..."));
+    Learners1 = PopupMenu1->addAction(QStringLiteral("&Learners..."));
     PopupMenu1->addSeparator();
     Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
 
@@ -276,6 +278,8 @@ void TAppForm::createMenu() {
     connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
     connect(Progress1, &QAction::triggered, this,
             [this] { guarded([this] { Progress1Click(); }); });
+    connect(Learners1, &QAction::triggered, this,
+            [this] { guarded([this] { Learners1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
@@ -290,6 +294,7 @@ void TAppForm::loadMenuIcons() {
     SendFeedback1->setIcon(QIcon(QStringLiteral(":/icons/feedback.svg")));
     About1->setIcon(QIcon(QStringLiteral(":/icons/about.svg")));
     Progress1->setIcon(QIcon(QStringLiteral(":/icons/progress.svg")));
+    Learners1->setIcon(QIcon(QStringLiteral(":/icons/learners.svg")));
     Exit1->setIcon(QIcon(QStringLiteral(":/icons/exit.svg")));
 }
 
@@ -304,11 +309,10 @@ void TAppForm::guarded(const std::function<void()>& action) {
 }
 
 void TAppForm::FormCreate() {
-    setWindowTitle(QString::fromStdString(m_session.identity().AppCaption));
-    m_planPart = new PlanPart(*this, *Label1, *PopupMenu1, *Progress1, m_session,
+    setWindowTitle(QString::fromStdString(m_session.windowCaption()));
+    m_planPart = new PlanPart(*this, *Label1, *PopupMenu1, *Learners1, m_session,
                               m_services.messages, *m_announcer);
-    m_practice = &m_session.practice(*this, m_planPart);
-    m_planPart->attach(*m_practice);
+    attachPractice();
     addUpdateCheck();
 
     // Every caption stays whole down to this size; the starting size and the screen, where
@@ -498,6 +502,11 @@ void TAppForm::showStatistics(const StatisticsReport& report) {
     statistics.exec();
 }
 
+void TAppForm::attachPractice() {
+    m_practice = &m_session.practice(*this, m_planPart);
+    m_planPart->attach(*m_practice);
+}
+
 void TAppForm::Button12Click() {
     m_practice->next();
 }
@@ -534,6 +543,18 @@ void TAppForm::About1Click() {
 void TAppForm::Progress1Click() {
     TProgressForm progress(m_session.progressServices(), this);
     progress.exec();
+}
+
+void TAppForm::Learners1Click() {
+    TLearnersForm learners(
+        m_session.learnersModel([this] {
+            attachPractice();
+            m_practice->start();
+        }),
+        [this] { return m_session.overviewServices(); }, m_services.messages, this);
+    learners.exec();
+    // Adding, naming or removing learners changes whether the caption names one.
+    setWindowTitle(QString::fromStdString(m_session.windowCaption()));
 }
 
 void TAppForm::Exit1Click() {

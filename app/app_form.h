@@ -49,6 +49,7 @@ public:
     void SendFeedback1Click();
     void About1Click();
     void Progress1Click();
+    void Learners1Click();
     void Exit1Click();
     void FormResize();
 
@@ -75,6 +76,8 @@ private:
 
     // The update check's part of the window, when this build and run have the check.
     void addUpdateCheck();
+    // The practice loop of the learner in front, with the window's plan parts.
+    void attachPractice();
 
     void createControls();
     void createMenu();
@@ -124,6 +127,7 @@ public:
     QAction* SendFeedback1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Progress1 = nullptr;
+    QAction* Learners1 = nullptr;
     QAction* Exit1 = nullptr;
 };
 

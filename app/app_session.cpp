@@ -1,14 +1,20 @@
 #include "app_session.h"
 
 #include "feedback/feedback_model.h"
+#include "history/history_summary.h"
 #include "history/progress_loader.h"
+#include "learners/answers_csv.h"
+#include "learners/learners_model.h"
+#include "learning/fact_outlook.h"
 #include "options/options_model.h"
+#include "options/pickers.h"
 #include "plans/plan_store.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
 #include "settings/data_folder.h"
 #include "settings/database_move.h"
+#include "settings/durable_file.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
@@ -28,7 +34,7 @@ AppSession::~AppSession() {
     m_services.tasks.wait();
 }
 
-void AppSession::start() {
+bool AppSession::start() {
     TEXEVersionData versionData;
     FileVersionNumbers fileVersion;
     ReadVersionData(m_services.executablePath, versionData, &fileVersion);
@@ -36,34 +42,72 @@ void AppSession::start() {
 
     m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,
                                     m_identity.AppCompanyName, m_identity.AppProductName);
-    m_settings = openSettingsFile(m_dataFolder);
-    // A file that can't be written is reported; the program goes on with it in memory.
-    m_typedSettings = std::make_unique<Settings>(*m_settings, m_services.programFolder);
-    runGuarded(m_services.messages, [this] { m_typedSettings->settlePlaySounds(); });
-    m_cues = std::make_unique<SoundCues>(*m_typedSettings, m_services.sound);
-    m_history = std::make_unique<history::AnswerHistory>(placeHistory(), m_wallClock,
-                                                         m_services.tasks, m_services.messages);
+    m_learners = std::make_unique<learners::LearnerRegistry>(m_dataFolder, placeHistoryFolder());
+    std::string learner = m_learners->lastChosen();
+    if (const auto present = m_learners->present();
+        present.size() > 1 && m_services.chooseLearner) {
+        const auto chosen = m_services.chooseLearner(present, learner);
+        if (!chosen) {
+            return false;
+        }
+        learner = *chosen;
+        m_learners->choose(learner);
+    }
+    openLearner(learner);
+    return true;
 }
 
-std::string AppSession::placeHistory() {
-    const std::string besideSettings = history::historyFilePath(m_dataFolder);
-    if (!m_services.userDataFolder) {
-        return besideSettings;
+void AppSession::openLearner(const std::string& id) {
+    // Everything of the new learner is made before anything of the one in front goes, so that a
+    // failure leaves the session as it was.
+    const learners::LearnerFolders folders = m_learners->folders(id);
+    std::unique_ptr<IniFile> settings = openSettingsFile(folders.settings);
+    // A file that can't be written is reported; the program goes on with it in memory.
+    auto typedSettings = std::make_unique<Settings>(*settings, m_services.programFolder);
+    runGuarded(m_services.messages, [&typedSettings] { typedSettings->settlePlaySounds(); });
+    auto cues = std::make_unique<SoundCues>(*typedSettings, m_services.sound);
+    auto answers = std::make_unique<history::AnswerHistory>(
+        history::historyFilePath(folders.history), m_wallClock, m_services.tasks,
+        m_services.messages);
+    // Jobs under way may still hand a failure back to the history they were given.
+    for (std::shared_ptr<void> retired :
+         {std::shared_ptr<void>(std::move(m_practice)),
+          std::shared_ptr<void>(std::move(m_adaptive)),
+          std::shared_ptr<void>(std::move(m_planStore)),
+          std::shared_ptr<void>(std::move(m_history)), std::shared_ptr<void>(std::move(m_cues)),
+          std::shared_ptr<void>(std::move(m_typedSettings)),
+          std::shared_ptr<void>(std::move(m_settings))}) {
+        if (retired) {
+            m_retired.push_back(std::move(retired));
+        }
     }
+    m_learner = id;
+    m_dataFolder = folders.settings;
+    m_settings = std::move(settings);
+    m_typedSettings = std::move(typedSettings);
+    m_cues = std::move(cues);
+    m_history = std::move(answers);
+}
+
+std::string AppSession::placeHistoryFolder() {
+    if (!m_services.userDataFolder) {
+        return m_dataFolder;
+    }
+    const std::string besideSettings = history::historyFilePath(m_dataFolder);
     try {
-        const std::string path = history::historyFilePath(
+        const std::string folder =
             chooseHistoryFolder(m_dataFolder, m_services.programFolder, m_services.userDataFolder,
-                                m_identity.AppCompanyName, m_identity.AppProductName));
-        if (path != besideSettings) {
+                                m_identity.AppCompanyName, m_identity.AppProductName);
+        if (const std::string path = history::historyFilePath(folder); path != besideSettings) {
             moveDatabase(besideSettings, path);
         }
-        return path;
+        return folder;
     } catch (const std::exception& error) {
         m_services.messages.error(std::string(error.what()) +
                                   ".\rThe practice history is kept in \"" + besideSettings +
                                   "\"; nothing is lost.");
     }
-    return besideSettings;
+    return m_dataFolder;
 }
 
 MainWindowServices AppSession::mainWindowServices() {
@@ -75,9 +119,10 @@ PracticeSession& AppSession::practice(PracticeView& view, PlanView* planView) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_practice =
-            std::make_unique<PracticeSession>(view, *m_typedSettings, *m_cues, m_services.random,
-                                              PracticeRecording{*m_history, m_ticks});
+        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
+        m_practice = std::make_unique<PracticeSession>(
+            view, *m_typedSettings, *m_cues, m_services.random,
+            PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
         if (planView != nullptr) {
             m_practice->enablePlans({*planView, planStore(), m_ticks});
         }
@@ -137,11 +182,9 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {[path = m_history->path(), basis = m_practice->progressBasis()] {
-                return history::loadProgressReport(path, basis);
-            },
-            [this](bool on) { m_typedSettings->setWeakFactsMoreOften(on); }, m_services.tasks,
-            m_services.messages, savedPlanScores()};
+    return {reportJob(m_learner),
+            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
+            m_services.tasks, m_services.messages, savedPlanScores()};
 }
 
 #ifdef TABULON_UPDATE_CHECK
@@ -171,6 +214,104 @@ NoticeServices AppSession::updateNotice() {
 
 std::string AppSession::helpAddress() const {
     return tabulon::helpAddress(m_services.webHost, m_identity.AppProductName);
+}
+
+std::string AppSession::windowCaption() const {
+    if (!m_learners || m_learners->present().size() < 2) {
+        return m_identity.AppCaption;
+    }
+    const auto learner = m_learners->find(m_learner);
+    return m_identity.AppCaption + (learner ? " - " + learner->name : std::string());
+}
+
+void AppSession::switchLearner(const std::string& id) {
+    const auto learner = m_learners->find(id);
+    if (!learner || learner->removed) {
+        throw std::runtime_error("That learner is no longer there");
+    }
+    openLearner(id);
+    m_learners->choose(id);
+}
+
+std::unique_ptr<learners::LearnersModel> AppSession::learnersModel(std::function<void()> switched) {
+    return std::make_unique<learners::LearnersModel>(
+        *m_learners, m_learner,
+        [this, switched = std::move(switched)](const std::string& id) {
+            switchLearner(id);
+            switched();
+        },
+        m_services.messages);
+}
+
+std::function<history::ProgressReport()> AppSession::reportJob(const std::string& id) {
+    history::ProgressBasis basis;
+    std::string path;
+    if (id == m_learner && m_practice) {
+        basis = m_practice->progressBasis();
+        path = m_history->path();
+    } else {
+        const learners::LearnerFolders folders = m_learners->folders(id);
+        path = history::historyFilePath(folders.history);
+        try {
+            IniFile file(folders.settings + "settings.ini");
+            const Settings settings(file, m_services.programFolder);
+            basis = {settings.lifetimeCount(LifetimeCount::Right),
+                     settings.lifetimeCount(LifetimeCount::Wrong), settings.questionChoice()};
+        } catch (const std::exception&) {
+            // Kept aside when that learner next practises; the report shows the history alone.
+        }
+    }
+    return [path, basis, now = m_wallClock.now().unixMs / 1000] {
+        // Always, so that choosing adaptive practice shows them at once.
+        history::ProgressReport report = history::loadProgressReport(path, basis);
+        learning::addOutlooks(report, now);
+        return report;
+    };
+}
+
+OverviewServices AppSession::overviewServices() {
+    std::vector<std::pair<learners::Learner, std::string>> histories;
+    for (const learners::Learner& learner : m_learners->present()) {
+        histories.emplace_back(learner,
+                               history::historyFilePath(m_learners->folders(learner.id).history));
+    }
+    const std::int32_t today = m_wallClock.now().localDay;
+    return {
+        [histories, today] {
+            std::vector<learners::OverviewRow> rows;
+            for (const auto& [learner, path] : histories) {
+                rows.push_back(
+                    learners::overviewRow(learner, history::loadHistorySummary(path, today)));
+            }
+            return rows;
+        },
+        [this](const std::string& id) {
+            if (id == m_learner) {
+                return progressServices();
+            }
+            const std::string settingsPath = m_learners->folders(id).settings + "settings.ini";
+            return ProgressServices{
+                reportJob(id),
+                [this, settingsPath](QuestionChoice choice) {
+                    IniFile file(settingsPath);
+                    Settings(file, m_services.programFolder).setQuestionChoice(choice);
+                },
+                m_services.tasks, m_services.messages};
+        },
+        [this](const std::string& id) { return reportJob(id); },
+        [this](const std::string& id) -> std::function<void(const std::string&)> {
+            return [path = history::historyFilePath(m_learners->folders(id).history)](
+                       const std::string& target) {
+                replaceFileDurably(target, learners::answersCsv(path));
+            };
+        },
+        [this](const std::string& caption, const std::string& name, const std::string& filter) {
+            return m_services.pickers.pickSaveFile(caption, name, filter);
+        },
+        [this] { return history::localDayText(m_wallClock.now().localDay); },
+        m_services.tasks,
+        m_services.messages,
+    };
 }
 
 } // namespace tabulon

@@ -4,6 +4,9 @@
 #include "about/button_menu_memory.h"
 #include "history/answer_history.h"
 #include "identity.h"
+#include "learners/learner_registry.h"
+#include "learners/overview_services.h"
+#include "learning/adaptive_chooser.h"
 #include "platform/steady_tick_count.h"
 #include "platform/wall_clock.h"
 #include "progress/progress_services.h"
@@ -18,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 
@@ -33,6 +37,9 @@ class FeedbackView;
 class FormPoster;
 class IniFile;
 class Messages;
+namespace learners {
+class LearnersModel;
+}
 class OptionsModel;
 class Pickers;
 class PracticeSession;
@@ -73,6 +80,11 @@ struct PlatformServices {
     // The per-user data folder, which holds the practice history when the settings are per-user;
     // asked for only then. Without it the history stays beside the settings file.
     std::function<std::string()> userDataFolder = {};
+    // Asks who is practising when more than one learner is present: their id, or none to end the
+    // run. Without it the learner chosen last practises.
+    std::function<std::optional<std::string>(const std::vector<learners::Learner>& present,
+                                             const std::string& last)>
+        chooseLearner = {};
 };
 
 // What the main window itself uses.
@@ -101,8 +113,10 @@ public:
     // file and settles "Play Sounds". Throws when the version data or the settings file can't be
     // read; a settings file that can't be written is reported and the run goes on with it.
     // Chooses the history's folder and moves there a history left beside per-user settings; a
-    // move that fails is reported and the history is used where it was.
-    void start();
+    // move that fails is reported and the history is used where it was. With more than one
+    // learner it asks who is practising and opens that learner's files; returns false when
+    // nobody was chosen.
+    bool start();
 
     const AppIdentity& identity() const { return m_identity; }
     const std::string& DataFolder() const { return m_dataFolder; }
@@ -128,6 +142,20 @@ public:
     // The online help page of the product.
     std::string helpAddress() const;
 
+    // The main window's caption: AppCaption, followed by the learner's name once there is more
+    // than one learner, so that nobody practises under another's name unawares.
+    std::string windowCaption() const;
+    // The learner practising now.
+    const std::string& learner() const { return m_learner; }
+    // Puts another present learner in front: their settings file, sounds, history and practice
+    // loop from now on; practice(view) then makes that learner's loop. What the previous one
+    // lent to jobs still under way stays alive for the run.
+    void switchLearner(const std::string& id);
+    // The Learners window's steps; `switched` runs after a switch to another learner.
+    std::unique_ptr<learners::LearnersModel> learnersModel(std::function<void()> switched);
+    // What the overview of the learners works with, for each opening.
+    OverviewServices overviewServices();
+
 #ifdef TABULON_UPDATE_CHECK
     // The update check runs only once its outside world is given (the program gives it after
     // start(); tests of other things leave it out and never reach the network).
@@ -150,7 +178,10 @@ public:
     }
 
 private:
-    std::string placeHistory();
+    std::string placeHistoryFolder();
+    void openLearner(const std::string& id);
+    // The report over a learner's files; what the settings say is read here, on the GUI thread.
+    std::function<history::ProgressReport()> reportJob(const std::string& id);
     std::vector<SavedPlanScore> savedPlanScores();
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
@@ -166,8 +197,14 @@ private:
     SteadyTickCount m_ticks;
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
+    std::unique_ptr<learning::AdaptiveChooser> m_adaptive;
+    // The learner in front's plans, over their settings.
     std::unique_ptr<plans::PlanStore> m_planStore;
     std::unique_ptr<PracticeSession> m_practice;
+    std::unique_ptr<learners::LearnerRegistry> m_learners;
+    std::string m_learner;
+    // The files and loops of learners switched away from in this run.
+    std::vector<std::shared_ptr<void>> m_retired;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK

@@ -4,6 +4,7 @@
 #include "app_session.h"
 #include "feedback/qt_beeper.h"
 #include "feedback/qt_busy_cursor.h"
+#include "learners/learner_chooser.h"
 #include "net/helper_form_poster.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
@@ -20,6 +21,10 @@
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update/linux_system_identity.h"
+#ifdef TABULON_UPDATE_KEY
+#include "platform/wall_clock.h"
+#include "update/helper_signature_verifier.h"
+#endif
 #include "update/qt_registry_store.h"
 #include "update/qt_today_date_text.h"
 #endif
@@ -99,18 +104,30 @@ int main(int argc, char* argv[]) {
         .pickers = pickers,
         .tasks = tasks,
         .userDataFolder = tabulon::userDataFolder,
+        .chooseLearner = tabulon::askWhoIsPractising,
     });
-    if (!tabulon::runGuarded(messages, [&] { session.start(); })) {
+    bool chosen = false;
+    if (!tabulon::runGuarded(messages, [&] { chosen = session.start(); })) {
         return 1;
+    }
+    if (!chosen) {
+        return 0;
     }
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
-    session.enableUpdateCheck(tabulon::CheckServices{
+    tabulon::CheckServices check{
         std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
             identity.AppCompanyName, identity.AppProductName)),
         std::make_shared<tabulon::LinuxSystemIdentity>(),
         std::make_shared<tabulon::QtTodayDateText>(), poster,
-        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))});
+        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
+#ifdef TABULON_UPDATE_KEY
+    check.signatures = std::make_shared<tabulon::HelperSignatureVerifier>(
+        tabulon::HelperSignatureVerifier::Options{tabulon::signatureHelperIn(programFolder),
+                                                  TABULON_UPDATE_KEY});
+    check.clock = std::make_shared<tabulon::SystemWallClock>();
+#endif
+    session.enableUpdateCheck(std::move(check));
 #endif
     tabulon::TAppForm form(session);
     form.FormCreate();

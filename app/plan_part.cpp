@@ -52,7 +52,7 @@ PlanPart::PlanPart(QWidget& window, QLabel& question, QMenu& menu, QAction& afte
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, [this] { guarded([this] { m_practice->tick(); }); });
 
-    PracticePlans1 = new QAction(QStringLiteral("Practice p&lans..."), &menu);
+    PracticePlans1 = new QAction(QStringLiteral("Practice pl&ans..."), &menu);
     const QList<QAction*> actions = menu.actions();
     const qsizetype at = actions.indexOf(&after);
     m_itemsEnd = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;

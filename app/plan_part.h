@@ -19,7 +19,7 @@ class Messages;
 class PracticeSession;
 
 // The main window's part in practice plans: the plan's name and the time left over the question,
-// the clock that drives a timed set, "Practice p&lans..." and each saved plan in the "M&ore"
+// the clock that drives a timed set, "Practice pl&ans..." and each saved plan in the "M&ore"
 // menu, and the keys of typed answers. The plans are read when the menu first opens.
 class PlanPart final : public QObject, public PlanView {
     Q_OBJECT
@@ -61,7 +61,7 @@ private:
     Announcer& m_announcer;
     PracticeSession* m_practice = nullptr;
     QTimer* m_timer = nullptr;
-    // The saved plans' direct items, after "Practice p&lans...".
+    // The saved plans' direct items, after "Practice pl&ans...".
     std::vector<QAction*> m_planItems;
     QAction* m_itemsEnd = nullptr;
 };

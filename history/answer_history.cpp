@@ -83,15 +83,7 @@ void AnswerHistory::reportFailure() {
     }
 }
 
-std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
-    return readWeak(operation, number(level));
-}
-
-std::vector<WeakFact> AnswerHistory::planWeakFacts(Operation operation) {
-    return readWeak(operation, kPlanLevel);
-}
-
-std::vector<WeakFact> AnswerHistory::readWeak(Operation operation, std::int64_t level) {
+template <typename Result, typename Read> Result AnswerHistory::readOrNone(Read read) {
     try {
         if (!m_reader) {
             if (!std::filesystem::exists(m_path)) {
@@ -99,12 +91,27 @@ std::vector<WeakFact> AnswerHistory::readWeak(Operation operation, std::int64_t 
             }
             m_reader.emplace(openHistoryForReading(m_path, kReadBusyTimeout));
         }
-        return readWeakFacts(*m_reader, operation, level);
+        return read(*m_reader);
     } catch (const std::exception&) {
         // The question is drawn the ordinary way; the writes report what is wrong.
         m_reader.reset();
         return {};
     }
+}
+
+std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
+    return readOrNone<std::vector<WeakFact>>(
+        [&](Connection& db) { return readWeakFacts(db, operation, number(level)); });
+}
+
+std::vector<WeakFact> AnswerHistory::planWeakFacts(Operation operation) {
+    return readOrNone<std::vector<WeakFact>>(
+        [&](Connection& db) { return readWeakFacts(db, operation, kPlanLevel); });
+}
+
+std::vector<FirstClick> AnswerHistory::firstClicks(Operation operation, Level level) {
+    return readOrNone<std::vector<FirstClick>>(
+        [&](Connection& db) { return readFirstClicks(db, operation, level); });
 }
 
 } // namespace tabulon::history

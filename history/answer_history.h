@@ -36,15 +36,17 @@ public:
 
     void record(const AnswerClick& click) override;
     std::vector<WeakFact> weakFacts(Operation operation, Level level) override;
+    std::vector<FirstClick> firstClicks(Operation operation, Level level) override;
     std::vector<WeakFact> planWeakFacts(Operation operation) override;
 
     const std::string& path() const { return m_path; }
 
 private:
-    std::vector<WeakFact> readWeak(Operation operation, std::int64_t level);
     void storeQueued();
     void reportFailure();
     void fail(const std::string& reason);
+    // What `read` gives from the reading connection, or nothing when the history can't be read.
+    template <typename Result, typename Read> Result readOrNone(Read read);
 
     std::string m_path;
     WallClock& m_clock;

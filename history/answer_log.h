@@ -45,7 +45,10 @@ public:
     virtual void record(const AnswerClick& click) = 0;
     // The weak facts of one operation and level; none when the history can't be read.
     virtual std::vector<WeakFact> weakFacts(Operation operation, Level level) = 0;
-    // The same of the saved plans' questions of the operation, all plans together.
+    // The first clicks of one operation and level, oldest first; none when the history can't
+    // be read.
+    virtual std::vector<FirstClick> firstClicks(Operation operation, Level level) = 0;
+    // The weak facts of the saved plans' questions of the operation, all plans together.
     virtual std::vector<WeakFact> planWeakFacts(Operation operation) = 0;
 };
 

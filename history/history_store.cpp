@@ -3,6 +3,7 @@
 #include "sqlite/transaction.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tabulon::history {
 
@@ -112,6 +113,13 @@ Connection openWithSchema(const std::string& path, std::chrono::milliseconds bus
 }
 
 } // namespace
+
+std::string localDayText(std::int64_t day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day / 10000),
+                  static_cast<int>(day / 100 % 100), static_cast<int>(day % 100));
+    return text;
+}
 
 std::string historyFilePath(const std::string& dataFolder) {
     return dataFolder + "history.sqlite";
@@ -301,6 +309,23 @@ std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, std::in
         }
     }
     return weak;
+}
+
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level) {
+    if (!hasTables(db)) {
+        return {};
+    }
+    Statement query = db.prepare("SELECT left_operand, right_operand, time_ms, chosen=answer, "
+                                 "elapsed_ms FROM answer WHERE operation=? AND level=? AND "
+                                 "first_click=1 ORDER BY time_ms");
+    query.bind(1, number(operation)).bind(2, number(level));
+    std::vector<FirstClick> clicks;
+    while (query.step()) {
+        clicks.push_back({static_cast<std::int32_t>(query.columnInt(0)),
+                          static_cast<std::int32_t>(query.columnInt(1)), query.columnInt(2),
+                          query.columnInt(3) != 0, static_cast<std::int32_t>(query.columnInt(4))});
+    }
+    return clicks;
 }
 
 } // namespace tabulon::history

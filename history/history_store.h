@@ -18,6 +18,9 @@ using sqlite::Statement;
 // The practice history lies beside "settings.ini"; `dataFolder` ends with a separator.
 std::string historyFilePath(const std::string& dataFolder);
 
+// "YYYY-MM-DD" of a local day as the history stores it (YYYYMMDD).
+std::string localDayText(std::int64_t day);
+
 // A fact's showing is good when its first click was right within this time (the school rule).
 inline constexpr std::int32_t kKnownWithinMs = 3000;
 // A fact's median time follows its latest showings, so that it tracks the learner's pace now.
@@ -71,5 +74,6 @@ inline constexpr std::int64_t kPlanLevel = 0;
 
 // By the level's number, or kPlanLevel.
 std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, std::int64_t level);
+std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level);
 
 } // namespace tabulon::history

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/question_choice.h"
+
 #include <cstdint>
 
 namespace tabulon::history {
@@ -8,7 +10,7 @@ namespace tabulon::history {
 struct ProgressBasis {
     std::int64_t lifetimeRight = 0;
     std::int64_t lifetimeWrong = 0;
-    bool weakFactsMoreOften = false;
+    QuestionChoice questionChoice = QuestionChoice::Levels;
 };
 
 } // namespace tabulon::history

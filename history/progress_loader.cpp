@@ -5,7 +5,6 @@
 #include "progress_answers.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -18,13 +17,6 @@ namespace {
 constexpr std::size_t kWeakestShown = 10;
 constexpr std::int32_t kGridSide = 9;
 constexpr Operation kGridOperations[] = {Operation::Multiplication, Operation::Division};
-
-std::string dayText(std::int64_t day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day / 10000),
-                  static_cast<int>(day / 100 % 100), static_cast<int>(day % 100));
-    return text;
-}
 
 std::vector<FactFigure> emptyGrid() {
     std::vector<FactFigure> grid;
@@ -67,7 +59,7 @@ void readDays(Connection& db, ProgressReport& report) {
             continue;
         }
         DayFigure figure;
-        figure.day = dayText(query.columnInt(0));
+        figure.day = localDayText(query.columnInt(0));
         figure.operation = *operation;
         figure.level = *level;
         figure.clicks = static_cast<std::int32_t>(query.columnInt(3));
@@ -154,7 +146,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
     ProgressReport report;
     report.lifetimeRight = basis.lifetimeRight;
     report.lifetimeWrong = basis.lifetimeWrong;
-    report.weakFactsMoreOften = basis.weakFactsMoreOften;
+    report.questionChoice = basis.questionChoice;
     report.grid = emptyGrid();
     if (!std::filesystem::exists(historyPath)) {
         return report;
@@ -168,6 +160,9 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
             readFacts(db, report);
             report.missedMost = readMissedMost(db, kWeakestShown);
             report.lastSetMistakes = readLastSetMistakes(db);
+            report.multiplicationClicks =
+                readFirstClicks(db, Operation::Multiplication, Level::Easy);
+            report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
             report.plans = readPlanFigures(db);
         }
         db.exec("COMMIT");
@@ -176,6 +171,8 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
         report.weakest.clear();
         report.missedMost.clear();
         report.lastSetMistakes.clear();
+        report.multiplicationClicks.clear();
+        report.divisionClicks.clear();
         report.plans.clear();
         report.grid = emptyGrid();
         report.error =

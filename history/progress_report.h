@@ -1,8 +1,10 @@
 // history/progress_report.h
 #pragma once
 #include "arithmetic/operation.h"
+#include "settings/question_choice.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 namespace tabulon::history {
@@ -28,6 +30,24 @@ struct FactFigure {
     // A weak fact whose last showings were all right, some too slow: the latest slow time.
     std::int32_t slowMs = 0;
 };
+// The first answer click on one showing of a question, as the learner model reads it.
+struct FirstClick {
+    std::int32_t left = 0, right = 0; // the question's operands as shown
+    std::int64_t unixMs = 0;          // when the click came
+    bool correct = false;
+    std::int32_t elapsedMs = 0; // since the question was shown
+};
+
+// What the learner model says of a fact of the grid, shown with adaptive practice.
+struct FactOutlook {
+    Operation operation = Operation::Multiplication;
+    std::int32_t left = 0, right = 0;
+    double chance = 0; // of a right first click within 3 s, now
+    // When that chance falls below the target, in seconds since 1970 (UTC); now when it is
+    // below already, none when not within a year.
+    std::optional<std::int64_t> dueAt;
+};
+
 struct Mistake { // a wrong click of the last set
     Operation operation = Operation::Addition;
     std::int32_t left = 0, right = 0; // the question's operands as shown
@@ -52,8 +72,13 @@ struct ProgressReport {
     std::vector<FactFigure>
         grid; // x and / Easy: the 9 x 9 table's facts (81, row-major 1..9 x 1..9)
     std::vector<Mistake> lastSetMistakes;
-    std::vector<PlanFigure> plans;   // by plan id
-    bool weakFactsMoreOften = false; // the option's state
+    std::vector<PlanFigure> plans;                          // by plan id
+    QuestionChoice questionChoice = QuestionChoice::Levels; // the option's state
+    // The first clicks on the grid's facts, x then /, oldest first, for adaptive practice.
+    std::vector<FirstClick> multiplicationClicks;
+    std::vector<FirstClick> divisionClicks;
+    std::vector<FactOutlook> outlooks; // from those clicks, at the moment below
+    std::int64_t outlookAt = 0;        // seconds since 1970 (UTC)
     std::string
         error; // non-empty when the history could not be read: show it, the window still opens
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 
 namespace tabulon {
@@ -25,6 +26,20 @@ std::optional<std::string> QtPickers::pickFile(const std::string& fileName,
     if (!fileName.empty()) {
         dialog.selectFile(QString::fromStdString(fileName));
     }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtPickers::pickSaveFile(const std::string& caption,
+                                                   const std::string& suggestedName,
+                                                   const std::string& filter) {
+    QFileDialog dialog(owner(), QString::fromStdString(caption), QDir::homePath(),
+                       QString::fromStdString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QString::fromStdString(suggestedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -10,6 +10,9 @@ class QtPickers final : public Pickers {
 public:
     std::optional<std::string> pickFile(const std::string& fileName,
                                         const std::string& initialFolder) override;
+    std::optional<std::string> pickSaveFile(const std::string& caption,
+                                            const std::string& suggestedName,
+                                            const std::string& filter) override;
     std::optional<std::uint32_t> pickColour(std::uint32_t current) override;
 };
 

@@ -92,8 +92,12 @@ void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
     }
     const Operation operation = chosenOperation(islemno);
     const Level level = chosenLevel(levelno);
-    // Off, the generator draws exactly as it always has.
-    if (m_recording && m_settings.weakFactsMoreOften()) {
+    // With neither option, the generator draws exactly as it always has.
+    if (m_adaptiveSet) {
+        const auto [first, second] = m_recording->adaptive->next();
+        m_question = questionForPair(chosenOperation(islemno), chosenLevel(levelno), first, second,
+                                     m_random);
+    } else if (m_recording && m_settings.questionChoice() == QuestionChoice::WeakFacts) {
         m_question = drawWithWeakFacts(
             operation, level, m_recording->log.weakFacts(operation, level), m_askedInSet, m_random);
     } else {
@@ -176,6 +180,8 @@ void PracticeSession::recordClick(const std::string& caption) {
         return;
     }
     const std::uint32_t elapsed = m_recording->ticks.now() - m_shownAtTick;
+    const auto elapsedMs = static_cast<std::int32_t>(
+        std::min<std::uint32_t>(elapsed, std::numeric_limits<std::int32_t>::max()));
     // A plan's question has no level; the history keeps it under the plan.
     history::AnswerClick click{m_plan ? m_planOperation : chosenOperation(m_chosenOperation),
                                m_plan ? Level::Easy : chosenLevel(m_chosenLevel),
@@ -183,17 +189,19 @@ void PracticeSession::recordClick(const std::string& caption) {
                                m_question.SecondOperand,
                                caption,
                                m_question.RightAnswer,
-                               static_cast<std::int32_t>(std::min<std::uint32_t>(
-                                   elapsed, std::numeric_limits<std::int32_t>::max())),
+                               elapsedMs,
                                first,
                                firstOfSet};
     click.plan = m_plan ? m_plan->id : history::kStandardPlan;
     m_recording->log.record(click);
+    if (first && m_adaptiveSet) {
+        m_recording->adaptive->firstClick(caption == m_question.RightAnswer, elapsedMs);
+    }
 }
 
 history::ProgressBasis PracticeSession::progressBasis() const {
     return {m_settings.lifetimeCount(LifetimeCount::Right),
-            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.weakFactsMoreOften()};
+            m_settings.lifetimeCount(LifetimeCount::Wrong), m_settings.questionChoice()};
 }
 
 void PracticeSession::chooseOperation(Operation operation) {
@@ -211,6 +219,11 @@ void PracticeSession::chooseOperation(Operation operation) {
 void PracticeSession::chooseLevel(Level level) {
     m_chosenLevel = number(level);
     m_askedInSet.clear();
+    m_adaptiveSet = m_recording && m_recording->adaptive != nullptr &&
+                    m_settings.questionChoice() == QuestionChoice::Adaptive;
+    if (m_adaptiveSet) {
+        m_recording->adaptive->beginSet(chosenOperation(m_chosenOperation), level);
+    }
     m_firstOfSet = true;
     HizayaGir();
     SoruGoster();

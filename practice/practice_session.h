@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fact_chooser.h"
 #include "history/answer_log.h"
 #include "history/progress_basis.h"
 #include "plan_view.h"
@@ -30,6 +31,8 @@ class PlanStore;
 struct PracticeRecording {
     history::AnswerLog& log;
     TickCount& ticks;
+    // Chooses the sets' facts once the learner chose adaptive practice.
+    FactChooser* adaptive = nullptr;
 };
 
 // What a plan's set needs beyond the standard set: its own screen parts, where best scores are
@@ -46,7 +49,8 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount);
 // The practice loop of the main window: choose an operation and a level, answer ten questions,
 // see the statistics. Lifetime answer counts go to the settings file at every click; colours
 // are read from it at every use. With a recording, every click goes to the history too, and
-// when the learner asked for weak facts more often, questions are drawn with them.
+// when the learner asked for weak facts more often, questions are drawn with them; with
+// adaptive practice chosen when a set begins, its facts are the chooser's.
 class PracticeSession {
 public:
     static constexpr std::int32_t kQuestionsPerSet = 10;
@@ -146,6 +150,7 @@ private:
     std::uint32_t m_shownAtTick = 0;
     bool m_firstClick = false;
     bool m_firstOfSet = false;
+    bool m_adaptiveSet = false;
 
     std::optional<PlanServices> m_planServices;
     std::optional<plans::Plan> m_plan;

@@ -61,6 +61,7 @@ void PracticeSession::startPlan(const plans::Plan& plan) {
     m_rightCount = 0;
     m_wrongCount = 0;
     m_askedInSet.clear();
+    m_adaptiveSet = false;
     m_solveTimes.clear();
     m_firstOfSet = true;
     m_countdown.reset();
@@ -100,7 +101,9 @@ std::optional<std::int32_t> PracticeSession::setLength() const {
 
 void PracticeSession::generateFromPlan() {
     plans::PlanQuestion question;
-    if (m_recording && m_settings.weakFactsMoreOften()) {
+    // The adaptive model follows the levels' own facts; within a plan both choices weigh its
+    // weak facts.
+    if (m_recording && m_settings.questionChoice() != QuestionChoice::Levels) {
         OperationWeakFacts weak;
         for (const plans::OperationPool& own : m_pool->pools()) {
             for (const history::WeakFact& fact : m_recording->log.planWeakFacts(own.operation())) {

@@ -44,7 +44,7 @@ bool isAcceptedQuestion(Operation operation, Level level, const OperandPair& pai
 }
 
 std::int64_t rightResult(Operation operation, const OperandPair& pair) {
-    return resultOf(operation, pair.first, pair.second);
+    return rightAnswerOf(operation, pair.first, pair.second);
 }
 
 // Wrong answers are worked out in 32 bits; no operand pair comes near that limit.
@@ -125,6 +125,10 @@ Level chosenLevel(std::int16_t levelno) {
         return *level;
     }
     throw std::invalid_argument("level number " + std::to_string(levelno) + " is not 1 to 3");
+}
+
+std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second) {
+    return resultOf(operation, first, second);
 }
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random) {

@@ -31,6 +31,10 @@ Level chosenLevel(std::int16_t levelno);
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random);
 
+// The right answer of `first` and `second` under the operation, in 64 bits; division drops the
+// remainder.
+std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second);
+
 // Whether the operands are within the level's ranges and would be accepted as a question of
 // the operation.
 bool isAskablePair(Operation operation, Level level, std::int32_t first, std::int32_t second);

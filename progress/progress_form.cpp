@@ -1,6 +1,7 @@
 #include "progress_form.h"
 
 #include "arithmetic/operation.h"
+#include "outlook_text.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/question_generator.h"
@@ -8,7 +9,7 @@
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -318,6 +320,13 @@ void TProgressForm::createControls() {
     }
     legend->addStretch();
     gridLayout->addLayout(legend);
+    m_outlookNote = new QLabel(gridBox);
+    m_outlookNote->setObjectName(QStringLiteral("OutlookNote"));
+    m_outlookNote->setTextFormat(Qt::PlainText);
+    m_outlookNote->setWordWrap(true);
+    m_outlookNote->setMaximumWidth(side);
+    m_outlookNote->hide();
+    gridLayout->addWidget(m_outlookNote);
     gridLayout->addStretch();
     lists->addWidget(gridBox, 0);
     layout->addLayout(lists);
@@ -328,11 +337,25 @@ void TProgressForm::createControls() {
     outer->addWidget(scroll, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_weakFactsMoreOften = new QCheckBox(QStringLiteral("Ask &weak facts more often"), this);
-    m_weakFactsMoreOften->setObjectName(QStringLiteral("WeakFactsCheck"));
-    m_weakFactsMoreOften->setAccessibleName(QStringLiteral("Ask weak facts more often"));
-    m_weakFactsMoreOften->setEnabled(false);
-    bottom->addWidget(m_weakFactsMoreOften);
+    // One above the other, so that the row fits a small screen.
+    auto* choiceColumn = new QVBoxLayout;
+    choiceColumn->addWidget(new QLabel(QStringLiteral("Questions:"), this));
+    auto* choiceGroup = new QButtonGroup(this);
+    const std::array<std::pair<const char*, const char*>, 3> choiceTexts = {{
+        {"As the le&vels say", "LevelsChoice"},
+        {"Ask &weak facts more often", "WeakFactsChoice"},
+        {"Ada&ptive practice", "AdaptiveChoice"},
+    }};
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(choiceTexts[i].first), this);
+        button->setObjectName(QString::fromUtf8(choiceTexts[i].second));
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+        button->setEnabled(false);
+        choiceGroup->addButton(button, int(i));
+        choiceColumn->addWidget(button);
+        m_choices[i] = button;
+    }
+    bottom->addLayout(choiceColumn);
     bottom->addStretch();
     m_close = new QPushButton(QStringLiteral("&Close"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
@@ -348,8 +371,11 @@ void TProgressForm::createControls() {
     setTabOrder(m_missedMost, m_mistakes);
     setTabOrder(m_mistakes, m_gridOperation);
     setTabOrder(m_gridOperation, m_grid);
-    setTabOrder(m_grid, m_weakFactsMoreOften);
-    setTabOrder(m_weakFactsMoreOften, m_close);
+    setTabOrder(m_grid, m_choices[0]);
+    for (std::size_t i = 1; i < m_choices.size(); ++i) {
+        setTabOrder(m_choices[i - 1], m_choices[i]);
+    }
+    setTabOrder(m_choices.back(), m_close);
 
     const QString loading = QString::fromUtf8(kLoading);
     m_summary->setText(loading);
@@ -371,8 +397,13 @@ void TProgressForm::createControls() {
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { showSelection(); });
     connect(m_plan, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(m_gridOperation, &QComboBox::currentIndexChanged, this, [this] { showGrid(); });
-    connect(m_weakFactsMoreOften, &QCheckBox::clicked, this, [this](bool on) {
-        runGuarded(m_services.messages, [this, on] { m_services.setWeakFactsMoreOften(on); });
+    connect(choiceGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        runGuarded(m_services.messages, [this, id] {
+            m_services.setQuestionChoice(static_cast<QuestionChoice>(id));
+            m_report.questionChoice = static_cast<QuestionChoice>(id);
+        });
+        showChoice();
+        showGrid();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -439,8 +470,10 @@ void TProgressForm::showReport(history::ProgressReport report) {
     m_error->setText(text(m_report.error));
     m_error->setVisible(!m_report.error.empty());
     m_lifetime->setText(text(lifetimeText(m_report.lifetimeRight, m_report.lifetimeWrong)));
-    m_weakFactsMoreOften->setChecked(m_report.weakFactsMoreOften);
-    m_weakFactsMoreOften->setEnabled(true);
+    for (QRadioButton* button : m_choices) {
+        button->setEnabled(true);
+    }
+    showChoice();
     showPlan();
 
     const ProgressSelection start = initialSelection(m_report);
@@ -549,6 +582,16 @@ void TProgressForm::showGrid() {
             cells[std::size_t((fact.left - 1) * kGridSize + fact.right - 1)] = &fact;
         }
     }
+    const bool adaptive = m_report.questionChoice == QuestionChoice::Adaptive;
+    std::array<const history::FactOutlook*, kGridSize * kGridSize> outlooks{};
+    for (const auto& outlook : m_report.outlooks) {
+        if (adaptive && outlook.operation == operation && outlook.left >= 1 &&
+            outlook.left <= kGridSize && outlook.right >= 1 && outlook.right <= kGridSize) {
+            outlooks[std::size_t((outlook.left - 1) * kGridSize + outlook.right - 1)] = &outlook;
+        }
+    }
+    m_outlookNote->setVisible(adaptive && !m_report.outlooks.empty());
+    m_outlookNote->setText(text(outlookSummary(m_report, operation)));
     for (int row = 0; row < kGridSize; ++row) {
         for (int column = 0; column < kGridSize; ++column) {
             const history::FactFigure* fact = cells[std::size_t(row * kGridSize + column)];
@@ -560,7 +603,18 @@ void TProgressForm::showGrid() {
             shown.left = row + 1;
             shown.right = column + 1;
             QString description = text(factText(shown));
-            if (fact != nullptr && isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
+            const history::FactOutlook* outlook = outlooks[std::size_t(row * kGridSize + column)];
+            if (outlook != nullptr) {
+                const StateLook& look = lookOf(outlookState(outlook->chance));
+                item->setText(QString::number(std::lround(outlook->chance * 100)));
+                if (look.background != 0) {
+                    item->setBackground(QColor::fromRgb(look.background));
+                    item->setForeground(QColor(Qt::white));
+                }
+                description +=
+                    QStringLiteral(": ") + text(outlookText(*outlook, m_report.outlookAt));
+            } else if (fact != nullptr &&
+                       isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);
                 item->setText(QString::fromUtf8(look.mark));
                 if (look.background != 0) {
@@ -579,6 +633,10 @@ void TProgressForm::showGrid() {
             m_grid->setItem(row, column, item);
         }
     }
+}
+
+void TProgressForm::showChoice() {
+    m_choices[static_cast<std::size_t>(m_report.questionChoice)]->setChecked(true);
 }
 
 } // namespace tabulon

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QBoxLayout;
-class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -48,6 +48,7 @@ private:
     void showMissedMost();
     void showMistakes();
     void showGrid();
+    void showChoice();
     void showPlan();
     ProgressSelection selection() const;
 
@@ -77,7 +78,9 @@ private:
     QLabel* m_mistakesNone = nullptr;
     QComboBox* m_gridOperation = nullptr;
     QTableWidget* m_grid = nullptr;
-    QCheckBox* m_weakFactsMoreOften = nullptr;
+    QLabel* m_outlookNote = nullptr;
+    // How questions are chosen, one button per choice in the order of QuestionChoice.
+    std::array<QRadioButton*, 3> m_choices{};
     QPushButton* m_close = nullptr;
 };
 

@@ -26,8 +26,8 @@ struct ProgressServices {
     // so a long history never holds the window's first paint; what it throws becomes the
     // report's error.
     std::function<history::ProgressReport()> loadReport;
-    // Keeps "Ask weak facts more often"; throws when the setting can't be stored.
-    std::function<void(bool)> setWeakFactsMoreOften;
+    // Keeps how questions are chosen; throws when the setting can't be stored.
+    std::function<void(QuestionChoice)> setQuestionChoice;
     BackgroundTasks& tasks;
     // Shows what the setter throws.
     Messages& messages;

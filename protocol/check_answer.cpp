@@ -20,7 +20,9 @@ std::string_view tagOf(AnswerLine line) {
     return kTags[static_cast<std::size_t>(line)];
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+} // namespace
+
+std::vector<std::string_view> splitAnswerLines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
@@ -33,8 +35,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     }
     return lines;
 }
-
-} // namespace
 
 std::string ExtractTag(std::string_view line, std::string_view name) {
     if (line.empty() || name.empty()) {
@@ -51,7 +51,7 @@ std::string ExtractTag(std::string_view line, std::string_view name) {
 }
 
 CheckAnswer ReadCheckAnswer(std::string_view answer) {
-    const std::vector<std::string_view> lines = splitLines(answer);
+    const std::vector<std::string_view> lines = splitAnswerLines(answer);
     const auto field = [&lines](AnswerLine line) {
         const auto index = static_cast<std::size_t>(line);
         return index < lines.size() ? ExtractTag(lines[index], tagOf(line)) : std::string();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabulon {
 
@@ -16,6 +17,9 @@ struct CheckAnswer {
 
 // Lines are separated by a carriage return, a line feed or both.
 CheckAnswer ReadCheckAnswer(std::string_view answer);
+
+// The answer's lines as ReadCheckAnswer sees them, without their ends.
+std::vector<std::string_view> splitAnswerLines(std::string_view answer);
 
 // The text between "<name>" and "</name>" when the line is exactly that, tags in lower case and
 // nothing around them; otherwise empty. `name` may come in any case.

@@ -3,11 +3,12 @@
 # build's own packages, which every target needs:
 #   build         building the program and its service, and running the program (the default)
 #   test          what the tests use besides: GoogleTest, a sound server, X servers and a window
-#                 manager, the accessibility bus, PostgreSQL and the package tools
+#                 manager, the accessibility bus, PostgreSQL, the package tools and the PDF tools
 #   package       the Debian package's tools
 #   bench         Google Benchmark
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
-#   service-load  wrk, and PostgreSQL for the load test over it
+#   service-load  wrk, nginx and PHP-FPM with SQLite (the jobs it compares against), curl, and
+#                 PostgreSQL for the load test over it
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
@@ -17,6 +18,8 @@ build=(
     libcanberra-dev libcanberra-pulse
     libcurl4-openssl-dev
     libcpp-httplib-dev libssl-dev
+    # the service's HTTP front end; the run-time library is what its package depends on
+    libmicrohttpd-dev libmicrohttpd12
     libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
 )
@@ -29,7 +32,9 @@ test=(
     xvfb x11-utils xdotool openbox
     dbus-daemon at-spi2-core python3-dbus python3-gi
     desktop-file-utils appstream lintian devscripts
-    iproute2 openssl
+    iproute2 openssl curl systemd
+    # the printed report's pages rendered and read back, the CSV export read back
+    poppler-utils python3
 )
 
 packages=("${build[@]}")
@@ -40,7 +45,7 @@ for set in "${@:-build}"; do
     package) packages+=("${package[@]}") ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
-    service-load) packages+=(wrk postgresql) ;;
+    service-load) packages+=(wrk nginx php-fpm php-sqlite3 curl postgresql) ;;
     *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
     esac
 done

@@ -1,7 +1,11 @@
 #include "admin.h"
 
+#include "text/csv_field.h"
+#include "text/utf8_check.h"
+
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace tabulon::service {
 
@@ -39,23 +43,7 @@ std::string forTerminal(const std::string& text, const std::string& indent) {
     return shown;
 }
 
-std::string csvField(const std::string& text) {
-    std::string field = "\"";
-    // A spreadsheet runs a cell that begins with one of these as a formula.
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
-        field += '\'';
-    }
-    for (const char c : text) {
-        field += c;
-        if (c == '"') {
-            field += '"';
-        }
-    }
-    return field + "\"";
-}
-
-std::string jsonString(const std::string& text) {
-    std::string json = "\"";
+void appendJson(std::string& json, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '"' || byte == '\\') {
@@ -78,6 +66,18 @@ std::string jsonString(const std::string& text) {
             json += text[i];
         }
     }
+}
+
+// JSON is UTF-8: a byte that breaks it (a row stored before the service checked) becomes U+FFFD.
+std::string jsonString(std::string_view text) {
+    std::string json = "\"";
+    for (std::optional<std::size_t> bad = firstInvalidUtf8(text); bad;
+         bad = firstInvalidUtf8(text)) {
+        appendJson(json, text.substr(0, *bad));
+        json += "\\uFFFD";
+        text.remove_prefix(*bad + 1);
+    }
+    appendJson(json, text);
     return json + "\"";
 }
 

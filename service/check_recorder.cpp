@@ -2,12 +2,17 @@
 
 #include "requests.h"
 
-#include <iostream>
-
 namespace tabulon::service {
 
-CheckRecorder::CheckRecorder(Store& store, Options options)
-    : m_store(store), m_options(options), m_thread([this] { run(); }) {}
+namespace {
+
+constexpr std::int64_t kFoldEverySeconds = 3600;
+
+} // namespace
+
+CheckRecorder::CheckRecorder(Store& store, Options options, ErrorLog& errors)
+    : m_store(store), m_options(std::move(options)), m_errors(errors), m_thread([this] { run(); }) {
+}
 
 CheckRecorder::~CheckRecorder() {
     {
@@ -27,6 +32,11 @@ void CheckRecorder::record(CheckRecord check) {
     m_queue.push_back(std::move(check));
 }
 
+std::size_t CheckRecorder::queued() {
+    const std::lock_guard lock(m_mutex);
+    return m_queue.size();
+}
+
 void CheckRecorder::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -40,19 +50,40 @@ void CheckRecorder::run() {
                 m_store.recordChecks(batch);
             } catch (const StoreError& error) {
                 m_dropped += batch.size();
-                std::cerr << "tabulon-service: " << batch.size()
-                          << " update checks not recorded: " << error.what() << '\n';
+                m_errors.error(std::string("update checks not recorded: ") + error.what());
             }
         }
+        tellDropped();
         if (last) {
             return;
         }
+        fold();
         lock.lock();
     }
 }
 
-ReleaseCache::ReleaseCache(Store& store, std::chrono::milliseconds interval)
-    : m_store(store), m_interval(interval) {
+void CheckRecorder::fold() {
+    const std::int64_t now = m_options.now();
+    if (m_lastFold && now - *m_lastFold < kFoldEverySeconds) {
+        return;
+    }
+    m_lastFold = now;
+    try {
+        m_store.foldChecksBefore(now - m_options.keptSeconds);
+    } catch (const StoreError& error) {
+        m_errors.error(std::string("old update checks not folded: ") + error.what());
+    }
+}
+
+void CheckRecorder::tellDropped() {
+    const std::uint64_t dropped = m_dropped;
+    m_errors.count("update checks dropped, never recorded", dropped - m_droppedTold);
+    m_droppedTold = dropped;
+    m_errors.flush();
+}
+
+ReleaseCache::ReleaseCache(Store& store, std::chrono::milliseconds interval, ErrorLog& errors)
+    : m_store(store), m_interval(interval), m_errors(errors) {
     // The first read fails loudly: a service that can't read its store shouldn't start.
     m_answer = std::make_shared<const std::string>(checkAnswer(m_store.release()));
     m_thread = std::thread([this] {
@@ -86,7 +117,7 @@ void ReleaseCache::refresh() {
         m_answer = std::move(fresh);
     } catch (const StoreError& error) {
         // The last answer read stays in use.
-        std::cerr << "tabulon-service: release not read: " << error.what() << '\n';
+        m_errors.error(std::string("release not read: ") + error.what());
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "requests.h"
+#include "service/client_address.h"
+#include "service/connection_limits.h"
+#include "service/requests.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabulon::service {
 
@@ -18,17 +21,31 @@ struct ServiceConfig {
     // "sqlite:PATH" or a PostgreSQL connection string. It may hold a password: it is never
     // printed as it is (see redactedLocation).
     std::string store = "sqlite:tabulon-service.db";
-    int threads = 64; // HTTP worker threads: each holds one open connection
+    int threads = 64; // the workers that run requests, each while its store answers
     std::int64_t feedbackPerDay = 20;
-    // Behind a reverse proxy every client comes from the proxy: then the proxy's last
-    // X-Forwarded-For entry names the machine. Never on without such a proxy.
-    bool trustForwardedFor = false;
+    // A feedback post not stored within this time is answered 503, so a stuck database holds
+    // no connection for long.
+    std::chrono::milliseconds feedbackDeadline{5000};
+    // The reverse proxies whose X-Forwarded-For entries name the client ("trusted_proxies", a
+    // comma-separated list of addresses and blocks); "trust_forwarded_for = yes" adds the
+    // loopback ones, a proxy on this machine. Empty: every client is its peer.
+    std::vector<AddressRange> trustedProxies;
     // Both set: the service speaks TLS itself with this certificate chain and key (PEM).
     std::filesystem::path tlsCertificate;
     std::filesystem::path tlsKey;
+    // Set: every update-check answer is signed with this Ed25519 private key (PEM, unencrypted),
+    // valid for the version that asked until `signatureLifetime` from now. The key's content is
+    // never printed.
+    std::filesystem::path signingKey;
+    std::chrono::seconds signatureLifetime{86400};
     std::chrono::milliseconds releaseRefresh{5000};
     std::chrono::milliseconds checkFlush{1000};
+    // Update checks are kept one by one for this many days, then only as counts per day.
+    std::int64_t checkDays = 90;
+    // GET /healthz answers 503 when the store has not answered within this time.
+    std::chrono::milliseconds healthDeadline{2000};
     InputLimits limits;
+    ConnectionLimits connections;
 };
 
 class ConfigError : public std::runtime_error {

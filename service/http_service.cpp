@@ -2,11 +2,15 @@
 
 #include "protocol/check_answer.h"
 #include "protocol/service_paths.h"
+#include "service/client_address.h"
 
 #include <chrono>
-#include <httplib.h>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace tabulon::service {
 
@@ -14,7 +18,7 @@ namespace {
 
 constexpr const char* kTextType = "text/plain; charset=UTF-8";
 
-bool isFormType(const std::string& contentType) {
+bool isFormType(std::string_view contentType) {
     constexpr std::string_view form = "application/x-www-form-urlencoded";
     if (contentType.size() < form.size()) {
         return false;
@@ -29,56 +33,47 @@ bool isFormType(const std::string& contentType) {
            contentType[form.size()] == ' ';
 }
 
-// The body within the bound, or nothing when it is larger. The library's own form reading caps
-// forms at 8 KiB, far below a long message, so the service reads the body itself.
-std::optional<std::string> readBody(const httplib::ContentReader& reader, std::size_t limit) {
-    std::string body;
-    bool fits = true;
-    reader([&](const char* data, std::size_t size) {
-        if (body.size() + size > limit) {
-            fits = false;
-            return false;
-        }
-        body.append(data, size);
-        return true;
-    });
-    return fits ? std::optional(std::move(body)) : std::nullopt;
+// Every X-Forwarded-For line, in the order received.
+std::vector<std::string> forwardedFor(const HttpRequest& request) {
+    const std::vector<std::string_view> lines = request.headerLines("X-Forwarded-For");
+    return {lines.begin(), lines.end()};
 }
 
-// Who posted: the peer, or behind a trusted reverse proxy the entry it appended last.
-std::string machineOf(const httplib::Request& request, bool trustForwardedFor) {
-    if (trustForwardedFor && request.has_header("X-Forwarded-For")) {
-        const std::string chain = request.get_header_value("X-Forwarded-For");
-        const std::size_t comma = chain.rfind(',');
-        std::string last = chain.substr(comma == std::string::npos ? 0 : comma + 1);
-        const std::size_t first = last.find_first_not_of(' ');
-        last.erase(0, first == std::string::npos ? last.size() : first);
-        if (!last.empty() && last.size() <= 64) {
-            return last;
-        }
-    }
-    return request.remote_addr;
+HttpAnswer text(int status, std::string body) {
+    return HttpAnswer{status, std::move(body), kTextType, {}};
 }
 
 // A refusal in words the program may show or ignore; never "OK", never a valid check answer.
-void refuse(httplib::Response& response, int status, const std::string& text) {
-    response.status = status;
-    response.set_content(errorAnswer(text), kTextType);
+HttpAnswer refusal(int status, const std::string& why) {
+    return text(status, errorAnswer(why));
 }
 
-// The form the handler reads, or nothing once the client has been told why not.
-std::optional<std::string> formBody(const httplib::Request& request, httplib::Response& response,
-                                    const httplib::ContentReader& reader, std::size_t limit,
-                                    const std::string& tooLarge) {
-    if (!isFormType(request.get_header_value("Content-Type"))) {
-        refuse(response, 415, "expected a form");
-        return std::nullopt;
+std::string pemFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in || content.str().empty()) {
+        throw std::runtime_error("cannot load the TLS certificate or key");
     }
-    std::optional<std::string> body = readBody(reader, limit);
-    if (!body) {
-        refuse(response, 413, tooLarge);
+    return content.str();
+}
+
+HttpServerOptions serverOptions(const ServiceConfig& config, ServiceMetrics& metrics) {
+    HttpServerOptions options;
+    options.listen = config.listen;
+    options.port = config.port;
+    if (!config.tlsCertificate.empty()) {
+        options.tlsCertificatePem = pemFile(config.tlsCertificate);
+        options.tlsKeyPem = pemFile(config.tlsKey);
     }
-    return body;
+    options.workers = config.threads;
+    options.bodyBytes = config.limits.bodyBytes;
+    options.limits = config.connections;
+    options.answered = [&metrics](std::string_view path, int status,
+                                  std::chrono::nanoseconds elapsed) {
+        metrics.request(path, status, elapsed);
+    };
+    return options;
 }
 
 } // namespace
@@ -91,91 +86,41 @@ std::int64_t systemNow() {
 
 HttpService::HttpService(Store& store, const ServiceConfig& config,
                          std::function<std::int64_t()> now)
-    : m_config(config), m_now(std::move(now)), m_release(store, config.releaseRefresh),
-      m_checks(store, CheckRecorder::Options{config.checkFlush, 200000}),
-      m_feedback(store, FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now}) {
-    if (!config.tlsCertificate.empty()) {
-        auto secure = std::make_unique<httplib::SSLServer>(config.tlsCertificate.c_str(),
-                                                           config.tlsKey.c_str());
-        if (!secure->is_valid()) {
-            throw std::runtime_error("cannot load the TLS certificate or key");
-        }
-        m_server = std::move(secure);
-    } else {
-        m_server = std::make_unique<httplib::Server>();
+    : m_config(config), m_now(std::move(now)), m_errors(std::cerr, ErrorLog::Options{10, m_now}),
+      m_store(store, m_metrics), m_health(m_store, config.healthDeadline),
+      m_release(m_store, config.releaseRefresh, m_errors),
+      m_checks(m_store,
+               CheckRecorder::Options{config.checkFlush, 200000, config.checkDays * 86400, m_now},
+               m_errors),
+      m_feedback(
+          m_store,
+          FeedbackWriter::Options{config.feedbackPerDay, 1000, m_now, config.feedbackDeadline},
+          m_errors) {
+    if (!config.signingKey.empty()) {
+        m_signed.emplace(AnswerSigner::fromPemFile(config.signingKey), config.signatureLifetime);
     }
-    const int threads = config.threads;
-    m_server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    m_server->set_payload_max_length(config.limits.bodyBytes);
-    m_server->set_keep_alive_max_count(100000);
-    // The library writes the head and the body apart: with Nagle's algorithm the body then waits
-    // for the client's delayed acknowledgement, some 40 ms per answer.
-    m_server->set_tcp_nodelay(true);
-
-    m_server->Post(kCheckPath, [this](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& reader) {
-        const std::optional<std::string> body = formBody(
-            request, response, reader, m_config.limits.bodyBytes, "the request is too large");
-        if (!body) {
-            return;
-        }
-        try {
-            CheckRequest check = readCheckRequest(*body, m_config.limits);
-            m_checks.record(
-                CheckRecord{m_now(), std::move(check.version), std::move(check.machine)});
-        } catch (const BadRequest& error) {
-            refuse(response, 400, error.what());
-            return;
-        }
-        const std::shared_ptr<const std::string> answer = m_release.answer();
-        response.set_content(answer->data(), answer->size(), kTextType);
-    });
-
-    m_server->Post(kFeedbackPath, [this](const httplib::Request& request,
-                                         httplib::Response& response,
-                                         const httplib::ContentReader& reader) {
-        const std::optional<std::string> body = formBody(
-            request, response, reader, m_config.limits.bodyBytes, "the message is too long");
-        if (!body) {
-            return;
-        }
-        FeedbackPost post;
-        try {
-            post = readFeedbackPost(*body, m_config.limits);
-        } catch (const BadRequest& error) {
-            refuse(response, 400, error.what());
-            return;
-        }
-        post.machine = machineOf(request, m_config.trustForwardedFor);
-        switch (m_feedback.submit(std::move(post))) {
-        case FeedbackWriter::Outcome::Stored:
-            response.set_content(kFeedbackReceived.data(), kFeedbackReceived.size(), kTextType);
-            break;
-        case FeedbackWriter::Outcome::Limited:
-            // The program shows its own words for anything but "OK": try again later.
-            response.status = 429;
-            response.set_header("Retry-After", "3600");
-            response.set_content("Thank you! This computer has sent many messages today.\r\n"
-                                 "Please try again tomorrow.\r\n",
-                                 kTextType);
-            break;
-        case FeedbackWriter::Outcome::Failed:
-            refuse(response, 503, "your message could not be stored. Please try again later.");
-            break;
-        }
-    });
-
-    m_port = config.port == 0
-                 ? m_server->bind_to_any_port(config.listen)
-                 : (m_server->bind_to_port(config.listen, config.port) ? config.port : -1);
-    if (m_port <= 0) {
-        throw std::runtime_error("cannot listen on " + config.listen + ":" +
-                                 std::to_string(config.port));
-    }
-    m_listener = std::thread([this] {
-        m_server->listen_after_bind();
-        m_listenEnded = true;
-    });
+    MetricsRegistry& registry = m_metrics.registry();
+    constexpr const char* kQueueHelp = "Records waiting for their batch.";
+    registry.gaugeReading("tabulon_queue_depth", kQueueHelp,
+                          [this] { return static_cast<double>(m_feedback.waiting()); },
+                          {{"queue", "feedback"}});
+    registry.gaugeReading("tabulon_queue_depth", kQueueHelp,
+                          [this] { return static_cast<double>(m_checks.queued()); },
+                          {{"queue", "checks"}});
+    registry.counterReading(
+        "tabulon_check_records_dropped_total",
+        "Update checks answered but never recorded: the queue was full or the store failed.",
+        [this] { return static_cast<double>(m_checks.dropped()); });
+    std::vector<HttpRoute> routes = {
+        // A check never waits: its record is queued, its answer read from memory.
+        {"POST", kCheckPath, [this](const HttpRequest& request) { return check(request); },
+         refusal(413, "the request is too large"), false},
+        {"POST", kFeedbackPath, [this](const HttpRequest& request) { return feedback(request); },
+         refusal(413, "the message is too long")},
+        {"GET", "/healthz", [this](const HttpRequest&) { return health(); }, {}},
+        {"GET", "/metrics", [this](const HttpRequest&) { return metrics(); }, {}},
+    };
+    m_server = std::make_unique<HttpServer>(serverOptions(config, m_metrics), std::move(routes));
 }
 
 HttpService::~HttpService() {
@@ -183,15 +128,71 @@ HttpService::~HttpService() {
 }
 
 void HttpService::stop() {
-    if (!m_listener.joinable()) {
-        return;
-    }
-    // stop() does nothing until the listening loop has begun.
-    while (!m_server->is_running() && !m_listenEnded) {
-        std::this_thread::yield();
-    }
     m_server->stop();
-    m_listener.join();
+}
+
+HttpAnswer HttpService::check(const HttpRequest& request) {
+    if (!isFormType(request.header("Content-Type"))) {
+        return refusal(415, "expected a form");
+    }
+    std::string version;
+    try {
+        CheckRequest check = readCheckRequest(request.body, m_config.limits);
+        version = check.version;
+        m_checks.record(CheckRecord{m_now(), std::move(check.version), std::move(check.machine)});
+    } catch (const BadRequest& error) {
+        return refusal(400, error.what());
+    }
+    const std::shared_ptr<const std::string> answer = m_release.answer();
+    if (!m_signed) {
+        return text(200, *answer);
+    }
+    try {
+        return text(200, *m_signed->sign(*answer, version, m_now()));
+    } catch (const SigningKeyError& error) {
+        m_errors.error(error.what());
+        return refusal(503, "the answer could not be signed");
+    }
+}
+
+HttpAnswer HttpService::feedback(const HttpRequest& request) {
+    if (!isFormType(request.header("Content-Type"))) {
+        return refusal(415, "expected a form");
+    }
+    FeedbackPost post;
+    try {
+        post = readFeedbackPost(request.body, m_config.limits);
+        post.machine = clientKey(request.peer, forwardedFor(request), m_config.trustedProxies);
+    } catch (const BadRequest& error) {
+        return refusal(400, error.what());
+    }
+    switch (m_feedback.submit(std::move(post), request.received)) {
+    case FeedbackWriter::Outcome::Stored:
+        return text(200, std::string(kFeedbackReceived));
+    case FeedbackWriter::Outcome::Limited: {
+        // The program shows its own words for anything but "OK": try again later.
+        HttpAnswer limited = text(429, "Thank you! This computer has sent many messages today.\r\n"
+                                       "Please try again tomorrow.\r\n");
+        limited.headers.emplace_back("Retry-After", "3600");
+        return limited;
+    }
+    case FeedbackWriter::Outcome::Refused:
+        return refusal(400, "the message holds text that can't be stored");
+    case FeedbackWriter::Outcome::Failed:
+        break;
+    }
+    return refusal(503, "your message could not be stored. Please try again later.");
+}
+
+HttpAnswer HttpService::health() {
+    if (m_health.storeReachable()) {
+        return text(200, "ok\n");
+    }
+    return text(503, "the store does not answer\n");
+}
+
+HttpAnswer HttpService::metrics() {
+    return HttpAnswer{200, m_metrics.registry().text(), std::string(kMetricsContentType), {}};
 }
 
 } // namespace tabulon::service

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
             command.configFile ? readConfigFile(*command.configFile) : ServiceConfig{};
         config.port = command.port.value_or(config.port);
         std::cerr << kProgram << ": store " << redactedLocation(config.store) << '\n';
+        if (!config.signingKey.empty()) {
+            std::cerr << kProgram << ": update-check answers signed with the key in "
+                      << config.signingKey.string() << '\n';
+        }
         const auto store = openStore(config.store);
         HttpService service(*store, config);
         std::cout << config.listen << ':' << service.port() << std::endl;

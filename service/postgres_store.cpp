@@ -1,11 +1,15 @@
 #include "postgres_store.h"
 
+#include "schema_steps.h"
+
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <cstddef>
+#include <iterator>
 #include <libpq-fe.h>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -20,16 +24,25 @@ namespace {
 // Each connection is a server process on PostgreSQL's side; a copy of the service needs only a
 // few, since its writers batch and its readers are short.
 constexpr std::size_t kConnections = 4;
+// A database that stops answering (a lock held, a server gone silent) holds a call no longer
+// than these, unless the connection string sets its own (connect_timeout, or statement_timeout
+// through options). A feedback post waits a few seconds at most: beyond that it has failed anyway.
+constexpr const char* kConnectTimeoutSeconds = "5";
+constexpr const char* kStatementTimeout = "5s";
+// A feedback transaction's start and end, under the session lock in which its rows take their
+// ids (see FeedbackTransaction).
+constexpr const char* kBeginFeedback =
+    "BEGIN; SELECT pg_advisory_lock(hashtext('tabulon feedback ids'));"
+    "SELECT pg_current_xact_id()";
+constexpr const char* kCommitFeedback =
+    "SELECT pg_advisory_unlock(hashtext('tabulon feedback ids')); COMMIT";
 // One statement takes at most 65535 parameters; six a row leaves room for this many rows.
 constexpr std::size_t kRowsPerInsert = 1000;
 
-// Copies made at the same moment race to create the same tables; PostgreSQL's "IF NOT EXISTS"
-// does not hold against that, so they take turns under one lock. Every statement is one that a
-// second copy finds already done.
-constexpr const char* kPostgresSchema = R"sql(
-BEGIN;
-SET LOCAL client_min_messages = warning;
-SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));
+// Step n takes a database from schema version n to n + 1. The first is the schema that builds
+// before versioning made, written so that it passes over their tables unchanged.
+constexpr const char* kSchemaSteps[] = {
+    R"sql(
 CREATE TABLE IF NOT EXISTS feedback (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     received_at bigint NOT NULL,
@@ -39,7 +52,13 @@ CREATE TABLE IF NOT EXISTS feedback (
     message text NOT NULL,
     email text NOT NULL
 );
-CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
+-- CREATE INDEX locks the table even when the index is there, and would wait for every
+-- transaction that writes to it.
+DO $$ BEGIN
+    IF to_regclass('feedback_by_machine') IS NULL THEN
+        CREATE INDEX feedback_by_machine ON feedback (machine, received_at);
+    END IF;
+END $$;
 CREATE TABLE IF NOT EXISTS update_check (
     id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     checked_at bigint NOT NULL,
@@ -53,8 +72,18 @@ CREATE TABLE IF NOT EXISTS release (
     important text NOT NULL,
     published_on text NOT NULL
 );
-COMMIT;
-)sql";
+)sql",
+    // Update checks older than the retention period are kept only as counts per day.
+    R"sql(
+CREATE INDEX update_check_by_time ON update_check (checked_at);
+CREATE TABLE update_check_day (
+    day bigint NOT NULL,
+    version text NOT NULL,
+    checks bigint NOT NULL,
+    PRIMARY KEY (day, version)
+);
+)sql",
+};
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -182,7 +211,10 @@ public:
 
 private:
     PGconn* connect() {
-        PGconn* connection = PQconnectdb(m_connection.c_str());
+        // The connection string comes after the default, so that its own setting wins.
+        const char* const keywords[] = {"connect_timeout", "dbname", nullptr};
+        const char* const values[] = {kConnectTimeoutSeconds, m_connection.c_str(), nullptr};
+        PGconn* connection = PQconnectdbParams(keywords, values, 1);
         if (connection == nullptr) {
             throw StoreError("PostgreSQL: out of memory for a connection");
         }
@@ -195,6 +227,15 @@ private:
             const std::string message = trimmedMessage(PQerrorMessage(connection));
             PQfinish(connection);
             throw StoreError("PostgreSQL: " + message);
+        }
+        try {
+            run(connection,
+                "SELECT set_config('statement_timeout', $1, false) "
+                "WHERE current_setting('statement_timeout') = '0'",
+                {kStatementTimeout}, PGRES_TUPLES_OK);
+        } catch (const StoreError&) {
+            PQfinish(connection);
+            throw;
         }
         return connection;
     }
@@ -253,6 +294,69 @@ private:
     bool m_committed = false;
 };
 
+// A text[] literal: every element quoted, its quotes and backslashes escaped.
+std::string textArray(std::span<const std::string> values) {
+    std::string literal = "{";
+    for (const std::string& value : values) {
+        literal += literal.size() == 1 ? "\"" : ",\"";
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                literal += '\\';
+            }
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + "}";
+}
+
+// A transaction whose rows take their ids while no other writer's take any, and after it has its
+// transaction id: then ids rise with transaction ids, and a reader that lists only rows older
+// than every transaction still open (see listFeedback) never passes over one committed later.
+// The lock goes just before COMMIT, so that the writers of several copies queue only for their
+// INSERTs. ROLLBACK unless committed.
+class FeedbackTransaction {
+public:
+    explicit FeedbackTransaction(PGconn* connection) : m_connection(connection) {
+        try {
+            runScript(m_connection, kBeginFeedback);
+        } catch (const StoreError&) {
+            end();
+            throw;
+        }
+    }
+    FeedbackTransaction(const FeedbackTransaction&) = delete;
+    FeedbackTransaction& operator=(const FeedbackTransaction&) = delete;
+
+    ~FeedbackTransaction() {
+        if (!m_committed) {
+            end();
+        }
+    }
+
+    // As Transaction::commit.
+    void commit() {
+        try {
+            runScript(m_connection, kCommitFeedback);
+        } catch (const ConnectionLost& lost) {
+            throw StoreError(lost.what());
+        }
+        m_committed = true;
+    }
+
+private:
+    // No transaction left, and no lock: the connection goes back to the pool as it came.
+    void end() {
+        if (PQstatus(m_connection) == CONNECTION_OK) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+            PQclear(PQexec(m_connection, "SELECT pg_advisory_unlock_all()"));
+        }
+    }
+
+    PGconn* m_connection;
+    bool m_committed = false;
+};
+
 // "INSERT INTO table (columns) VALUES ($1,...,$n),(...)" for `rows` rows of `columns` values.
 std::string insertStatement(std::string_view table, std::string_view columns, std::size_t width,
                             std::size_t rows) {
@@ -287,6 +391,27 @@ void insertRows(PGconn* connection, std::string_view table, std::string_view col
     }
 }
 
+// Brings the database to this build's schema, the missing steps in order and in one
+// transaction. Copies started at the same moment would race to take the same steps, so they take
+// turns under one lock and each later one finds the work done.
+void migrate(PGconn* connection) {
+    Transaction transaction(connection);
+    runScript(connection, "SET LOCAL client_min_messages = warning;"
+                          "SELECT pg_advisory_xact_lock(hashtext('tabulon service schema'));"
+                          "CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    const Result current = run(connection, "SELECT coalesce(max(version), 0) FROM schema_version",
+                               {}, PGRES_TUPLES_OK);
+    const std::int64_t version = toInteger(PQgetvalue(current.get(), 0, 0));
+    if (!takeMissingSteps(version, kSchemaSteps,
+                          [&](const char* step) { runScript(connection, step); })) {
+        return;
+    }
+    run(connection, "DELETE FROM schema_version", {}, PGRES_COMMAND_OK);
+    run(connection, "INSERT INTO schema_version (version) VALUES ($1)",
+        {std::to_string(std::size(kSchemaSteps))}, PGRES_COMMAND_OK);
+    transaction.commit();
+}
+
 class PostgresStore final : public Store {
 public:
     explicit PostgresStore(std::string_view connection) : m_pool(std::string(connection)) {
@@ -297,7 +422,7 @@ public:
             throw StoreError("the PostgreSQL database holds " + name +
                              ", and the service stores UTF-8: create it with ENCODING 'UTF8'");
         }
-        runScript(lease.get(), kPostgresSchema);
+        migrate(lease.get());
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
@@ -305,7 +430,7 @@ public:
             return;
         }
         withConnection([&](PGconn* connection) {
-            Transaction transaction(connection);
+            FeedbackTransaction transaction(connection);
             insertRows(connection, "feedback",
                        "received_at, machine, app_name, version, message, email", 6, posts,
                        [](const FeedbackPost& post) {
@@ -323,9 +448,15 @@ public:
     std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) override {
         const auto most = std::min<std::size_t>(limit, std::numeric_limits<std::int64_t>::max());
         const Result result = withConnection([&](PGconn* connection) {
+            // Ids are taken at INSERT and seen at COMMIT: a row may be seen while one of a lower
+            // id is still to come. Since ids rise with transaction ids (FeedbackTransaction), no
+            // row still to come has a lower id than a row whose transaction is older than every one
+            // still open: only those are listed (the watermark), the rest once the older ones end.
             return run(connection,
                        "SELECT id, received_at, machine, app_name, version, message, email "
-                       "FROM feedback WHERE id > $1 ORDER BY id LIMIT $2",
+                       "FROM feedback WHERE id > $1 AND "
+                       "age(xmin) > age(pg_snapshot_xmin(pg_current_snapshot())::xid) "
+                       "ORDER BY id LIMIT $2",
                        {std::to_string(afterId), std::to_string(most)}, PGRES_TUPLES_OK);
         });
         std::vector<FeedbackRow> rows;
@@ -341,9 +472,24 @@ public:
 
     std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback", {}); }
 
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
-        return count("SELECT count(*) FROM feedback WHERE machine = $1 AND received_at >= $2",
-                     {std::string(machine), std::to_string(since)});
+    // One statement for the whole batch: a round trip per machine would bound the feedback
+    // writer by the network's latency.
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
+        std::map<std::string, std::int64_t> counts;
+        if (machines.empty()) {
+            return counts;
+        }
+        const Result result = withConnection([&](PGconn* connection) {
+            return run(connection,
+                       "SELECT machine, count(*) FROM feedback "
+                       "WHERE machine = ANY ($1::text[]) AND received_at >= $2 GROUP BY machine",
+                       {textArray(machines), std::to_string(since)}, PGRES_TUPLES_OK);
+        });
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            counts[PQgetvalue(result.get(), row, 0)] = toInteger(PQgetvalue(result.get(), row, 1));
+        }
+        return counts;
     }
 
     Release release() override {
@@ -369,6 +515,8 @@ public:
         });
     }
 
+    void ping() override { count("SELECT 1", {}); }
+
     void recordChecks(std::span<const CheckRecord> checks) override {
         if (checks.empty()) {
             return;
@@ -384,7 +532,31 @@ public:
         });
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check", {}); }
+    std::int64_t checkCount() override {
+        return count("SELECT (SELECT count(*) FROM update_check) + "
+                     "(SELECT coalesce(sum(checks), 0) FROM update_check_day)",
+                     {});
+    }
+
+    // Copies fold in turns: one that read the rows another is folding would count them twice.
+    void foldChecksBefore(std::int64_t before) override {
+        const std::string cutoff = std::to_string(before / 86400 * 86400);
+        withConnection([&](PGconn* connection) {
+            Transaction transaction(connection);
+            run(connection, "SELECT pg_advisory_xact_lock(hashtext('tabulon service checks'))", {},
+                PGRES_TUPLES_OK);
+            run(connection,
+                "INSERT INTO update_check_day (day, version, checks) "
+                "SELECT checked_at / 86400, version, count(*) FROM update_check "
+                "WHERE checked_at < $1 GROUP BY 1, 2 "
+                "ON CONFLICT (day, version) DO UPDATE SET "
+                "checks = update_check_day.checks + EXCLUDED.checks",
+                {cutoff}, PGRES_COMMAND_OK);
+            run(connection, "DELETE FROM update_check WHERE checked_at < $1", {cutoff},
+                PGRES_COMMAND_OK);
+            transaction.commit();
+        });
+    }
 
 private:
     std::int64_t count(const char* sql, const std::vector<std::string>& parameters) {

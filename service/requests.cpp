@@ -18,13 +18,17 @@ std::size_t codePoints(std::string_view text) {
     }));
 }
 
-void checkText(std::string_view name, std::string_view value, std::size_t maxChars) {
+void checkPlainText(std::string_view name, std::string_view value) {
     if (firstInvalidUtf8(value)) {
         throw BadRequest("the field " + std::string(name) + " is not valid UTF-8");
     }
     if (value.find('\0') != std::string_view::npos) {
         throw BadRequest("the field " + std::string(name) + " holds a NUL character");
     }
+}
+
+void checkText(std::string_view name, std::string_view value, std::size_t maxChars) {
+    checkPlainText(name, value);
     if (codePoints(value) > maxChars) {
         throw BadRequest("the field " + std::string(name) + " is too long");
     }
@@ -93,6 +97,14 @@ FeedbackPost readFeedbackPost(std::string_view body, const InputLimits& limits) 
     post.version = fields.get(kVersionField);
     post.email = fields.take(kEmailField, limits.emailChars).value_or(std::string());
     return post;
+}
+
+void checkStorable(const FeedbackPost& post) {
+    checkPlainText("machine", post.machine);
+    checkPlainText(kAppNameField, post.appName);
+    checkPlainText(kVersionField, post.version);
+    checkPlainText(kFeedbackField, post.feedback);
+    checkPlainText(kEmailField, post.email);
 }
 
 std::string checkAnswer(const Release& release) {

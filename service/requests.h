@@ -33,6 +33,10 @@ CheckRequest readCheckRequest(std::string_view body, const InputLimits& limits);
 // A feedback post (cmd=feedback, a non-blank message) as a row to store. Throws BadRequest.
 FeedbackPost readFeedbackPost(std::string_view body, const InputLimits& limits);
 
+// What every store keeps as text: valid UTF-8 without NUL in every field of the post. Throws
+// BadRequest naming the field.
+void checkStorable(const FeedbackPost& post);
+
 // The update check's answer: six lines, the fields the program reads on lines 1, 2, 4 and 6.
 // Without a published version it is an "ERROR" answer, which the program ignores.
 std::string checkAnswer(const Release& release);

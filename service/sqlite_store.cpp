@@ -2,41 +2,18 @@
 
 #include "sqlite/sqlite_connection.h"
 #include "sqlite/transaction.h"
+#include "sqlite_schema.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace tabulon::service {
 
 namespace {
-
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS feedback (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    received_at INTEGER NOT NULL,
-    machine TEXT NOT NULL,
-    app_name TEXT NOT NULL,
-    version TEXT NOT NULL,
-    message TEXT NOT NULL,
-    email TEXT NOT NULL
-);
-CREATE INDEX IF NOT EXISTS feedback_by_machine ON feedback (machine, received_at);
-CREATE TABLE IF NOT EXISTS update_check (
-    id INTEGER PRIMARY KEY,
-    checked_at INTEGER NOT NULL,
-    version TEXT NOT NULL,
-    machine TEXT NOT NULL
-);
-CREATE TABLE IF NOT EXISTS release (
-    id INTEGER PRIMARY KEY CHECK (id = 1),
-    version TEXT NOT NULL,
-    url TEXT NOT NULL,
-    important TEXT NOT NULL,
-    published_on TEXT NOT NULL
-);
-)sql";
 
 // A busy writer of another process (the admin command) holds the database this long at most.
 constexpr std::chrono::milliseconds kBusyTimeout(10000);
@@ -51,18 +28,31 @@ template <typename Work> auto asStoreError(Work&& work) {
     }
 }
 
+// Copies that open a new file at once race to turn its write-ahead log on, and SQLite answers
+// "locked" at once where waiting could deadlock: the loser opens again until the busy time-out.
 sqlite::Connection connect(const std::filesystem::path& file) {
-    sqlite::Connection connection(file.string(), true, kBusyTimeout);
-    // FULL: a commit returns only after the log is synced, which is what "OK" promises.
-    connection.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
-    return connection;
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyTimeout;
+    for (;;) {
+        sqlite::Connection connection(file.string(), true, kBusyTimeout);
+        try {
+            // FULL: a commit returns only after the log is synced, which is what "OK" promises.
+            connection.exec(
+                "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+            return connection;
+        } catch (const sqlite::SqliteError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(std::filesystem::path file)
         : m_file(std::move(file)), m_writer(connect(m_file)) {
-        m_writer.exec(kSchema);
+        migrateSqliteSchema(m_writer);
     }
 
     void addFeedback(std::span<const FeedbackPost> posts) override {
@@ -103,15 +93,24 @@ public:
 
     std::int64_t feedbackCount() override { return count("SELECT count(*) FROM feedback"); }
 
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
+    // In-process, a statement per machine costs no round trip.
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
         return asStoreError([&] {
             Reader reader(*this);
             sqlite::Statement select(
                 reader.db(),
                 "SELECT count(*) FROM feedback WHERE machine = ? AND received_at >= ?");
-            select.bind(1, machine).bind(2, since);
-            select.step();
-            return select.columnInt(0);
+            std::map<std::string, std::int64_t> counts;
+            for (const std::string& machine : machines) {
+                select.bind(1, machine).bind(2, since);
+                select.step();
+                if (const std::int64_t count = select.columnInt(0); count > 0) {
+                    counts[machine] = count;
+                }
+                select.reset();
+            }
+            return counts;
         });
     }
 
@@ -143,6 +142,15 @@ public:
         });
     }
 
+    // A new connection, since an open one keeps reading a file that was since replaced or made
+    // unreadable; and without creating one, so that a removed file counts as unreachable.
+    void ping() override {
+        asStoreError([&] {
+            sqlite::Connection db(m_file.string(), false, kBusyTimeout);
+            db.queryInt("SELECT count(*) FROM sqlite_master");
+        });
+    }
+
     void recordChecks(std::span<const CheckRecord> checks) override {
         write([&] {
             sqlite::Statement insert(m_writer,
@@ -155,7 +163,27 @@ public:
         });
     }
 
-    std::int64_t checkCount() override { return count("SELECT count(*) FROM update_check"); }
+    std::int64_t checkCount() override {
+        return count("SELECT (SELECT count(*) FROM update_check) + "
+                     "(SELECT coalesce(sum(checks), 0) FROM update_check_day)");
+    }
+
+    void foldChecksBefore(std::int64_t before) override {
+        const std::int64_t cutoff = before / 86400 * 86400;
+        write([&] {
+            sqlite::Statement(m_writer,
+                              "INSERT INTO update_check_day (day, version, checks) "
+                              "SELECT checked_at / 86400, version, count(*) FROM update_check "
+                              "WHERE checked_at < ? GROUP BY 1, 2 "
+                              "ON CONFLICT (day, version) DO UPDATE SET "
+                              "checks = checks + excluded.checks")
+                .bind(1, cutoff)
+                .step();
+            sqlite::Statement(m_writer, "DELETE FROM update_check WHERE checked_at < ?")
+                .bind(1, cutoff)
+                .step();
+        });
+    }
 
 private:
     // One writer at a time, each in one transaction, so that a failure stores nothing of it.

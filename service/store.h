@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -59,20 +60,31 @@ public:
     // committed by the database server) and survives a crash; when it throws, none is stored.
     virtual void addFeedback(std::span<const FeedbackPost> posts) = 0;
 
-    // Up to `limit` rows with an id above `afterId`, in id order.
+    // Up to `limit` rows with an id above `afterId`, in id order. A row is listed only when no
+    // row of a lower id can still be committed after it, so that a caller going on from the
+    // last id it was given misses none.
     virtual std::vector<FeedbackRow> listFeedback(std::int64_t afterId, std::size_t limit) = 0;
     virtual std::int64_t feedbackCount() = 0;
 
-    // How many posts of `machine` were stored at or after `since` (seconds since 1970).
-    virtual std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) = 0;
+    // How many posts of each of `machines` were stored at or after `since` (seconds since 1970),
+    // asked in one go; a machine without any is left out.
+    virtual std::map<std::string, std::int64_t>
+    feedbackCountsSince(std::span<const std::string> machines, std::int64_t since) = 0;
 
     // The release the update check announces; all fields empty until one is set.
     virtual Release release() = 0;
     virtual void setRelease(const Release& release) = 0;
 
+    // Reaches the database as a request would, without writing; throws StoreError when it can't.
+    virtual void ping() = 0;
+
     // Stores the records in one transaction.
     virtual void recordChecks(std::span<const CheckRecord> checks) = 0;
+    // The checks ever recorded, those folded into daily counts included.
     virtual std::int64_t checkCount() = 0;
+    // Replaces the records of the days before `before`'s day (seconds since 1970, UTC) by a
+    // count per day and version, in one transaction; the machines they named are forgotten.
+    virtual void foldChecksBefore(std::int64_t before) = 0;
 };
 
 // Opens the store named by `location`: "sqlite:PATH" (the file is made with the schema when it

@@ -4,12 +4,9 @@
 #include "durable_file.h"
 #include "folder_writable.h"
 #include "ini_file.h"
+#include "kept_aside.h"
 #include "platform/paths.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -18,7 +15,6 @@ namespace tabulon {
 namespace {
 
 constexpr const char* kSettingsFileName = "settings.ini";
-constexpr const char* kBackupInfix = ".bak-";
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != kPathSeparator) {
@@ -35,35 +31,6 @@ void makeFolders(const std::string& folder) {
         ::mkdir(folder.substr(0, end).c_str(), 0700);
     }
     ::mkdir(folder.c_str(), 0700);
-}
-
-// "20240131-235959", the local time of a backup's name.
-std::string timeStamp(std::time_t now) {
-    std::tm local{};
-    char text[32];
-    if (::localtime_r(&now, &local) == nullptr ||
-        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) {
-        return std::to_string(now);
-    }
-    return text;
-}
-
-// Kept aside rather than deleted, so the learner's settings can still be recovered; each
-// backup gets a name of its own, so that no later one replaces it.
-void moveAside(const std::string& path, const std::string& why) {
-    const std::string base = path + kBackupInfix + timeStamp(std::time(nullptr));
-    std::string backup = base;
-    for (int attempt = 2;; ++attempt) {
-        const int error = renameNoReplace(path, backup);
-        if (error == 0) {
-            return;
-        }
-        if (error != EEXIST || attempt > 1000) {
-            throw std::runtime_error(why + ". Cannot rename it to \"" + backup + "\". " +
-                                     std::strerror(error));
-        }
-        backup = base + "-" + std::to_string(attempt);
-    }
 }
 
 std::string perUserFolder(const std::function<std::string()>& baseFolder,
@@ -106,7 +73,7 @@ std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
         // Someone else's file: moving it aside would take it from them.
         throw;
     } catch (const std::exception& error) {
-        moveAside(path, error.what());
+        keepAside(path, error.what());
     }
     return std::make_unique<IniFile>(path);
 }

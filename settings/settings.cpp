@@ -138,12 +138,26 @@ std::int32_t Settings::lifetimeCount(LifetimeCount count) const {
     return integerFromText(m_file.ReadString(keys::kStats, countKey(count), "")).value_or(0);
 }
 
-bool Settings::weakFactsMoreOften() const {
-    return m_file.ReadString(keys::kInterface, keys::kWeakFactsMoreOften, "") == keys::kYes;
+QuestionChoice Settings::questionChoice() const {
+    if (m_file.ReadString(keys::kInterface, keys::kAdaptivePractice, "") == keys::kYes) {
+        return QuestionChoice::Adaptive;
+    }
+    if (m_file.ReadString(keys::kInterface, keys::kWeakFactsMoreOften, "") == keys::kYes) {
+        return QuestionChoice::WeakFacts;
+    }
+    return QuestionChoice::Levels;
 }
 
-void Settings::setWeakFactsMoreOften(bool on) {
-    m_file.WriteString(keys::kInterface, keys::kWeakFactsMoreOften, on ? keys::kYes : keys::kNo);
+void Settings::setQuestionChoice(QuestionChoice choice) {
+    if (choice == QuestionChoice::Adaptive) {
+        m_file.WriteString(keys::kInterface, keys::kAdaptivePractice, keys::kYes);
+    } else {
+        if (!m_file.ReadString(keys::kInterface, keys::kAdaptivePractice, "").empty()) {
+            m_file.WriteString(keys::kInterface, keys::kAdaptivePractice, keys::kNo);
+        }
+        m_file.WriteString(keys::kInterface, keys::kWeakFactsMoreOften,
+                           choice == QuestionChoice::WeakFacts ? keys::kYes : keys::kNo);
+    }
     m_file.UpdateFile();
 }
 

@@ -2,6 +2,7 @@
 
 #include "colour_text.h"
 #include "platform/paths.h"
+#include "question_choice.h"
 
 #include <array>
 #include <cstddef>
@@ -90,11 +91,14 @@ public:
     // The count as the step above reads it; 0 when it doesn't read.
     std::int32_t lifetimeCount(LifetimeCount count) const;
 
-    // Whether weak facts come more often: only for exactly "Yes", so a file that never had the
-    // key keeps the ordinary draw. The key is written only once the learner chooses.
-    bool weakFactsMoreOften() const;
-    // Writes "Yes" or "No" and the file; throws as IniFile::UpdateFile() does.
-    void setWeakFactsMoreOften(bool on);
+    // How questions are chosen: adaptive only for exactly "Yes" under its key, then weak facts
+    // only for exactly "Yes" under theirs, so a file that never had the keys keeps the levels'
+    // draw.
+    QuestionChoice questionChoice() const;
+    // Writes the choice and the file, each key only once a learner has chosen what it holds:
+    // the weak-facts key as it always was, the adaptive key once adaptive practice was chosen.
+    // Throws as IniFile::UpdateFile() does.
+    void setQuestionChoice(QuestionChoice choice);
 
     // The saved plans in the order they were first saved; section "Plans" exists only once a
     // learner saved one. A listed id without its text is left out.

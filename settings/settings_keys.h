@@ -13,6 +13,8 @@ inline constexpr std::string_view kNo = "No";
 
 // "Yes" when weak facts come more often; absent until the learner first sets it.
 inline constexpr std::string_view kWeakFactsMoreOften = "Weak Facts More Often";
+// "Yes" for adaptive practice, which then holds over the key above; absent until first chosen.
+inline constexpr std::string_view kAdaptivePractice = "Adaptive Practice";
 
 // The practice plans: "List" holds their ids in order ("1,3"), "Plan 1" the text of plan 1 and
 // "Plan 1 Best" its best sprint score; "Last Id" the highest id ever given.

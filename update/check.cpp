@@ -2,8 +2,10 @@
 
 #include "net/secure_then_plain.h"
 #include "platform/messages.h"
+#include "platform/wall_clock.h"
 #include "protocol/check_answer.h"
 #include "scramble.h"
+#include "signed_answer.h"
 #include "system_identity.h"
 #include "text/blank_text.h"
 #include "text/integer_text.h"
@@ -141,12 +143,17 @@ void requestAndDecide(CheckState& state, const CheckInputs& inputs, const CheckS
     for (const std::string& entry : fields.entries) {
         state.LogCheckError(entry);
     }
-    const CheckAnswer answer =
-        ReadCheckAnswer(askService(state, inputs, *services.poster, fields.lines));
+    const std::string text = askService(state, inputs, *services.poster, fields.lines);
+    const CheckAnswer answer = ReadCheckAnswer(text);
     if (answer.beginsWithError) {
         state.LogCheckError("INVALIDSERVERRESPONSE");
     }
     if (!state.CheckFailed && answer.result != "0" && answer.result != "1") {
+        state.LogCheckError("INVALIDSERVERRESPONSE");
+    }
+    if (!state.CheckFailed && services.signatures &&
+        !isSignedForUs(text, inputs.AppVersionText, services.clock->now().unixMs / 1000,
+                       *services.signatures)) {
         state.LogCheckError("INVALIDSERVERRESPONSE");
     }
     if (state.CheckFailed) {

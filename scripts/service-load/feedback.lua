@@ -17,8 +17,8 @@ end
 
 function request()
     sent = sent + 1
-    -- 127.T.H.L: a distinct loopback address for every post of every thread.
-    local machine = string.format("127.%d.%d.%d", id, math.floor(sent / 256) % 256, sent % 256)
+    -- 10.T.H.L: a distinct private address for every post of every thread, none of them a proxy.
+    local machine = string.format("10.%d.%d.%d", id, math.floor(sent / 256) % 256, sent % 256)
     local body = "cmd=feedback&appname=BRELLAX+-+Tabulon&version=3.3" ..
         "&feedback=I+like+it%21%0DPost+" .. sent .. "+of+thread+" .. id ..
         "%3A+%C3%A7ok+g%C3%BCzel%2C+%22quoted%22+%26+%27%3B+DROP+TABLE+feedback%3B+--" ..

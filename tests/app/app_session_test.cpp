@@ -251,7 +251,7 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "a wrong answer";
 
     const ProgressServices progress = app.progressServices();
-    progress.setWeakFactsMoreOften(true);
+    progress.setQuestionChoice(QuestionChoice::WeakFacts);
     interface += "Weak Facts More Often=Yes\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(interface, counts)) << "weak facts on";
 
@@ -266,12 +266,19 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
                  "Wrong Foreground Color=clRed\r\nWrong Background Color=clBlack\r\n";
     EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "Options OK";
 
-    progress.setWeakFactsMoreOften(false);
+    progress.setQuestionChoice(QuestionChoice::Levels);
     confirmed.replace(confirmed.find("More Often=Yes"), 14, "More Often=No");
     EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts)) << "weak facts off";
 
+    progress.setQuestionChoice(QuestionChoice::Adaptive);
+    const std::string adaptive = confirmed + "Adaptive Practice=Yes\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptive, counts)) << "adaptive on";
+    progress.setQuestionChoice(QuestionChoice::Levels);
+    const std::string adaptiveOff = confirmed + "Adaptive Practice=No\r\n";
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptiveOff, counts)) << "adaptive off";
+
     practice.next();
-    EXPECT_EQ(programFolder.read("settings.ini"), file(confirmed, counts))
+    EXPECT_EQ(programFolder.read("settings.ini"), file(adaptiveOff, counts))
         << "with sounds off, a cue writes nothing";
     tasks.finish();
 }

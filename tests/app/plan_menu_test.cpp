@@ -49,9 +49,9 @@ TEST_F(PlanMenuTest, ALearnerWhoNeverMakesAPlanSeesOnlyTheEditorsItemAndKeepsThe
     start();
     const std::string before = bytesOf(session->SettingsFile().path());
     openMenu();
-    ASSERT_NE(menuItem(QStringLiteral("Practice p&lans...")), nullptr);
+    ASSERT_NE(menuItem(QStringLiteral("Practice pl&ans...")), nullptr);
     const QList<QAction*> items = form->PopupMenu1->actions();
-    const auto plans = items.indexOf(menuItem(QStringLiteral("Practice p&lans...")));
+    const auto plans = items.indexOf(menuItem(QStringLiteral("Practice pl&ans...")));
     EXPECT_TRUE(items[plans + 1]->isSeparator()) << "no plan, no plan items";
     EXPECT_EQ(bytesOf(session->SettingsFile().path()), before);
     EXPECT_FALSE(label("PlanLabel")->isVisible());
@@ -98,7 +98,7 @@ TEST_F(PlanMenuTest, AParentMakesATypedSprintAndTheChildPlaysItFromTheKeyboard) 
         listChecked = true;
         QTest::keyClick(list.PlanList, Qt::Key_Return);
     });
-    menuItem(QStringLiteral("Practice p&lans..."))->trigger();
+    menuItem(QStringLiteral("Practice pl&ans..."))->trigger();
     ASSERT_TRUE(listChecked);
 
     EXPECT_EQ(label("PlanLabel")->text(), QStringLiteral("7 and 8 tables, typed, 2 minutes"));
@@ -137,7 +137,7 @@ TEST_F(PlanMenuTest, EscapeLeavesTheListAndAFourChoicePlanKeepsTheNumberKeysOnTh
         EXPECT_EQ(list.PlanList->count(), 1);
         QTest::keyClick(&list, Qt::Key_Escape);
     });
-    menuItem(QStringLiteral("Practice p&lans..."))->trigger();
+    menuItem(QStringLiteral("Practice pl&ans..."))->trigger();
     EXPECT_TRUE(form->Button1->isVisible()) << "still the menu screen";
 
     openMenu();

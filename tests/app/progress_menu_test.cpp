@@ -5,8 +5,8 @@
 #include "tests/support/modal.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <set>
 
@@ -17,16 +17,18 @@ using test::whenModal;
 
 class ProgressMenuTest : public test::AppWindowFixture {};
 
-TEST_F(ProgressMenuTest, ProgressComesAfterAboutWithAnAccessLetterOfItsOwn) {
+TEST_F(ProgressMenuTest, ProgressAndLearnersComeAfterAboutWithAccessLettersOfTheirOwn) {
     start();
     const QList<QAction*> items = form->PopupMenu1->actions();
     const auto about = items.indexOf(form->About1);
     ASSERT_GE(about, 0);
-    ASSERT_LT(about + 3, items.size());
+    ASSERT_LT(about + 4, items.size());
     EXPECT_EQ(items[about + 1], form->Progress1);
-    EXPECT_EQ(items[about + 2]->text(), QStringLiteral("Practice p&lans..."));
-    EXPECT_TRUE(items[about + 3]->isSeparator());
+    EXPECT_EQ(items[about + 2], form->Learners1);
+    EXPECT_EQ(items[about + 3]->text(), QStringLiteral("Practice pl&ans..."));
+    EXPECT_TRUE(items[about + 4]->isSeparator());
     EXPECT_EQ(form->Progress1->text(), QStringLiteral("&Progress..."));
+    EXPECT_EQ(form->Learners1->text(), QStringLiteral("&Learners..."));
     std::set<int> letters;
     for (const QAction* item : items) {
         if (const QKeySequence letter = QKeySequence::mnemonic(item->text()); !letter.isEmpty()) {
@@ -69,7 +71,7 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
         EXPECT_NE(question.find(mistakes->item(0, 0)->text().toStdString()), std::string::npos);
         EXPECT_EQ(mistakes->item(0, 1)->text().toStdString(), chosen);
         EXPECT_EQ(mistakes->item(0, 2)->text().toStdString(), answer);
-        auto* option = progress.findChild<QCheckBox*>(QStringLiteral("WeakFactsCheck"));
+        auto* option = progress.findChild<QRadioButton*>(QStringLiteral("AdaptiveChoice"));
         EXPECT_FALSE(option->isChecked());
         option->click();
         QTest::keyClick(option, Qt::Key_Escape);
@@ -78,7 +80,8 @@ TEST_F(ProgressMenuTest, ProgressShowsTheSetJustPlayedAndKeepsTheOption) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(form->findChild<TProgressForm*>(), nullptr);
     IniFile saved((programFolder.path() / "settings.ini").string());
-    EXPECT_TRUE(Settings(saved, programFolder.path().string()).weakFactsMoreOften());
+    EXPECT_EQ(Settings(saved, programFolder.path().string()).questionChoice(),
+              QuestionChoice::Adaptive);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ esac
 [ -x "$installed" ] || fail "usr/bin/tabulon points at $link, which is not the installed program"
 FOLDER=$(dirname "$installed")
 # Whatever the build puts beside the program, the program reads from beside itself.
-for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/license.txt; do
+for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/tabulon-verify \
+    "$BUILD"/license.txt; do
     [ ! -e "$file" ] || [ -f "$FOLDER/$(basename "$file")" ] ||
         fail "$(basename "$file") lies beside the built program but not in the installed folder"
 done

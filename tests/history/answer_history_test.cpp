@@ -111,7 +111,7 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
     settle();
     EXPECT_TRUE(messages.errors.empty());
 
-    const ProgressReport report = loadProgressReport(path, {41, 7, true});
+    const ProgressReport report = loadProgressReport(path, {41, 7, QuestionChoice::WeakFacts});
 
     EXPECT_EQ(report.error, "");
     ASSERT_EQ(report.days.size(), 4u);
@@ -159,7 +159,7 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
     };
     EXPECT_EQ(mistake(0), std::make_tuple(Operation::Multiplication, 7, 8, "54", "56"));
     EXPECT_EQ(mistake(1), std::make_tuple(Operation::Division, 6, 3, "3", "2"));
-    EXPECT_TRUE(report.weakFactsMoreOften);
+    EXPECT_EQ(report.questionChoice, QuestionChoice::WeakFacts);
     EXPECT_EQ(answerRows(), 8);
 }
 
@@ -186,8 +186,29 @@ TEST_F(AnswerHistoryTest, WeakFactsAreTheMissedOrSlowOfTheirOperationAndLevelWit
     EXPECT_EQ(weak, (std::vector<std::tuple<int, int, int>>{{6, 7, 2}, {7, 8, 1}}));
 }
 
+// The learner model reads the first click of each showing, oldest first, with when it came,
+// whether it was right and how long it took.
+TEST_F(AnswerHistoryTest, FirstClicksAreThoseOfTheirOperationAndLevelInTheOrderOfTheirTimes) {
+    recordOn(20261214, click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56", 2100));
+    recordOn(20261214,
+             click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 2600, false));
+    recordOn(20261214, click(Operation::Multiplication, Level::Medium, 12, 3, "36", "36", 900));
+    recordOn(20261214, click(Operation::Addition, Level::Easy, 7, 8, "15", "15", 900));
+    recordOn(20261215, click(Operation::Multiplication, Level::Easy, 6, 9, "54", "54", 1300));
+    settle();
+
+    std::vector<std::tuple<int, int, std::int64_t, bool, int>> clicks;
+    for (const FirstClick& c : history->firstClicks(Operation::Multiplication, Level::Easy)) {
+        clicks.emplace_back(c.left, c.right, c.unixMs, c.correct, c.elapsedMs);
+    }
+    EXPECT_EQ(clicks,
+              (std::vector<std::tuple<int, int, std::int64_t, bool, int>>{
+                  {7, 8, 1'765'000'000'001, false, 2100}, {6, 9, 1'765'000'000'005, true, 1300}}));
+}
+
 TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
+    EXPECT_TRUE(history->firstClicks(Operation::Multiplication, Level::Easy).empty());
     const ProgressReport report = loadProgressReport(path, {});
     EXPECT_EQ(report.error, "");
     EXPECT_TRUE(report.days.empty());
@@ -232,7 +253,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(folder.read("history.sqlite"), garbage);
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
 
-    const ProgressReport report = loadProgressReport(path, {3, 4, false});
+    const ProgressReport report = loadProgressReport(path, {3, 4, QuestionChoice::Levels});
     EXPECT_EQ(report.error,
               "The practice history \"" + path + "\" could not be read: file is not a database");
     EXPECT_TRUE(report.days.empty());
@@ -255,7 +276,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
         ASSERT_EQ(messages.errors.size(), 1u) << odd;
         EXPECT_EQ(messages.errors[0],
                   "The practice history \"" + odd + "\" could not be saved: not a regular file.");
-        EXPECT_EQ(loadProgressReport(odd, {0, 0, false}).error,
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, QuestionChoice::Levels}).error,
                   "The practice history \"" + odd + "\" could not be read: not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));

@@ -36,6 +36,10 @@ public:
         ++asked;
         return weak;
     }
+    std::vector<history::FirstClick> firstClicks(Operation, Level) override {
+        ++asked;
+        return {};
+    }
     std::vector<WeakFact> planWeakFacts(Operation operation) override {
         planAsked.push_back(operation);
         return weak;
@@ -44,6 +48,22 @@ public:
     std::vector<AnswerClick> clicks;
     std::vector<WeakFact> weak;
     int asked = 0;
+};
+
+// Hands out the facts it is given, one after another, and keeps the first clicks.
+class ScriptedChooser final : public FactChooser {
+public:
+    void beginSet(Operation operation, Level level) override {
+        sets.emplace_back(operation, level);
+    }
+    std::pair<std::int32_t, std::int32_t> next() override { return facts.at(given++); }
+    void firstClick(bool correct, std::int32_t elapsedMs) override {
+        clicks.emplace_back(correct, elapsedMs);
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> facts;
+    std::size_t given = 0;
+    std::vector<std::pair<Operation, Level>> sets;
+    std::vector<std::pair<bool, std::int32_t>> clicks;
 };
 
 class PracticeRecordingTest : public ::testing::Test {
@@ -57,8 +77,8 @@ protected:
     std::string settingsPath() const { return (folder.path() / "settings.ini").string(); }
     std::unique_ptr<PracticeSession> sessionOver(history::AnswerLog& answers,
                                                  RandomSource& random) {
-        auto session = std::make_unique<PracticeSession>(view, typed, cues, random,
-                                                         PracticeRecording{answers, ticks});
+        auto session = std::make_unique<PracticeSession>(
+            view, typed, cues, random, PracticeRecording{answers, ticks, &chooser});
         session->start();
         return session;
     }
@@ -84,6 +104,7 @@ protected:
     test::StatisticsView view;
     ManualTicks ticks;
     RecordingLog log;
+    ScriptedChooser chooser;
 };
 
 TEST_F(PracticeRecordingTest, WithTheOptionOffTheGeneratorDrawsAsAlways) {
@@ -102,7 +123,44 @@ TEST_F(PracticeRecordingTest, WithTheOptionOffTheGeneratorDrawsAsAlways) {
         session->next();
     }
     EXPECT_EQ(log.asked, 0);
+    EXPECT_TRUE(chooser.sets.empty());
+    EXPECT_EQ(chooser.given, 0u);
     EXPECT_EQ(folder.read("settings.ini").find("Weak"), std::string::npos);
+    EXPECT_EQ(folder.read("settings.ini").find("Adaptive"), std::string::npos);
+}
+
+// With adaptive practice the chooser picks each fact of the set; the answer choices are drawn
+// for it as for any question, and it hears of every first click.
+TEST_F(PracticeRecordingTest, WithAdaptivePracticeTheChooserPicksTheFacts) {
+    typed.setQuestionChoice(QuestionChoice::Adaptive);
+    chooser.facts = {{7, 8}, {6, 9}, {1, 4}, {9, 9}, {2, 3},
+                     {8, 8}, {5, 7}, {3, 9}, {4, 6}, {6, 6}};
+    SeededRandom sessionRandom(5);
+    SeededRandom choicesRandom(5);
+    auto session = sessionOver(log, sessionRandom);
+    session->chooseOperation(Operation::Multiplication);
+    session->chooseLevel(Level::Easy);
+    ASSERT_EQ(chooser.sets.size(), 1u);
+    EXPECT_EQ(chooser.sets[0], std::make_pair(Operation::Multiplication, Level::Easy));
+    for (std::size_t i = 0; i < chooser.facts.size(); ++i) {
+        const auto [first, second] = chooser.facts[i];
+        const QuestionRecord expected =
+            questionForPair(Operation::Multiplication, Level::Easy, first, second, choicesRandom);
+        EXPECT_EQ(session->question().QuestionText, expected.QuestionText) << i;
+        EXPECT_EQ(session->question().AnswerChoices, expected.AnswerChoices) << i;
+        ticks.tick += 1500;
+        if (i == 2) {
+            const auto& choices = session->question().AnswerChoices;
+            session->answer(choices[0] == expected.RightAnswer ? choices[1] : choices[0]);
+        }
+        session->answer(session->question().RightAnswer);
+        session->next();
+    }
+    ASSERT_EQ(chooser.clicks.size(), 10u);
+    EXPECT_EQ(chooser.clicks[2], std::make_pair(false, 1500));
+    EXPECT_EQ(chooser.clicks[3], std::make_pair(true, 1500));
+    EXPECT_EQ(log.asked, 0) << "the chooser reads the history itself";
+    EXPECT_EQ(session->progressBasis().questionChoice, QuestionChoice::Adaptive);
 }
 
 TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShown) {
@@ -148,8 +206,8 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
               (std::vector<bool>{true, false, false}));
 
     const history::ProgressBasis basis = session->progressBasis();
-    EXPECT_EQ(std::make_tuple(basis.lifetimeRight, basis.lifetimeWrong, basis.weakFactsMoreOften),
-              std::make_tuple(2, 1, false));
+    EXPECT_EQ(std::make_tuple(basis.lifetimeRight, basis.lifetimeWrong, basis.questionChoice),
+              std::make_tuple(2, 1, QuestionChoice::Levels));
 
     session->backToMenu();
     session->chooseOperation(Operation::Multiplication);
@@ -159,7 +217,7 @@ TEST_F(PracticeRecordingTest, EveryClickGoesToTheHistoryTimedFromTheQuestionShow
 }
 
 TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInASet) {
-    typed.setWeakFactsMoreOften(true);
+    typed.setQuestionChoice(QuestionChoice::WeakFacts);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=Yes\r\n"), std::string::npos);
     log.weak = {{7, 8, 1}, {6, 7, 1}, {9, 9, 2}, {3, 4, 3}};
     SeededRandom random(4);
@@ -178,9 +236,9 @@ TEST_F(PracticeRecordingTest, WithTheOptionOnWeakFactsComeAndNoQuestionTwiceInAS
     // Without the option four given facts of 81 would make about 4 of 80 questions; with it
     // each set asks most of them, once.
     EXPECT_GT(weakAsked, 20);
-    EXPECT_TRUE(session->progressBasis().weakFactsMoreOften);
+    EXPECT_EQ(session->progressBasis().questionChoice, QuestionChoice::WeakFacts);
 
-    typed.setWeakFactsMoreOften(false);
+    typed.setQuestionChoice(QuestionChoice::Levels);
     EXPECT_NE(folder.read("settings.ini").find("Weak Facts More Often=No\r\n"), std::string::npos);
     playSet(*session, Operation::Multiplication, Level::Easy);
     EXPECT_EQ(log.asked, 80);
@@ -217,7 +275,7 @@ public:
 };
 
 TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneReport) {
-    typed.setWeakFactsMoreOften(true);
+    typed.setQuestionChoice(QuestionChoice::WeakFacts);
     folder.write("history.sqlite", std::string(2048, '#'));
     FixedWallClock clock;
     HandedBack handed;
@@ -241,7 +299,7 @@ TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneRepor
 // A plan's answers carry its id; with weak facts more often, the plan's weak facts come back,
 // those of its pool only, and the set still repeats none of them.
 TEST_F(PracticeRecordingTest, APlansSetRecordsItsPlanAndDrawsItsWeakFactsWithinItsPool) {
-    typed.setWeakFactsMoreOften(true);
+    typed.setQuestionChoice(QuestionChoice::WeakFacts);
     // 8 x 7 weakest; 3 x 4 lies outside the 7s.
     log.weak = {{8, 7, 1}, {3, 4, 1}};
     SeededRandom random(21);

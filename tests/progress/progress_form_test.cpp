@@ -3,10 +3,10 @@
 #include "tests/support/fakes.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -58,7 +58,8 @@ class ProgressFormTest : public ::testing::Test {
 protected:
     std::unique_ptr<TProgressForm> opened(std::function<history::ProgressReport()> load) {
         auto form = std::make_unique<TProgressForm>(ProgressServices{
-            std::move(load), [this](bool on) { setTo.push_back(on); }, tasks, messages});
+            std::move(load), [this](QuestionChoice choice) { setTo.push_back(choice); }, tasks,
+            messages});
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return form;
@@ -86,7 +87,7 @@ protected:
 
     test::HeldTasks tasks;
     test::RecordingMessages messages;
-    std::vector<bool> setTo;
+    std::vector<QuestionChoice> setTo;
 };
 
 TEST_F(ProgressFormTest, OpensBeforeTheReportAndFillsInWhenItComes) {
@@ -96,7 +97,7 @@ TEST_F(ProgressFormTest, OpensBeforeTheReportAndFillsInWhenItComes) {
     EXPECT_FALSE(form->loaded());
     EXPECT_TRUE(chartDays(*form).empty());
     EXPECT_FALSE(control<ProgressChart>(*form, "Chart")->message().isEmpty());
-    EXPECT_FALSE(control<QCheckBox>(*form, "WeakFactsCheck")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(*form, "WeakFactsChoice")->isEnabled());
 
     tasks.finish();
     EXPECT_TRUE(form->loaded());
@@ -210,26 +211,70 @@ TEST_F(ProgressFormTest, TheGridMarksEachFactsStateBesideItsColour) {
               QStringLiteral("1 \u00F7 2: not a question at Easy"));
 }
 
-TEST_F(ProgressFormTest, TheCheckBoxShowsTheOptionAndSetsIt) {
+TEST_F(ProgressFormTest, TheThreeChoicesShowTheOptionAndSetIt) {
     history::ProgressReport report = sampleReport();
-    report.weakFactsMoreOften = true;
+    report.questionChoice = QuestionChoice::WeakFacts;
     auto form = loaded(report);
-    auto* check = control<QCheckBox>(*form, "WeakFactsCheck");
-    EXPECT_TRUE(check->isEnabled());
-    EXPECT_TRUE(check->isChecked());
+    auto* levels = control<QRadioButton>(*form, "LevelsChoice");
+    auto* weak = control<QRadioButton>(*form, "WeakFactsChoice");
+    auto* adaptive = control<QRadioButton>(*form, "AdaptiveChoice");
+    EXPECT_TRUE(weak->isEnabled());
+    EXPECT_TRUE(weak->isChecked());
+    EXPECT_FALSE(levels->isChecked() || adaptive->isChecked());
     EXPECT_TRUE(setTo.empty());
-    check->click();
-    QTest::keyClick(check, Qt::Key_Space);
-    EXPECT_EQ(setTo, (std::vector<bool>{false, true}));
+    adaptive->click();
+    EXPECT_TRUE(adaptive->isChecked());
+    QTest::keyClick(weak, Qt::Key_Space);
+    EXPECT_TRUE(weak->isChecked());
+    levels->click();
+    EXPECT_EQ(setTo,
+              (std::vector<QuestionChoice>{QuestionChoice::Adaptive, QuestionChoice::WeakFacts,
+                                           QuestionChoice::Levels}));
+}
+
+// With adaptive practice each cell of the grid shows the fact's chance now, and its text says
+// when it is due; the note under the grid names the facts due now.
+TEST_F(ProgressFormTest, WithAdaptivePracticeTheGridShowsEachFactsChanceAndWhenItIsDue) {
+    history::ProgressReport report = sampleReport();
+    report.questionChoice = QuestionChoice::Adaptive;
+    report.outlookAt = 1'800'000'000;
+    report.outlooks = {{Operation::Multiplication, 7, 8, 0.42, 1'800'000'000},
+                       {Operation::Multiplication, 2, 3, 0.97, std::nullopt},
+                       {Operation::Multiplication, 6, 9, 0.55, 1'700'000'000}};
+    auto form = loaded(report);
+    auto* grid = control<QTableWidget>(*form, "FactGrid");
+    EXPECT_EQ(grid->item(6, 7)->text(), QStringLiteral("42"));
+    EXPECT_EQ(grid->item(6, 7)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("7 x 8: chance now 42 %, due now"));
+    EXPECT_EQ(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("2 x 3: chance now 97 %, not due within a year"));
+    auto* note = control<QLabel>(*form, "OutlookNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("Each cell: the chance now of a right answer within "
+                                           "3 s, in per cent. Due now: 7 x 8 and 6 x 9."));
+
+    // Chosen while the window is open, the outlooks show at once; until then the grid is as
+    // it always was.
+    report.questionChoice = QuestionChoice::Levels;
+    auto before = loaded(report);
+    auto* plainGrid = control<QTableWidget>(*before, "FactGrid");
+    EXPECT_NE(plainGrid->item(6, 7)->text(), QStringLiteral("42"));
+    EXPECT_TRUE(control<QLabel>(*before, "OutlookNote")->isHidden());
+    control<QRadioButton>(*before, "AdaptiveChoice")->click();
+    EXPECT_EQ(plainGrid->item(6, 7)->text(), QStringLiteral("42"));
+    EXPECT_FALSE(control<QLabel>(*before, "OutlookNote")->isHidden());
 }
 
 TEST_F(ProgressFormTest, ASetterThatFailsIsReported) {
     auto form = std::make_unique<TProgressForm>(ProgressServices{
         [] { return sampleReport(); },
-        [](bool) { throw std::runtime_error("Cannot write the settings file"); }, tasks, messages});
+        [](QuestionChoice) { throw std::runtime_error("Cannot write the settings file"); }, tasks,
+        messages});
     tasks.finish();
-    control<QCheckBox>(*form, "WeakFactsCheck")->click();
+    control<QRadioButton>(*form, "AdaptiveChoice")->click();
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Cannot write the settings file."});
+    EXPECT_TRUE(control<QRadioButton>(*form, "LevelsChoice")->isChecked())
+        << "the choice stays what the settings file holds";
 }
 
 TEST_F(ProgressFormTest, AnEmptyHistoryShowsAFriendlyEmptyState) {
@@ -268,7 +313,7 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
     EXPECT_TRUE(failing->isVisible());
     EXPECT_EQ(control<ProgressChart>(*failing, "Chart")->message(),
               QStringLiteral("The practice history could not be read; see above."));
-    EXPECT_TRUE(control<QCheckBox>(*failing, "WeakFactsCheck")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*failing, "WeakFactsChoice")->isEnabled());
 }
 
 TEST_F(ProgressFormTest, AReportThatComesAfterTheWindowClosedIsDropped) {
@@ -304,9 +349,9 @@ TEST_F(ProgressFormTest, TheKeyboardReachesEveryControlInReadingOrderAndEscapeCl
     auto form = loaded();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const std::vector<const char*> order = {"OperationBox",    "LevelBox",       "WeakestTable",
-                                            "MissedMostTable", "MistakesTable",  "GridOperationBox",
-                                            "FactGrid",        "WeakFactsCheck", "CloseButton"};
+    const std::vector<const char*> order = {"OperationBox",    "LevelBox",      "WeakestTable",
+                                            "MissedMostTable", "MistakesTable", "GridOperationBox",
+                                            "FactGrid",        "LevelsChoice",  "CloseButton"};
     control<QWidget>(*form, order.front())->setFocus();
     for (std::size_t i = 0; i < order.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();

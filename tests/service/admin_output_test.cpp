@@ -60,6 +60,18 @@ TEST(ServiceAdminOutput, JsonEscapesWhatItMust) {
               "]\n");
 }
 
+// A store may hold rows from before the service checked every text.
+TEST(ServiceAdminOutput, JsonIsValidUtf8WhateverTheRowsHold) {
+    const std::vector<FeedbackRow> rows = {
+        {9, {kNoon, "\xFF\xFE", "A", "3.3", "ok\xC3(\xC3\xA7\xE2\x82", ""}}};
+    std::ostringstream out;
+    writeJsonRows(out, rows, true);
+    EXPECT_EQ(out.str(),
+              "\n{\"id\": 9, \"received_at\": \"2026-12-16T12:00:00Z\", "
+              "\"machine\": \"\\uFFFD\\uFFFD\", \"app_name\": \"A\", \"version\": \"3.3\", "
+              "\"email\": \"\", \"message\": \"ok\\uFFFD(\xC3\xA7\\uFFFD\\uFFFD\"}");
+}
+
 TEST(ServiceAdminOutput, JsonOfNoRowsIsAnEmptyArray) {
     std::ostringstream out;
     writeJsonOpening(out);

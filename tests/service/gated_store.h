@@ -9,8 +9,8 @@
 
 namespace tabulon::service::test {
 
-// A real store whose writes can be held at a gate or made to fail, and which notes the size of
-// every batch it was given.
+// A real store whose writes (and pings) can be held at a gate or made to fail, and which notes
+// the size of every batch it was given.
 class GatedStore final : public Store {
 public:
     explicit GatedStore(std::unique_ptr<Store> store) : m_store(std::move(store)) {}
@@ -43,12 +43,24 @@ public:
         return m_store->listFeedback(afterId, limit);
     }
     std::int64_t feedbackCount() override { return m_store->feedbackCount(); }
-    std::int64_t feedbackCountSince(std::string_view machine, std::int64_t since) override {
-        return m_store->feedbackCountSince(machine, since);
+    std::map<std::string, std::int64_t> feedbackCountsSince(std::span<const std::string> machines,
+                                                            std::int64_t since) override {
+        const std::lock_guard lock(m_mutex);
+        ++m_countQueries;
+        return m_store->feedbackCountsSince(machines, since);
+    }
+    std::size_t countQueries() {
+        const std::lock_guard lock(m_mutex);
+        return m_countQueries;
     }
     Release release() override { return m_store->release(); }
     void setRelease(const Release& release) override { m_store->setRelease(release); }
     std::int64_t checkCount() override { return m_store->checkCount(); }
+    void foldChecksBefore(std::int64_t before) override { m_store->foldChecksBefore(before); }
+    void ping() override {
+        pass(0, false);
+        m_store->ping();
+    }
 
 private:
     void setOpen(bool open) {
@@ -77,6 +89,7 @@ private:
     bool m_open = true;
     bool m_fail = false;
     std::size_t m_arrived = 0;
+    std::size_t m_countQueries = 0;
     std::vector<std::size_t> m_feedbackBatches;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tabulon::service {
 namespace {
@@ -73,17 +74,59 @@ TEST_P(StoreTest, ListsPageByPage) {
     EXPECT_TRUE(store->listFeedback(rest.back().id, 10).empty());
 }
 
-TEST_P(StoreTest, CountsAMachinesPostsFromATime) {
+TEST_P(StoreTest, CountsEachMachinesPostsFromATimeInOneGo) {
     const auto store = openStore(location());
+    // Names that a list of texts must quote: its separators, its quotes and escapes, and NULL.
+    const std::string odd = "a,\"b\"\\{c} NULL";
     const std::vector<FeedbackPost> posts = {postOf(100, "one", "a"), postOf(200, "one", "b"),
-                                             postOf(300, "one", "c"), postOf(300, "two", "d")};
+                                             postOf(300, "one", "c"), postOf(300, "two", "d"),
+                                             postOf(300, odd, "e"),   postOf(300, "NULL", "f")};
     store->addFeedback(posts);
 
-    EXPECT_EQ(store->feedbackCountSince("one", 0), 3);
-    EXPECT_EQ(store->feedbackCountSince("one", 200), 2);
-    EXPECT_EQ(store->feedbackCountSince("one", 301), 0);
-    EXPECT_EQ(store->feedbackCountSince("two", 0), 1);
-    EXPECT_EQ(store->feedbackCountSince("three", 0), 0);
+    const std::vector<std::string> machines = {"one", "two", "three", odd, "NULL"};
+    using Counts = std::map<std::string, std::int64_t>;
+    EXPECT_EQ(store->feedbackCountsSince(machines, 0),
+              (Counts{{"one", 3}, {"two", 1}, {odd, 1}, {"NULL", 1}}));
+    EXPECT_EQ(store->feedbackCountsSince(machines, 200),
+              (Counts{{"one", 2}, {"two", 1}, {odd, 1}, {"NULL", 1}}));
+    EXPECT_EQ(store->feedbackCountsSince(machines, 301), Counts{});
+    EXPECT_EQ(store->feedbackCountsSince(std::span(machines).first(0), 0), Counts{});
+}
+
+TEST_P(StoreTest, ChecksOfPastDaysAreFoldedIntoDailyCountsAndStillCounted) {
+    const std::string place = location();
+    const auto store = openStore(place);
+    constexpr std::int64_t day = 86400;
+    const std::vector<CheckRecord> checks = {
+        {10 * day + 5, "3.3", "guid-1"}, {10 * day + 9, "3.3", "guid-2"},
+        {10 * day + 9, "3.2", "guid-3"}, {11 * day + 1, "3.3", "guid-1"},
+        {12 * day, "3.3", "guid-4"},     {12 * day + 7, "3.4", "guid-5"}};
+    store->recordChecks(checks);
+
+    store->foldChecksBefore(12 * day + 100);
+    EXPECT_EQ(store->checkCount(), 6);
+    EXPECT_EQ(test::runSql(GetParam(), place, "SELECT count(*) FROM update_check"), 2)
+        << "today's records are kept whole";
+    EXPECT_EQ(
+        test::runSql(GetParam(), place,
+                     "SELECT checks FROM update_check_day WHERE day = 10 AND version = '3.3'"),
+        2);
+    EXPECT_EQ(test::runSql(GetParam(), place,
+                           "SELECT count(*) FROM update_check WHERE machine = 'guid-1'"),
+              0)
+        << "the folded days name no machine";
+
+    // Folding again, or a day later, adds to the counts and never counts a record twice.
+    store->foldChecksBefore(12 * day + 100);
+    const std::vector<CheckRecord> late = {{11 * day + 2, "3.3", "guid-6"}};
+    store->recordChecks(late);
+    store->foldChecksBefore(13 * day);
+    EXPECT_EQ(store->checkCount(), 7);
+    EXPECT_EQ(test::runSql(GetParam(), place, "SELECT count(*) FROM update_check"), 0);
+    EXPECT_EQ(
+        test::runSql(GetParam(), place,
+                     "SELECT checks FROM update_check_day WHERE day = 11 AND version = '3.3'"),
+        2);
 }
 
 TEST_P(StoreTest, PublishesOneReleaseAtATime) {

@@ -3,9 +3,12 @@
 
 Many feedback posts go through both copies at once, each from a machine of its own (named by
 X-Forwarded-For, as the balancer would); every post answered "OK" must be in the database once,
-and nothing else. Then one machine posts through both copies in turn past its daily limit: the
-copies share the count, so the limit holds across them. Last, the database drops every
-connection, as its restart or a fail-over does, and the copies still answer every post "OK".
+and nothing else; the few among them whose X-Forwarded-For is no address are refused, alone. Then one machine posts through both copies in turn past its daily limit: the
+copies share the count, so the limit holds across them. A transaction that another session holds open
+across the posts delays the export of the rows stored after it, and loses none: what one export
+gives and what the next gives after it (export --after) hold every row once, the held one too.
+Last, the database drops every connection, as its restart or a fail-over does, and the copies
+still answer every post "OK".
 Run by with_postgres.sh, which gives the database in TABULON_TEST_POSTGRES.
 Usage: two_copies_test.py SERVICE ADMIN
 """
@@ -14,6 +17,7 @@ import concurrent.futures
 import http.client
 import json
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -21,6 +25,7 @@ import tempfile
 import urllib.parse
 
 POSTS = 2000
+BAD_POSTS = 20
 SENDERS = 32
 PER_DAY = 5
 APP = "BRELLAX - Tabulon"
@@ -63,6 +68,30 @@ class Copy:
             fail("a copy of the service ended with status %d" % status)
 
 
+class HeldTransaction:
+    """A psql session that has stored one row and keeps its transaction open until commit()."""
+
+    def __init__(self, database, message):
+        self.psql = subprocess.Popen(["psql", "-X", "-qAt", "-v", "ON_ERROR_STOP=1", database],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=sys.stderr, text=True)
+        self.run("BEGIN; INSERT INTO feedback (received_at, machine, app_name, version, message,"
+                 " email) VALUES (extract(epoch FROM now())::bigint, '10.253.0.1', '%s', '3.3',"
+                 " '%s', '');" % (APP, message))
+
+    def run(self, sql):
+        self.psql.stdin.write(sql + " SELECT 'done';\n")
+        self.psql.stdin.flush()
+        ready, _, _ = select.select([self.psql.stdout], [], [], 30)
+        if not ready or self.psql.stdout.readline().strip() != "done":
+            fail("psql did not run: " + sql)
+
+    def commit(self):
+        self.run("COMMIT;")
+        self.psql.stdin.close()
+        self.psql.wait(timeout=30)
+
+
 def drop_connections(database):
     """Ends every other session of the database's server, as its restart would."""
     dropped = subprocess.run(
@@ -73,10 +102,10 @@ def drop_connections(database):
         fail("the copies held no connection to drop")
 
 
-def stored_messages(admin, config):
-    exported = subprocess.run([admin, "--config", config, "export", "json"], check=True,
-                              stdout=subprocess.PIPE, text=True).stdout
-    return [row["message"] for row in json.loads(exported)]
+def exported_rows(admin, config, after=0):
+    exported = subprocess.run([admin, "--config", config, "export", "json", "--after", str(after)],
+                              check=True, stdout=subprocess.PIPE, text=True).stdout
+    return json.loads(exported)
 
 
 def main():
@@ -92,14 +121,29 @@ def main():
         copies = [Copy(service, config), Copy(service, config)]
         try:
             messages = ["message %d from both copies, é ✓" % n for n in range(POSTS)]
+            post = lambda n: copies[n % 2].post_feedback(messages[n], "10.%d.%d.%d" % (
+                n >> 16, (n >> 8) & 255, n & 255))
+            before = [post(n) for n in range(10)]
+            held = HeldTransaction(database, "held while the copies post")
+            # Among them, posts that name no address: each is refused alone, its batch stored.
+            bad = lambda n: copies[n % 2].post_feedback("bad %d" % n, b"10.9.9.9, \xff\xfe")
             with concurrent.futures.ThreadPoolExecutor(SENDERS) as senders:
-                answers = list(senders.map(
-                    lambda n: copies[n % 2].post_feedback(messages[n], "10.%d.%d.%d" % (
-                        n >> 16, (n >> 8) & 255, n & 255)), range(POSTS)))
+                bad_answers = [senders.submit(bad, n) for n in range(BAD_POSTS)]
+                answers = before + list(senders.map(post, range(10, POSTS)))
+                bad_answers = [answer.result() for answer in bad_answers]
             refused = [a for a in answers if a.strip() != "OK"]
             if refused:
                 fail("%d of %d posts were not answered OK, first: %r"
                      % (len(refused), POSTS, refused[0]))
+            if [a for a in bad_answers if not a.startswith("ERROR")]:
+                fail("posts naming no address were answered %r" % bad_answers)
+            first = exported_rows(admin, config)
+            held.commit()
+            rest = exported_rows(admin, config, first[-1]["id"] if first else 0)
+            exported = [row["message"] for row in first + rest]
+            if sorted(exported) != sorted(messages + ["held while the copies post"]):
+                fail("two exports in turn gave %d rows for %d, %d of them once"
+                     % (len(exported), POSTS + 1, len(set(exported))))
 
             answers = [copies[n % 2].post_feedback("over the limit? %d" % n, "10.255.0.1").strip()
                        for n in range(PER_DAY + 3)]
@@ -115,8 +159,9 @@ def main():
             for copy in copies:
                 copy.stop()
 
-        stored = stored_messages(admin, config)
-        expected = (messages + ["over the limit? %d" % n for n in range(PER_DAY)]
+        stored = [row["message"] for row in exported_rows(admin, config)]
+        expected = (messages + ["held while the copies post"]
+                    + ["over the limit? %d" % n for n in range(PER_DAY)]
                     + ["after the drop %d" % n for n in range(4)])
         lost = set(expected) - set(stored)
         doubled = len(stored) - len(set(stored))

@@ -1,0 +1,155 @@
+#include "learners_form.h"
+
+#include "overview_form.h"
+#include "platform/error_report.h"
+
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tabulon {
+
+TLearnersForm::TLearnersForm(std::unique_ptr<learners::LearnersModel> model,
+                             std::function<OverviewServices()> overview, Messages& messages,
+                             QWidget* parent)
+    : QDialog(parent), m_model(std::move(model)), m_overview(std::move(overview)),
+      m_messages(messages) {
+    setWindowTitle(QStringLiteral("Learners"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* listCaption = new QLabel(QStringLiteral("&Learners on this computer:"), this);
+    left->addWidget(listCaption);
+    LearnerList = new QListWidget(this);
+    LearnerList->setObjectName(QStringLiteral("LearnerList"));
+    LearnerList->setAccessibleName(QStringLiteral("Learners on this computer"));
+    listCaption->setBuddy(LearnerList);
+    left->addWidget(LearnerList);
+    layout->addLayout(left, 1);
+
+    auto* column = new QVBoxLayout;
+    const auto addButton = [&](const char* caption, const char* name) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        column->addWidget(button);
+        return button;
+    };
+    AddButton = addButton("&Add...", "AddButton");
+    RenameButton = addButton("Re&name...", "RenameButton");
+    RemoveButton = addButton("Re&move...", "RemoveButton");
+    RestoreButton = addButton("Res&tore", "RestoreButton");
+    SwitchButton = addButton("&Switch To", "SwitchButton");
+    OverviewButton = addButton("&Overview...", "OverviewButton");
+    column->addStretch();
+    CloseButton = addButton("&Close", "CloseButton");
+    layout->addLayout(column);
+
+    connect(LearnerList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (const auto name = askName(QStringLiteral("Add Learner"),
+                                          QStringLiteral("&Name of the new learner:"), "")) {
+                fill(m_model->add(*name));
+            }
+        });
+    });
+    connect(RenameButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            const std::string id = chosenId();
+            const auto learner = std::find_if(m_entries.begin(), m_entries.end(),
+                                              [&](const auto& entry) { return entry.id == id; });
+            if (learner == m_entries.end()) {
+                return;
+            }
+            if (const auto name = askName(QStringLiteral("Rename Learner"),
+                                          QStringLiteral("&New name:"), learner->name)) {
+                m_model->rename(id, *name);
+                fill(id);
+            }
+        });
+    });
+    connect(RemoveButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            const std::string id = chosenId();
+            if (m_model->remove(id)) {
+                fill(id);
+            }
+        });
+    });
+    connect(RestoreButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            const std::string id = chosenId();
+            m_model->restore(id);
+            fill(id);
+        });
+    });
+    connect(SwitchButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            m_model->switchTo(chosenId());
+            accept();
+        });
+    });
+    connect(OverviewButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            TOverviewForm window(m_overview(), this);
+            window.exec();
+        });
+    });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(LearnerList, &QListWidget::itemActivated, this, [this] { SwitchButton->click(); });
+    fill(m_model->current());
+    LearnerList->setFocus();
+}
+
+TLearnersForm::~TLearnersForm() = default;
+
+void TLearnersForm::guarded(const std::function<void()>& action) {
+    runGuarded(m_messages, action);
+}
+
+std::optional<std::string> TLearnersForm::askName(const QString& caption, const QString& prompt,
+                                                  const std::string& start) {
+    QInputDialog input(this);
+    input.setWindowTitle(caption);
+    input.setLabelText(prompt);
+    input.setTextValue(QString::fromStdString(start));
+    if (input.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return input.textValue().toStdString();
+}
+
+void TLearnersForm::fill(const std::string& select) {
+    m_entries = m_model->entries();
+    LearnerList->clear();
+    for (const learners::LearnerEntry& entry : m_entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.text), LearnerList);
+        item->setData(Qt::UserRole, QString::fromStdString(entry.id));
+        if (entry.id == select) {
+            LearnerList->setCurrentItem(item);
+        }
+    }
+    updateButtons();
+}
+
+std::string TLearnersForm::chosenId() const {
+    const QListWidgetItem* item = LearnerList->currentItem();
+    return item != nullptr ? item->data(Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void TLearnersForm::updateButtons() {
+    const std::string id = chosenId();
+    const auto entry =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& e) { return e.id == id; });
+    const bool chosen = entry != m_entries.end();
+    RenameButton->setEnabled(chosen);
+    RemoveButton->setEnabled(chosen && !entry->removed && !entry->current);
+    RestoreButton->setEnabled(chosen && entry->removed);
+    SwitchButton->setEnabled(chosen && !entry->removed && !entry->current);
+}
+
+} // namespace tabulon

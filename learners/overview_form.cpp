@@ -1,0 +1,238 @@
+#include "overview_form.h"
+
+#include "platform/background_tasks.h"
+#include "platform/error_report.h"
+#include "platform/messages.h"
+#include "progress/progress_form.h"
+#include "progress_pdf.h"
+#include "report_text.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tabulon {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A file name from a learner's name: letters and digits of it only, so that nothing typed can
+// lead the save dialog elsewhere; the parent may change it there.
+std::string suggestedFileName(const std::string& name, const std::string& ending) {
+    std::string file;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            file += c;
+        } else if (byte >= 0x80 || c == ' ') {
+            file += file.empty() || file.back() == '-' ? "" : "-";
+        }
+    }
+    while (!file.empty() && file.back() == '-') {
+        file.pop_back();
+    }
+    return (file.empty() ? std::string("learner") : file) + ending;
+}
+
+} // namespace
+
+TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
+    : QDialog(parent), m_services(std::move(services)) {
+    setWindowTitle(QStringLiteral("Learners' Overview"));
+    auto* layout = new QVBoxLayout(this);
+    ErrorLabel = new QLabel(this);
+    ErrorLabel->setObjectName(QStringLiteral("ErrorLabel"));
+    ErrorLabel->setTextFormat(Qt::PlainText);
+    ErrorLabel->setWordWrap(true);
+    ErrorLabel->hide();
+    layout->addWidget(ErrorLabel);
+
+    const QStringList headings{QStringLiteral("Learner"),         QStringLiteral("Sets this week"),
+                               QStringLiteral("Right first try"), QStringLiteral("Facts known"),
+                               QStringLiteral("Facts weak"),      QStringLiteral("Last practice")};
+    OverviewTable = new QTableWidget(0, int(headings.size()), this);
+    OverviewTable->setObjectName(QStringLiteral("OverviewTable"));
+    OverviewTable->setAccessibleName(QStringLiteral("Learners side by side"));
+    OverviewTable->setHorizontalHeaderLabels(headings);
+    OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OverviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    OverviewTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    OverviewTable->setTabKeyNavigation(false);
+    OverviewTable->verticalHeader()->hide();
+    OverviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    OverviewTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(OverviewTable);
+
+    auto* buttons = new QDialogButtonBox(this);
+    ProgressButton =
+        buttons->addButton(QStringLiteral("&Progress..."), QDialogButtonBox::ActionRole);
+    ReportButton =
+        buttons->addButton(QStringLiteral("Print &Report..."), QDialogButtonBox::ActionRole);
+    ExportButton =
+        buttons->addButton(QStringLiteral("&Export Answers..."), QDialogButtonBox::ActionRole);
+    CloseButton = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    for (QPushButton* button : {ProgressButton, ReportButton, ExportButton}) {
+        button->setEnabled(false);
+    }
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ProgressButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { openProgress(); }); });
+    connect(ReportButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { printReport(); }); });
+    connect(ExportButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { exportAnswers(); }); });
+    connect(OverviewTable, &QTableWidget::itemActivated, this,
+            [this] { guarded([this] { openProgress(); }); });
+    resize(720, 320);
+    load();
+}
+
+TOverviewForm::~TOverviewForm() = default;
+
+void TOverviewForm::guarded(const std::function<void()>& action) {
+    runGuarded(m_services.messages, action);
+}
+
+void TOverviewForm::inBackground(std::function<void()> work, std::function<void()> done) {
+    m_services.tasks.run(std::move(work),
+                         [alive = std::weak_ptr<const bool>(m_alive), done = std::move(done)] {
+                             if (!alive.expired()) {
+                                 done();
+                             }
+                         });
+}
+
+void TOverviewForm::load() {
+    auto rows = std::make_shared<std::vector<learners::OverviewRow>>();
+    auto failure = std::make_shared<std::string>();
+    inBackground(
+        [rows, failure, loadRows = m_services.loadRows] {
+            try {
+                *rows = loadRows();
+            } catch (const std::exception& error) {
+                *failure = error.what();
+            }
+        },
+        [this, rows, failure] {
+            ErrorLabel->setText(text(*failure));
+            ErrorLabel->setVisible(!failure->empty());
+            showRows(std::move(*rows));
+        });
+}
+
+void TOverviewForm::showRows(std::vector<learners::OverviewRow> rows) {
+    m_rows = std::move(rows);
+    m_loaded = true;
+    OverviewTable->setRowCount(int(m_rows.size()));
+    QStringList errors;
+    for (int row = 0; row < int(m_rows.size()); ++row) {
+        const learners::OverviewRow& line = m_rows[std::size_t(row)];
+        const std::string cells[] = {line.name,       line.setsThisWeek, line.rightFirstTime,
+                                     line.knownFacts, line.weakFacts,    line.lastPractice};
+        for (int column = 0; column < int(std::size(cells)); ++column) {
+            auto* item = new QTableWidgetItem(text(cells[column]));
+            if (column > 0) {
+                item->setTextAlignment(Qt::AlignCenter);
+            }
+            OverviewTable->setItem(row, column, item);
+        }
+        if (!line.error.empty()) {
+            errors << text(line.error);
+        }
+    }
+    if (!errors.isEmpty()) {
+        ErrorLabel->setText(errors.join(QLatin1Char('\n')));
+        ErrorLabel->show();
+    }
+    if (!m_rows.empty()) {
+        OverviewTable->selectRow(0);
+        for (QPushButton* button : {ProgressButton, ReportButton, ExportButton}) {
+            button->setEnabled(true);
+        }
+    }
+    OverviewTable->setFocus();
+}
+
+const learners::OverviewRow* TOverviewForm::chosenRow() const {
+    const int row = OverviewTable->currentRow();
+    return row >= 0 && row < int(m_rows.size()) ? &m_rows[std::size_t(row)] : nullptr;
+}
+
+void TOverviewForm::openProgress() {
+    if (const learners::OverviewRow* row = chosenRow()) {
+        TProgressForm progress(m_services.progress(row->id), this);
+        progress.setWindowTitle(QStringLiteral("Progress - ") + text(row->name));
+        progress.exec();
+    }
+}
+
+void TOverviewForm::printReport() {
+    const learners::OverviewRow* row = chosenRow();
+    if (row == nullptr) {
+        return;
+    }
+    const auto chosen =
+        m_services.savePath("Save Progress Report", suggestedFileName(row->name, "-progress.pdf"),
+                            "PDF documents (*.pdf)");
+    if (!chosen) {
+        return;
+    }
+    auto report = std::make_shared<history::ProgressReport>();
+    inBackground(
+        [report, job = m_services.reportJob(row->id)] {
+            try {
+                *report = job();
+            } catch (const std::exception& error) {
+                report->error = error.what();
+            }
+        },
+        [this, report, path = *chosen, name = row->name] {
+            guarded([&] {
+                if (!report->error.empty()) {
+                    throw std::runtime_error(report->error);
+                }
+                writeProgressPdf(path, learners::reportText(name, *report, m_services.today()),
+                                 *report);
+                m_services.messages.information("The progress report of " + name +
+                                                " was saved to \"" + path + "\".");
+            });
+        });
+}
+
+void TOverviewForm::exportAnswers() {
+    const learners::OverviewRow* row = chosenRow();
+    if (row == nullptr) {
+        return;
+    }
+    const auto chosen = m_services.savePath(
+        "Export Answers", suggestedFileName(row->name, "-answers.csv"), "CSV files (*.csv)");
+    if (!chosen) {
+        return;
+    }
+    auto failure = std::make_shared<std::string>();
+    inBackground(
+        [failure, path = *chosen, job = m_services.exportJob(row->id)] {
+            try {
+                job(path);
+            } catch (const std::exception& error) {
+                *failure = error.what();
+            }
+        },
+        [this, failure, path = *chosen, name = row->name] {
+            if (!failure->empty()) {
+                m_services.messages.error(errorReportText(*failure));
+                return;
+            }
+            m_services.messages.information("The answers of " + name + " were saved to \"" + path +
+                                            "\".");
+        });
+}
+
+} // namespace tabulon

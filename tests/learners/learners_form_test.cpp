@@ -1,0 +1,184 @@
+#include "learners/learners_form.h"
+#include "learners/overview_form.h"
+#include "progress/progress_form.h"
+#include "tests/support/fakes.h"
+#include "tests/support/modal.h"
+#include "tests/support/temp_folder.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+using test::whenModal;
+
+// Types a name into the box that asks for one, as a parent does, and confirms with Enter.
+void typeName(const QString& name) {
+    whenModal<QInputDialog>([name](QInputDialog& input) {
+        auto* edit = input.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+class LearnersFormTest : public ::testing::Test {
+protected:
+    LearnersFormTest() { open(); }
+
+    // A fresh window over the registry, as each opening from the menu makes one.
+    void open() {
+        form = std::make_unique<TLearnersForm>(
+            std::make_unique<learners::LearnersModel>(
+                registry, "first", [this](const std::string& id) { switchedTo.push_back(id); },
+                messages),
+            [this] { return overview(); }, messages);
+        show(*form);
+    }
+
+    static void show(QWidget& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    OverviewServices overview() {
+        return {[] { return std::vector<learners::OverviewRow>{}; },
+                [](const std::string&) -> ProgressServices { throw std::logic_error("unused"); },
+                {},
+                {},
+                {},
+                [] { return std::string("2027-01-03"); },
+                tasks,
+                messages};
+    }
+
+    QStringList shown() const {
+        QStringList texts;
+        for (int i = 0; i < form->LearnerList->count(); ++i) {
+            texts << form->LearnerList->item(i)->text();
+        }
+        return texts;
+    }
+
+    test::TempFolder settings;
+    test::TempFolder data;
+    learners::LearnerRegistry registry{settings.withSeparator(), data.withSeparator()};
+    test::RecordingMessages messages;
+    test::HeldTasks tasks;
+    std::vector<std::string> switchedTo;
+    std::unique_ptr<TLearnersForm> form;
+};
+
+TEST_F(LearnersFormTest, AParentAddsRenamesRemovesAndRestoresByKeyboard) {
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("First learner (practising now)")});
+    EXPECT_FALSE(form->RemoveButton->isEnabled()) << "the learner practising now stays";
+    // An access key clicks its button a moment later, as a click by the pointer looks.
+    const auto press = [this](Qt::Key key, const QString& selected) {
+        // The offscreen platform gives the window back its activation only when told.
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), key, Qt::AltModifier);
+        return QTest::qWaitFor([&] {
+            return form->LearnerList->currentItem() != nullptr &&
+                   form->LearnerList->currentItem()->text() == selected;
+        });
+    };
+
+    typeName(QStringLiteral("Ben"));
+    ASSERT_TRUE(press(Qt::Key_A, QStringLiteral("Ben")));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("First learner (practising now)"),
+                                    QStringLiteral("Ben")}));
+
+    typeName(QStringLiteral("Benjamin"));
+    ASSERT_TRUE(press(Qt::Key_N, QStringLiteral("Benjamin")));
+
+    messages.nextAnswer = true;
+    ASSERT_TRUE(press(Qt::Key_M, QStringLiteral("Benjamin (removed)")));
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_TRUE(form->RestoreButton->isEnabled());
+    EXPECT_FALSE(form->SwitchButton->isEnabled());
+
+    ASSERT_TRUE(press(Qt::Key_T, QStringLiteral("Benjamin")));
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(LearnersFormTest, ANameTakenIsRefusedWithTheReason) {
+    typeName(QStringLiteral("first LEARNER"));
+    form->AddButton->click();
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors[0], "There is already a learner named \"First learner\"");
+    EXPECT_EQ(form->LearnerList->count(), 1);
+}
+
+TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
+    const std::string anna = registry.add("Anna").id;
+    form->close();
+    open();
+    form->LearnerList->setFocus();
+    QTest::keyClick(form->LearnerList, Qt::Key_Down);
+    QTest::keyClick(form->LearnerList, Qt::Key_Return);
+    EXPECT_EQ(switchedTo, std::vector<std::string>{anna});
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+TEST(OverviewForm, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
+    test::RecordingMessages messages;
+    test::HeldTasks tasks;
+    std::vector<std::string> progressOf;
+    OverviewServices services{
+        [] {
+            return std::vector<learners::OverviewRow>{
+                {"first", "Anna", "3", "75 %", "12", "2", "2027-01-02", ""},
+                {"l00000000000000bb", "Ben", "0", "-", "0", "0", "never", ""}};
+        },
+        [&](const std::string& id) {
+            progressOf.push_back(id);
+            return ProgressServices{[] { return history::ProgressReport{}; }, [](QuestionChoice) {},
+                                    tasks, messages};
+        },
+        {},
+        {},
+        {},
+        [] { return std::string("2027-01-03"); },
+        tasks,
+        messages};
+    TOverviewForm overview(std::move(services));
+    overview.show();
+    QApplication::setActiveWindow(&overview);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
+    ASSERT_TRUE(tasks.pending()) << "the histories are read away from the GUI thread";
+    tasks.finish();
+    ASSERT_TRUE(overview.loaded());
+    QTableWidget* table = overview.OverviewTable;
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        cells << table->horizontalHeaderItem(column)->text() + "=" + table->item(0, column)->text();
+    }
+    EXPECT_EQ(cells.join(QStringLiteral("; ")),
+              QStringLiteral("Learner=Anna; Sets this week=3; Right first try=75 %; Facts "
+                             "known=12; Facts weak=2; Last practice=2027-01-02"));
+    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("never"));
+
+    QTest::keyClick(table, Qt::Key_Down);
+    whenModal<TProgressForm>([&](TProgressForm& progress) {
+        EXPECT_EQ(progress.windowTitle(), QStringLiteral("Progress - Ben"));
+        progress.reject();
+    });
+    QTest::keyClick(&overview, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !progressOf.empty(); }));
+    EXPECT_EQ(progressOf, std::vector<std::string>{"l00000000000000bb"});
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,0 +1,192 @@
+#include "learners/overview_form.h"
+#include "learners/progress_pdf.h"
+#include "learners/report_text.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_folder.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tabulon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a command prints, and whether it succeeded.
+std::pair<std::string, bool> run(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    std::array<char, 4096> chunk{};
+    std::size_t count = 0;
+    while (pipe && (count = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0) {
+        out.append(chunk.data(), count);
+    }
+    return {out, ::pclose(pipe.release()) == 0};
+}
+
+// Two days of multiplication, a weak fact and a few known ones in the grid.
+history::ProgressReport annasFigures() {
+    history::ProgressReport report;
+    report.days = {
+        {"2026-12-30", Operation::Multiplication, Level::Easy, 12, 8, 10, 6, 2400},
+        {"2027-01-02", Operation::Multiplication, Level::Easy, 11, 10, 10, 9, 1800},
+        {"2027-01-02", Operation::Addition, Level::Medium, 10, 10, 10, 10, 1500},
+    };
+    report.lifetimeRight = 28;
+    report.lifetimeWrong = 5;
+    history::FactFigure weak;
+    weak.operation = Operation::Multiplication;
+    weak.left = 7;
+    weak.right = 8;
+    weak.showings = 5;
+    weak.misses = 3;
+    weak.state = history::FactState::Weak;
+    report.weakest = {weak};
+    for (int i = 0; i < 162; ++i) {
+        history::FactFigure cell;
+        cell.operation = i < 81 ? Operation::Multiplication : Operation::Division;
+        cell.left = i % 81 / 9 + 1;
+        cell.right = i % 9 + 1;
+        cell.state = i < 20 ? history::FactState::Known : history::FactState::Unseen;
+        report.grid.push_back(cell);
+    }
+    report.grid[6 * 9 + 7].state = history::FactState::Weak;
+    return report;
+}
+
+bool hasColourNear(const QImage& page, QColor wanted) {
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green()) +
+                    std::abs(c.blue() - wanted.blue()) <
+                30) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(ProgressPdf, TheReportOpensAndItsPagesShowTheLearnersFigures) {
+    test::TempFolder folder;
+    const std::string pdf = (folder.path() / "anna.pdf").string();
+    const history::ProgressReport figures = annasFigures();
+    writeProgressPdf(pdf, learners::reportText("Anna \U0001F600", figures, "2027-01-03"), figures);
+
+    auto [text, read] = run("pdftotext -enc UTF-8 '" + pdf + "' -");
+    ASSERT_TRUE(read) << "pdftotext could not read the report";
+    // The font's ligatures come out as one character each.
+    for (const auto& [ligature, letters] :
+         {std::pair<std::string, std::string>{"\uFB01", "fi"}, {"\uFB02", "fl"}}) {
+        for (auto at = text.find(ligature); at != std::string::npos; at = text.find(ligature)) {
+            text.replace(at, ligature.size(), letters);
+        }
+    }
+    const std::string expected[] = {
+        "Progress report: Anna",
+        "Period covered: 2026-12-30 to 2027-01-02",
+        "Made on 2027-01-03",
+        "All operations and levels together: 28 right clicks, 5 wrong clicks.",
+        "Multiplication, Easy, all time: 20 questions on 2 days, 75 % right at the first click",
+        "Addition, Medium, all time: 10 questions on 1 day, 100 % right",
+        "Right at the first click (%)",
+        "7 x 8: missed (3 of 5 missed)",
+        "Multiplication and division facts, Easy",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
+    }
+
+    const auto [pages, rendered] =
+        run("pdftoppm -r 60 -png '" + pdf + "' '" + (folder.path() / "page").string() + "'");
+    ASSERT_TRUE(rendered) << pages;
+    std::vector<fs::path> images;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().extension() == ".png") {
+            images.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(images.empty());
+    std::sort(images.begin(), images.end());
+    bool chartDrawn = false;
+    bool knownDrawn = false;
+    bool weakDrawn = false;
+    for (const fs::path& image : images) {
+        const QImage page(QString::fromStdString(image.string()));
+        ASSERT_FALSE(page.isNull()) << image;
+        EXPECT_GT(page.height(), page.width()) << "A4, upright";
+        chartDrawn = chartDrawn || hasColourNear(page, QColor(0x15, 0x65, 0xc0));
+        knownDrawn = knownDrawn || hasColourNear(page, QColor(0xc8, 0xe6, 0xc9));
+        weakDrawn = weakDrawn || hasColourNear(page, QColor(0xff, 0xcd, 0xd2));
+    }
+    EXPECT_TRUE(chartDrawn) << "the chart's line of the share right";
+    EXPECT_TRUE(knownDrawn) << "the grid's known facts";
+    EXPECT_TRUE(weakDrawn) << "the grid's weak fact";
+}
+
+TEST(ProgressPdf, AReportThatCantBeWrittenSaysWhere) {
+    test::TempFolder folder;
+    const history::ProgressReport figures = annasFigures();
+    const std::string path = (folder.path() / "missing" / "anna.pdf").string();
+    try {
+        writeProgressPdf(path, learners::reportText("Anna", figures, "2027-01-03"), figures);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
+    test::TempFolder folder;
+    test::RecordingMessages messages;
+    test::HeldTasks tasks;
+    std::vector<std::string> asked;
+    std::vector<std::pair<std::string, std::string>> exported;
+    const std::string pdf = (folder.path() / "anna.pdf").string();
+    const std::string csv = (folder.path() / "anna.csv").string();
+    OverviewServices services{
+        [] {
+            return std::vector<learners::OverviewRow>{
+                {"first", "Anna / ../x", "3", "75 %", "12", "2", "2027-01-02", ""}};
+        },
+        {},
+        [](const std::string&) { return [] { return annasFigures(); }; },
+        [&](const std::string& id) {
+            return [&, id](const std::string& path) { exported.emplace_back(id, path); };
+        },
+        [&](const std::string&, const std::string& name, const std::string&) {
+            asked.push_back(name);
+            return std::optional<std::string>(asked.size() == 1 ? pdf : csv);
+        },
+        [] { return std::string("2027-01-03"); },
+        tasks,
+        messages};
+    TOverviewForm overview(std::move(services));
+    overview.show();
+    tasks.finish();
+
+    overview.ReportButton->click();
+    ASSERT_TRUE(tasks.pending());
+    tasks.finish();
+    EXPECT_TRUE(fs::exists(pdf));
+    overview.ExportButton->click();
+    ASSERT_TRUE(tasks.pending());
+    tasks.finish();
+
+    EXPECT_EQ(asked, (std::vector<std::string>{"Anna-x-progress.pdf", "Anna-x-answers.csv"}));
+    EXPECT_EQ(exported, (std::vector<std::pair<std::string, std::string>>{{"first", csv}}));
+    EXPECT_TRUE(messages.errors.empty());
+    ASSERT_EQ(messages.informations.size(), 2u);
+    EXPECT_EQ(messages.informations[0],
+              "The progress report of Anna / ../x was saved to \"" + pdf + "\".");
+}
+
+} // namespace
+} // namespace tabulon

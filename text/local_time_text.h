@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace tabulon {
+
+// The moment in local time, formatted by strftime() with `format`; the seconds since 1970 as a
+// number when the time can't be converted or formatted.
+std::string localTimeText(std::time_t moment, const char* format);
+
+} // namespace tabulon
