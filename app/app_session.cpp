@@ -8,6 +8,7 @@
 #include "learning/fact_outlook.h"
 #include "options/options_model.h"
 #include "options/pickers.h"
+#include "plans/plan_store.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
@@ -72,8 +73,9 @@ void AppSession::openLearner(const std::string& id) {
     // Jobs under way may still hand a failure back to the history they were given.
     for (std::shared_ptr<void> retired :
          {std::shared_ptr<void>(std::move(m_practice)),
-          std::shared_ptr<void>(std::move(m_adaptive)), std::shared_ptr<void>(std::move(m_history)),
-          std::shared_ptr<void>(std::move(m_cues)),
+          std::shared_ptr<void>(std::move(m_adaptive)),
+          std::shared_ptr<void>(std::move(m_planStore)),
+          std::shared_ptr<void>(std::move(m_history)), std::shared_ptr<void>(std::move(m_cues)),
           std::shared_ptr<void>(std::move(m_typedSettings)),
           std::shared_ptr<void>(std::move(m_settings))}) {
         if (retired) {
@@ -117,7 +119,7 @@ MainWindowServices AppSession::mainWindowServices() {
     return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
 
-PracticeSession& AppSession::practice(PracticeView& view) {
+PracticeSession& AppSession::practice(PracticeView& view, PlanView* planView) {
     if (!m_cues) {
         throw std::logic_error("The practice loop needs a started session");
     }
@@ -125,8 +127,21 @@ PracticeSession& AppSession::practice(PracticeView& view) {
         m_practice = std::make_unique<PracticeSession>(
             view, *m_typedSettings, *m_cues, m_services.random,
             PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
+        if (planView != nullptr) {
+            m_practice->enablePlans({*planView, planStore(), m_ticks});
+        }
     }
     return *m_practice;
+}
+
+plans::PlanStore& AppSession::planStore() {
+    if (!m_typedSettings) {
+        throw std::logic_error("The practice plans need a started session");
+    }
+    if (!m_planStore) {
+        m_planStore = std::make_unique<plans::PlanStore>(*m_typedSettings);
+    }
+    return *m_planStore;
 }
 
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {
@@ -157,6 +172,14 @@ AboutParts AppSession::aboutParts() {
     };
 }
 
+std::vector<SavedPlanScore> AppSession::savedPlanScores() {
+    std::vector<SavedPlanScore> scores;
+    for (const plans::Plan& plan : planStore().plans()) {
+        scores.push_back({plan.id, plan.name, planStore().bestScore(plan.id)});
+    }
+    return scores;
+}
+
 ProgressServices AppSession::progressServices() {
     if (!m_practice) {
         throw std::logic_error("The Progress window needs the practice loop");
@@ -164,7 +187,7 @@ ProgressServices AppSession::progressServices() {
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
     return {reportJob(m_learner), [this](QuestionChoice choice) { chooseQuestions(choice); },
-            m_services.tasks, m_services.messages};
+            m_services.tasks, m_services.messages, savedPlanScores()};
 }
 
 void AppSession::chooseQuestions(QuestionChoice choice) {

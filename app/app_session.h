@@ -25,6 +25,10 @@
 
 namespace tabulon {
 
+namespace plans {
+class PlanStore;
+}
+
 class BackgroundTasks;
 class Beeper;
 class BusyCursor;
@@ -39,6 +43,7 @@ class LearnersModel;
 class OptionsModel;
 class Pickers;
 class PracticeSession;
+class PlanView;
 class PracticeView;
 class RandomSource;
 class Settings;
@@ -121,8 +126,10 @@ public:
     MainWindowServices mainWindowServices();
 
     // The practice loop over the main window's screen; made on the first call. Every answer
-    // click goes to the practice history.
-    PracticeSession& practice(PracticeView& view);
+    // click goes to the practice history. With the window's plan parts, plans can be played.
+    PracticeSession& practice(PracticeView& view, PlanView* planView = nullptr);
+    // The learner's saved plans, read from the settings file when asked.
+    plans::PlanStore& planStore();
 
     // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
     // dialog's steps over that dialog, and what the About window works with.
@@ -177,6 +184,7 @@ private:
     std::function<history::ProgressReport()> reportJob(const std::string& id);
     // Keeps the choice; adaptive practice starts reading the history as soon as it is chosen.
     void chooseQuestions(QuestionChoice choice);
+    std::vector<SavedPlanScore> savedPlanScores();
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif
@@ -192,6 +200,8 @@ private:
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
     std::unique_ptr<learning::AdaptiveChooser> m_adaptive;
+    // The learner in front's plans, over their settings.
+    std::unique_ptr<plans::PlanStore> m_planStore;
     std::unique_ptr<PracticeSession> m_practice;
     std::unique_ptr<learners::LearnerRegistry> m_learners;
     std::string m_learner;

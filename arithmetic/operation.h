@@ -99,4 +99,19 @@ constexpr const LevelInfo& about(Level level) {
     return kLevels[number(level) - 1];
 }
 
+// The result of the operation, in the width of the operands; division drops the remainder.
+template <typename Number>
+constexpr Number resultOf(Operation operation, Number first, Number second) {
+    switch (operation) {
+    case Operation::Addition:
+        return first + second;
+    case Operation::Subtraction:
+        return first - second;
+    case Operation::Multiplication:
+        return first * second;
+    default:
+        return first / second;
+    }
+}
+
 } // namespace tabulon

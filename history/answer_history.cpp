@@ -162,7 +162,12 @@ template <typename Result, typename Read> Result AnswerHistory::readOrNone(Read 
 
 std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
     return readOrNone<std::vector<WeakFact>>(
-        [&](Connection& db) { return readWeakFacts(db, operation, level); });
+        [&](Connection& db) { return readWeakFacts(db, operation, number(level)); });
+}
+
+std::vector<WeakFact> AnswerHistory::planWeakFacts(Operation operation) {
+    return readOrNone<std::vector<WeakFact>>(
+        [&](Connection& db) { return readWeakFacts(db, operation, kPlanLevel); });
 }
 
 } // namespace tabulon::history

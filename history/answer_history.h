@@ -39,6 +39,7 @@ public:
     std::vector<WeakFact> weakFacts(Operation operation, Level level) override;
     void readFirstClicks(std::function<void(std::optional<PoolClicks>)> use,
                          std::function<void()> done) override;
+    std::vector<WeakFact> planWeakFacts(Operation operation) override;
 
     const std::string& path() const { return m_path; }
 

@@ -13,6 +13,9 @@
 
 namespace tabulon::history {
 
+// The plan id of the standard sets, the operation and level buttons' own.
+inline constexpr std::int32_t kStandardPlan = 0;
+
 // One click on an answer button, as the practice loop saw it.
 struct AnswerClick {
     Operation operation = Operation::Addition;
@@ -24,6 +27,8 @@ struct AnswerClick {
     std::int32_t elapsedMs = 0; // since the question was shown
     bool firstClick = false;    // the first answer click on this showing of the question
     bool firstOfSet = false;    // the first click of a practice set
+    // The saved plan whose set it was; a plan's question has no level.
+    std::int32_t plan = kStandardPlan;
 };
 
 // Leitner boxes: a fact drops to box 1 at a bad showing and climbs one box at a good one.
@@ -52,6 +57,8 @@ public:
     // `done` runs afterwards on the GUI thread.
     virtual void readFirstClicks(std::function<void(std::optional<PoolClicks>)> use,
                                  std::function<void()> done) = 0;
+    // The weak facts of the saved plans' questions of the operation, all plans together.
+    virtual std::vector<WeakFact> planWeakFacts(Operation operation) = 0;
 };
 
 } // namespace tabulon::history

@@ -2,12 +2,23 @@
 
 #include "history/progress_report.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tabulon {
 
 class BackgroundTasks;
 class Messages;
+
+// A saved practice plan as the Progress window names it.
+struct SavedPlanScore {
+    std::int32_t id = 0;
+    std::string name;
+    std::optional<std::int32_t> bestSprintScore;
+};
 
 // What the Progress window works with, from the app session.
 struct ProgressServices {
@@ -20,6 +31,8 @@ struct ProgressServices {
     BackgroundTasks& tasks;
     // Shows what the setter throws.
     Messages& messages;
+    // The saved practice plans with their best sprint scores; none hides the plans' row.
+    std::vector<SavedPlanScore> plans = {};
 };
 
 } // namespace tabulon

@@ -137,6 +137,14 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     found->entries.push_back(Entry{std::string(key), std::string(value), true});
 }
 
+void IniFile::EraseKey(std::string_view section, std::string_view key) {
+    if (auto* found = findIn(m_sections, section)) {
+        std::erase_if(found->entries, [key](const Entry& entry) {
+            return equalsIgnoringAsciiCase(entry.key, key);
+        });
+    }
+}
+
 std::string IniFile::serialize() const {
     std::string bytes(kByteOrderMark);
     for (const auto& section : m_sections) {

@@ -328,7 +328,7 @@ TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
     settle();
     sqlite3* newer = nullptr;
     sqlite3_open(path.c_str(), &newer);
-    sqlite3_exec(newer, "PRAGMA user_version=3", nullptr, nullptr, nullptr);
+    sqlite3_exec(newer, "PRAGMA user_version=4", nullptr, nullptr, nullptr);
     sqlite3_close(newer);
 
     makeHistory(AnswerHistory::kWriteBusyTimeout);

@@ -21,6 +21,7 @@ public:
 
     void record(const history::AnswerClick&) override {}
     std::vector<history::WeakFact> weakFacts(Operation, Level) override { return {}; }
+    std::vector<history::WeakFact> planWeakFacts(Operation) override { return {}; }
     void readFirstClicks(Use use, std::function<void()> done) override {
         reads.emplace_back(std::move(use), std::move(done));
     }

@@ -166,5 +166,20 @@ TEST(ProgressTexts, TheShareRightIsOfQuestionsRoundedAsStatisticsRounds) {
               "click (13 clicks in all).");
 }
 
+TEST(PlanSummary, APlansOwnFiguresAndItsBestSprintScore) {
+    const std::vector<history::PlanFigure> figures{{3, 12, 9, 2100}, {5, 1, 1, 900}};
+    const std::vector<std::pair<SavedPlanScore, std::string>> cases{
+        {{3, "sevens", 14},
+         "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."},
+        {{5, "sums", std::nullopt},
+         "1 question, 100 % right at the first click, median time 0.9 s."},
+        {{7, "new", std::nullopt}, "No answers yet."},
+        {{8, "new sprint", 0}, "No answers yet. Best sprint score: 0."},
+    };
+    for (const auto& [plan, expected] : cases) {
+        EXPECT_EQ(planSummary(plan, figures), expected) << plan.name;
+    }
+}
+
 } // namespace
 } // namespace tabulon
