@@ -9,6 +9,7 @@
 #include "main_caption_needs.h"
 #include "main_layout.h"
 #include "options/options_dialog.h"
+#include "plan_part.h"
 #include "platform/error_report.h"
 #include "platform/messages.h"
 #include "platform/shell_opener.h"
@@ -320,7 +321,9 @@ void TAppForm::guarded(const std::function<void()>& action) {
 
 void TAppForm::FormCreate() {
     setWindowTitle(QString::fromStdString(m_session.windowCaption()));
-    m_practice = &m_session.practice(*this);
+    m_planPart = new PlanPart(*this, *Label1, *PopupMenu1, *Learners1, m_session,
+                              m_services.messages, *m_announcer);
+    attachPractice();
     addUpdateCheck();
 
     // Every caption stays whole down to this size; the starting size and the screen, where
@@ -371,6 +374,10 @@ void TAppForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier &&
         BitBtn1->isVisible()) {
         Help1->trigger();
+        return;
+    }
+    // In the typed mode the number keys type; in the four-choice mode they press the answers.
+    if (m_planPart != nullptr && m_planPart->typedKey(*event)) {
         return;
     }
     if (const int n = answerKeyNumber(*event); n != 0) {
@@ -473,10 +480,11 @@ void TAppForm::setControlVisible(PracticeControl control, bool visible) {
         // A new question: the focus must not stay on "<<< &Menu", where the Space a learner
         // presses to go on would drop the set.
         target->setFocus(Qt::OtherFocusReason);
-    } else if (const QWidget* focused = focusWidget();
-               focused == nullptr || !focused->isVisible()) {
+    } else if (const QWidget* focused = focusWidget(); focused == nullptr ||
+                                                       !focused->isVisible() ||
+                                                       focused->focusPolicy() == Qt::NoFocus) {
         // The keyboard follows the screen: a hidden button must not keep the focus, or Space
-        // would press it.
+        // would press it; nor may the question, once it no longer takes a typed answer.
         target->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -503,6 +511,11 @@ void TAppForm::processPendingMessages() {
 void TAppForm::showStatistics(const StatisticsReport& report) {
     TForm2 statistics(report, this);
     statistics.exec();
+}
+
+void TAppForm::attachPractice() {
+    m_practice = &m_session.practice(*this, m_planPart);
+    m_planPart->attach(*m_practice);
 }
 
 void TAppForm::Button12Click() {
@@ -546,7 +559,7 @@ void TAppForm::Progress1Click() {
 void TAppForm::Learners1Click() {
     TLearnersForm learners(
         m_session.learnersModel([this] {
-            m_practice = &m_session.practice(*this);
+            attachPractice();
             m_practice->start();
         }),
         [this] { return m_session.overviewServices(); }, m_services.messages, this);

@@ -17,6 +17,7 @@ namespace tabulon {
 
 class Announcer;
 class AppSession;
+class PlanPart;
 class PracticeSession;
 
 // The main window: the menu, level and question screens of the practice loop in one window,
@@ -76,6 +77,8 @@ private:
 
     // The update check's part of the window, when this build and run have the check.
     void addUpdateCheck();
+    // The practice loop of the learner in front, with the window's plan parts.
+    void attachPractice();
 
     void createControls();
     void createMenu();
@@ -91,6 +94,8 @@ private:
     std::array<QPushButton*, kPracticeControlCount> m_practiceButtons{};
     // Tells a screen reader of each new question and result.
     Announcer* m_announcer = nullptr;
+    // The plans' labels, clock, menu items and typed keys.
+    PlanPart* m_planPart = nullptr;
     bool m_shownBefore = false;
     bool m_paintedBefore = false;
     bool m_menuIconsLoaded = false;

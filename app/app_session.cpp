@@ -8,6 +8,7 @@
 #include "learning/fact_outlook.h"
 #include "options/options_model.h"
 #include "options/pickers.h"
+#include "plans/plan_store.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/practice_session.h"
@@ -68,11 +69,13 @@ void AppSession::openLearner(const std::string& id) {
     auto answers = std::make_unique<history::AnswerHistory>(
         history::historyFilePath(folders.history), m_wallClock, m_services.tasks,
         m_services.messages);
+    auto adaptive = std::make_unique<learning::AdaptiveChooser>(*answers, m_wallClock);
     // Jobs under way may still hand a failure back to the history they were given.
     for (std::shared_ptr<void> retired :
          {std::shared_ptr<void>(std::move(m_practice)),
-          std::shared_ptr<void>(std::move(m_adaptive)), std::shared_ptr<void>(std::move(m_history)),
-          std::shared_ptr<void>(std::move(m_cues)),
+          std::shared_ptr<void>(std::move(m_adaptive)),
+          std::shared_ptr<void>(std::move(m_planStore)),
+          std::shared_ptr<void>(std::move(m_history)), std::shared_ptr<void>(std::move(m_cues)),
           std::shared_ptr<void>(std::move(m_typedSettings)),
           std::shared_ptr<void>(std::move(m_settings))}) {
         if (retired) {
@@ -85,6 +88,10 @@ void AppSession::openLearner(const std::string& id) {
     m_typedSettings = std::move(typedSettings);
     m_cues = std::move(cues);
     m_history = std::move(answers);
+    m_adaptive = std::move(adaptive);
+    if (m_typedSettings->questionChoice() == QuestionChoice::Adaptive) {
+        m_adaptive->prepare();
+    }
 }
 
 std::string AppSession::placeHistoryFolder() {
@@ -130,18 +137,30 @@ MainWindowServices AppSession::mainWindowServices() {
     return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
 
-PracticeSession& AppSession::practice(PracticeView& view) {
+PracticeSession& AppSession::practice(PracticeView& view, PlanView* planView) {
     if (!m_cues) {
         throw std::logic_error("The practice loop needs a started session");
     }
     if (!m_practice) {
-        m_adaptive = std::make_unique<learning::AdaptiveChooser>(*m_history, m_wallClock);
         m_practice = std::make_unique<PracticeSession>(
             view, *m_typedSettings, *m_cues, m_services.random,
             PracticeRecording{*m_history, m_ticks, m_adaptive.get()});
+        if (planView != nullptr) {
+            m_practice->enablePlans({*planView, planStore(), m_ticks});
+        }
         m_practice->useSigns(m_signs);
     }
     return *m_practice;
+}
+
+plans::PlanStore& AppSession::planStore() {
+    if (!m_typedSettings) {
+        throw std::logic_error("The practice plans need a started session");
+    }
+    if (!m_planStore) {
+        m_planStore = std::make_unique<plans::PlanStore>(*m_typedSettings);
+    }
+    return *m_planStore;
 }
 
 std::unique_ptr<OptionsModel> AppSession::optionsModel() {
@@ -172,15 +191,32 @@ AboutParts AppSession::aboutParts() {
     };
 }
 
+std::vector<SavedPlanScore> AppSession::savedPlanScores() {
+    std::vector<SavedPlanScore> scores;
+    for (const plans::Plan& plan : planStore().plans()) {
+        scores.push_back({plan.id, plan.name, planStore().bestScore(plan.id)});
+    }
+    return scores;
+}
+
 ProgressServices AppSession::progressServices() {
     if (!m_practice) {
         throw std::logic_error("The Progress window needs the practice loop");
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {reportJob(m_learner),
-            [this](QuestionChoice choice) { m_typedSettings->setQuestionChoice(choice); },
-            m_services.tasks, m_services.messages, m_signs};
+    return {reportJob(m_learner), [this](QuestionChoice choice) { chooseQuestions(choice); },
+            m_services.tasks, m_services.messages, m_signs, savedPlanScores()};
+}
+
+void AppSession::chooseQuestions(QuestionChoice choice) {
+    const bool wasAdaptive = m_typedSettings->questionChoice() == QuestionChoice::Adaptive;
+    m_typedSettings->setQuestionChoice(choice);
+    if (choice == QuestionChoice::Adaptive && !wasAdaptive) {
+        m_adaptive->prepare();
+    } else if (choice != QuestionChoice::Adaptive) {
+        m_adaptive->release();
+    }
 }
 
 #ifdef TABULON_UPDATE_CHECK

@@ -26,6 +26,10 @@
 
 namespace tabulon {
 
+namespace plans {
+class PlanStore;
+}
+
 class BackgroundTasks;
 class Beeper;
 class BusyCursor;
@@ -40,6 +44,7 @@ class LearnersModel;
 class OptionsModel;
 class Pickers;
 class PracticeSession;
+class PlanView;
 class PracticeView;
 class RandomSource;
 class Settings;
@@ -122,8 +127,10 @@ public:
     MainWindowServices mainWindowServices();
 
     // The practice loop over the main window's screen; made on the first call. Every answer
-    // click goes to the practice history.
-    PracticeSession& practice(PracticeView& view);
+    // click goes to the practice history. With the window's plan parts, plans can be played.
+    PracticeSession& practice(PracticeView& view, PlanView* planView = nullptr);
+    // The learner's saved plans, read from the settings file when asked.
+    plans::PlanStore& planStore();
 
     // Each opening of a dialog gets fresh logic: the Options dialog's model, the Feedback
     // dialog's steps over that dialog, and what the About window works with.
@@ -183,6 +190,9 @@ private:
     void openLearner(const std::string& id);
     // The report over a learner's files; what the settings say is read here, on the GUI thread.
     std::function<history::ProgressReport()> reportJob(const std::string& id);
+    // Keeps the choice; adaptive practice starts reading the history as soon as it is chosen.
+    void chooseQuestions(QuestionChoice choice);
+    std::vector<SavedPlanScore> savedPlanScores();
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif
@@ -198,6 +208,8 @@ private:
     SystemWallClock m_wallClock;
     std::unique_ptr<history::AnswerHistory> m_history;
     std::unique_ptr<learning::AdaptiveChooser> m_adaptive;
+    // The learner in front's plans, over their settings.
+    std::unique_ptr<plans::PlanStore> m_planStore;
     std::unique_ptr<PracticeSession> m_practice;
     std::unique_ptr<learners::LearnerRegistry> m_learners;
     std::string m_learner;

@@ -120,4 +120,19 @@ constexpr const char* signOf(Operation operation, SignStyle style) {
     return style == SignStyle::DotColon ? "\u00B7" : "\u00D7";
 }
 
+// The result of the operation, in the width of the operands; division drops the remainder.
+template <typename Number>
+constexpr Number resultOf(Operation operation, Number first, Number second) {
+    switch (operation) {
+    case Operation::Addition:
+        return first + second;
+    case Operation::Subtraction:
+        return first - second;
+    case Operation::Multiplication:
+        return first * second;
+    default:
+        return first / second;
+    }
+}
+
 } // namespace tabulon

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace tabulon::history {
 
@@ -15,17 +16,48 @@ AnswerHistory::AnswerHistory(std::string path, WallClock& clock, BackgroundTasks
     : m_path(std::move(path)), m_clock(clock), m_tasks(tasks), m_messages(messages),
       m_writeBusyTimeout(writeBusyTimeout) {}
 
+namespace {
+
+// Away from the GUI thread, so it may wait for another program's lock as long as a write does.
+std::optional<PoolClicks> readPoolClicksAt(const std::string& path,
+                                           std::chrono::milliseconds busyTimeout) {
+    try {
+        if (!std::filesystem::exists(path)) {
+            return PoolClicks{};
+        }
+        Connection db = openHistoryForReading(path, busyTimeout);
+        return readPoolClicks(db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void AnswerHistory::record(const AnswerClick& click) {
+    enqueue({{m_clock.now(), click}, {}, {}});
+}
+
+void AnswerHistory::readFirstClicks(std::function<void(std::optional<PoolClicks>)> use,
+                                    std::function<void()> done) {
+    enqueue({{}, std::move(use), std::move(done)});
+}
+
+void AnswerHistory::enqueue(Queued item) {
     {
         const std::lock_guard lock(m_mutex);
-        m_queue.push_back({m_clock.now(), click});
+        m_queue.push_back(std::move(item));
         if (m_storing) {
             return;
         }
         m_storing = true;
     }
+    startStoring();
+}
+
+void AnswerHistory::startStoring() {
     try {
-        m_tasks.run([this] { storeQueued(); }, [this] { reportFailure(); });
+        m_tasks.run([this] { storeQueued(); }, [this] { afterStoring(); });
     } catch (const std::exception& e) {
         {
             const std::lock_guard lock(m_mutex);
@@ -37,7 +69,7 @@ void AnswerHistory::record(const AnswerClick& click) {
 
 void AnswerHistory::storeQueued() {
     for (;;) {
-        StoredClick next;
+        Queued next;
         {
             const std::lock_guard lock(m_mutex);
             if (m_queue.empty()) {
@@ -47,11 +79,21 @@ void AnswerHistory::storeQueued() {
             next = std::move(m_queue.front());
             m_queue.pop_front();
         }
+        if (next.use) {
+            next.use(readPoolClicksAt(m_path, m_writeBusyTimeout));
+            // The read's `done` comes when the job ends, so it ends here rather than after the
+            // clicks that keep coming.
+            const std::lock_guard lock(m_mutex);
+            m_readsDone.push_back(std::move(next.done));
+            m_resume = !m_queue.empty();
+            m_storing = m_resume;
+            return;
+        }
         try {
             if (!m_writer) {
                 m_writer = std::make_unique<HistoryWriter>(m_path, m_writeBusyTimeout);
             }
-            m_writer->store({next});
+            m_writer->store({next.click});
             const std::lock_guard lock(m_mutex);
             m_failing = false;
         } catch (const SqliteError& e) {
@@ -61,6 +103,25 @@ void AnswerHistory::storeQueued() {
         } catch (const std::exception& e) {
             fail(e.what());
         }
+    }
+}
+
+void AnswerHistory::afterStoring() {
+    reportFailure();
+    std::vector<std::function<void()>> reads;
+    bool resume = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        reads.swap(m_readsDone);
+        resume = std::exchange(m_resume, false);
+    }
+    for (const auto& done : reads) {
+        if (done) {
+            done();
+        }
+    }
+    if (resume) {
+        startStoring();
     }
 }
 
@@ -101,12 +162,12 @@ template <typename Result, typename Read> Result AnswerHistory::readOrNone(Read 
 
 std::vector<WeakFact> AnswerHistory::weakFacts(Operation operation, Level level) {
     return readOrNone<std::vector<WeakFact>>(
-        [&](Connection& db) { return readWeakFacts(db, operation, level); });
+        [&](Connection& db) { return readWeakFacts(db, operation, number(level)); });
 }
 
-std::vector<FirstClick> AnswerHistory::firstClicks(Operation operation, Level level) {
-    return readOrNone<std::vector<FirstClick>>(
-        [&](Connection& db) { return readFirstClicks(db, operation, level); });
+std::vector<WeakFact> AnswerHistory::planWeakFacts(Operation operation) {
+    return readOrNone<std::vector<WeakFact>>(
+        [&](Connection& db) { return readWeakFacts(db, operation, kPlanLevel); });
 }
 
 } // namespace tabulon::history

@@ -9,10 +9,15 @@ namespace tabulon::history {
 
 namespace {
 
-constexpr std::int64_t kSchemaVersion = 2;
+constexpr std::int64_t kSchemaVersion = 3;
+// The readers need no more than the second version's tables, so a history that its writer has
+// yet to convert still shows; the plans' figures need the third.
+constexpr std::int64_t kFirstReadVersion = 2;
+constexpr std::int64_t kPlansVersion = 3;
 
 // Answers and operands as integers take a byte or two each; a caption that isn't a number
-// keeps its text through the columns' integer affinity.
+// keeps its text through the columns' integer affinity. A saved plan's answers carry its id and
+// level 0 (its questions have no level), so the figures by level stay the standard sets'.
 constexpr const char* kSchema = R"(
 CREATE TABLE answer(
     time_ms INTEGER NOT NULL,
@@ -25,7 +30,8 @@ CREATE TABLE answer(
     answer INTEGER NOT NULL,
     elapsed_ms INTEGER NOT NULL,
     first_click INTEGER NOT NULL,
-    set_start INTEGER NOT NULL DEFAULT 0);
+    set_start INTEGER NOT NULL DEFAULT 0,
+    plan INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE day_figure(
     day INTEGER NOT NULL,
     operation INTEGER NOT NULL,
@@ -73,6 +79,10 @@ WHERE day_figure.day = counted.day AND day_figure.operation = counted.operation 
       day_figure.level = counted.level;
 )";
 
+// Every answer before plans came from a standard set.
+constexpr const char* kFromVersion2 =
+    "ALTER TABLE answer ADD COLUMN plan INTEGER NOT NULL DEFAULT 0";
+
 void checkVersion(Connection& db) {
     if (db.queryInt("PRAGMA user_version") > kSchemaVersion) {
         throw SqliteError(SQLITE_ERROR, "it was written by a newer version of the program");
@@ -90,10 +100,13 @@ Connection openWithSchema(const std::string& path, std::chrono::milliseconds bus
         const std::int64_t version = db.queryInt("PRAGMA user_version");
         if (version == 0) {
             db.exec(kSchema);
-        } else if (version == 1) {
-            db.exec(kFromVersion1);
+        } else {
+            if (version == 1) {
+                db.exec(kFromVersion1);
+            }
+            db.exec(kFromVersion2);
         }
-        db.exec("PRAGMA user_version=2");
+        db.exec("PRAGMA user_version=3");
         transaction.commit();
     }
     return db;
@@ -126,7 +139,7 @@ FactState factState(std::int64_t showings, std::int64_t recent) {
 
 HistoryWriter::HistoryWriter(const std::string& path, std::chrono::milliseconds busyTimeout)
     : m_db(openWithSchema(path, busyTimeout)),
-      m_insertAnswer(m_db.prepare("INSERT INTO answer VALUES(?,?,?,?,?,?,?,?,?,?,?)")),
+      m_insertAnswer(m_db.prepare("INSERT INTO answer VALUES(?,?,?,?,?,?,?,?,?,?,?,?)")),
       m_readDay(m_db.prepare("SELECT answers, right_answers, times, questions, right_questions "
                              "FROM day_figure WHERE day=? AND operation=? AND level=?")),
       m_writeDay(m_db.prepare("INSERT OR REPLACE INTO day_figure VALUES(?,?,?,?,?,?,?,?)")),
@@ -153,6 +166,7 @@ void HistoryWriter::store(const std::vector<StoredClick>& clicks) {
 void HistoryWriter::storeOne(const StoredClick& stored) {
     const AnswerClick& click = stored.click;
     const bool right = click.chosen == click.answer;
+    const std::int64_t level = click.plan == kStandardPlan ? number(click.level) : kPlanLevel;
     // A wrong click after a right one turns its question wrong, as the set's count does.
     if (!right && !click.firstClick) {
         uncountQuestion();
@@ -160,14 +174,15 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     m_insertAnswer.bind(1, stored.time.unixMs)
         .bind(2, stored.time.localDay)
         .bind(3, number(click.operation))
-        .bind(4, number(click.level))
+        .bind(4, level)
         .bind(5, click.left)
         .bind(6, click.right)
         .bind(7, click.chosen)
         .bind(8, click.answer)
         .bind(9, click.elapsedMs)
         .bind(10, click.firstClick ? 1 : 0)
-        .bind(11, click.firstOfSet ? 1 : 0);
+        .bind(11, click.firstOfSet ? 1 : 0)
+        .bind(12, click.plan);
     m_insertAnswer.step();
     m_insertAnswer.reset();
 
@@ -176,9 +191,7 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     std::int64_t questions = 0;
     std::int64_t rightQuestions = 0;
     std::vector<std::int32_t> times;
-    m_readDay.bind(1, stored.time.localDay)
-        .bind(2, number(click.operation))
-        .bind(3, number(click.level));
+    m_readDay.bind(1, stored.time.localDay).bind(2, number(click.operation)).bind(3, level);
     if (m_readDay.step()) {
         answers = m_readDay.columnInt(0);
         rightAnswers = m_readDay.columnInt(1);
@@ -194,7 +207,7 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     }
     m_writeDay.bind(1, stored.time.localDay)
         .bind(2, number(click.operation))
-        .bind(3, number(click.level))
+        .bind(3, level)
         .bind(4, answers + 1)
         .bind(5, rightAnswers + (right ? 1 : 0))
         .bindBlob(6, times)
@@ -213,7 +226,7 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
     std::int64_t box = 1;
     std::vector<std::int32_t> factTimes;
     m_readFact.bind(1, number(click.operation))
-        .bind(2, number(click.level))
+        .bind(2, level)
         .bind(3, click.left)
         .bind(4, click.right);
     if (m_readFact.step()) {
@@ -232,7 +245,7 @@ void HistoryWriter::storeOne(const StoredClick& stored) {
         factTimes.erase(factTimes.begin());
     }
     m_writeFact.bind(1, number(click.operation))
-        .bind(2, number(click.level))
+        .bind(2, level)
         .bind(3, click.left)
         .bind(4, click.right)
         .bind(5, showings + 1)
@@ -273,16 +286,20 @@ Connection openHistoryForReading(const std::string& path, std::chrono::milliseco
 }
 
 bool hasTables(Connection& db) {
-    return db.queryInt("PRAGMA user_version") >= kSchemaVersion;
+    return db.queryInt("PRAGMA user_version") >= kFirstReadVersion;
 }
 
-std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level) {
+bool hasPlans(Connection& db) {
+    return db.queryInt("PRAGMA user_version") >= kPlansVersion;
+}
+
+std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, std::int64_t level) {
     if (!hasTables(db)) {
         return {};
     }
     Statement query = db.prepare("SELECT left_operand, right_operand, showings, recent, box "
                                  "FROM fact WHERE operation=? AND level=?");
-    query.bind(1, number(operation)).bind(2, number(level));
+    query.bind(1, number(operation)).bind(2, level);
     std::vector<WeakFact> weak;
     while (query.step()) {
         if (factState(query.columnInt(2), query.columnInt(3)) == FactState::Weak) {
@@ -309,6 +326,19 @@ std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Lev
                           query.columnInt(3) != 0, static_cast<std::int32_t>(query.columnInt(4))});
     }
     return clicks;
+}
+
+PoolClicks readPoolClicks(Connection& db) {
+    PoolClicks pools;
+    for (const OperationInfo& operation : kOperations) {
+        for (const LevelInfo& level : kLevels) {
+            std::vector<FirstClick> clicks = readFirstClicks(db, operation.operation, level.level);
+            if (!clicks.empty()) {
+                pools.emplace(std::pair{operation.operation, level.level}, std::move(clicks));
+            }
+        }
+    }
+    return pools;
 }
 
 } // namespace tabulon::history

@@ -66,8 +66,15 @@ Connection openHistoryForReading(const std::string& path, std::chrono::milliseco
 
 // False for a file whose tables its writer has yet to make: an empty history.
 bool hasTables(Connection& db);
+// Whether its answers carry their plans.
+bool hasPlans(Connection& db);
 
-std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, Level level);
+// The level number that a saved plan's answers and facts are stored under.
+inline constexpr std::int64_t kPlanLevel = 0;
+
+// By the level's number, or kPlanLevel.
+std::vector<WeakFact> readWeakFacts(Connection& db, Operation operation, std::int64_t level);
 std::vector<FirstClick> readFirstClicks(Connection& db, Operation operation, Level level);
+PoolClicks readPoolClicks(Connection& db);
 
 } // namespace tabulon::history

@@ -1,5 +1,6 @@
 #include "progress_loader.h"
 
+#include "arithmetic/median.h"
 #include "history_store.h"
 #include "progress_answers.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace tabulon::history {
 
@@ -15,19 +17,6 @@ namespace {
 constexpr std::size_t kWeakestShown = 10;
 constexpr std::int32_t kGridSide = 9;
 constexpr Operation kGridOperations[] = {Operation::Multiplication, Operation::Division};
-
-std::int32_t medianOf(std::vector<std::int32_t> times) {
-    if (times.empty()) {
-        return 0;
-    }
-    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-    std::nth_element(times.begin(), middle, times.end());
-    if (times.size() % 2 != 0) {
-        return *middle;
-    }
-    const std::int32_t below = *std::max_element(times.begin(), middle);
-    return static_cast<std::int32_t>((std::int64_t{below} + *middle) / 2);
-}
 
 std::vector<FactFigure> emptyGrid() {
     std::vector<FactFigure> grid;
@@ -124,6 +113,33 @@ void readFacts(Connection& db, ProgressReport& report) {
     report.weakest = std::move(weak);
 }
 
+std::vector<PlanFigure> readPlanFigures(Connection& db) {
+    std::vector<PlanFigure> figures;
+    if (!hasPlans(db)) {
+        return figures;
+    }
+    Statement query = db.prepare("SELECT plan, chosen = answer, elapsed_ms FROM answer "
+                                 "WHERE plan <> 0 AND first_click = 1 ORDER BY plan");
+    std::vector<std::int32_t> times;
+    const auto close = [&] {
+        if (!figures.empty()) {
+            figures.back().medianMs = medianOf(std::exchange(times, {}));
+        }
+    };
+    while (query.step()) {
+        const auto plan = static_cast<std::int32_t>(query.columnInt(0));
+        if (figures.empty() || figures.back().plan != plan) {
+            close();
+            figures.push_back({plan});
+        }
+        ++figures.back().questions;
+        figures.back().rightFirst += query.columnInt(1) != 0 ? 1 : 0;
+        times.push_back(static_cast<std::int32_t>(query.columnInt(2)));
+    }
+    close();
+    return figures;
+}
+
 } // namespace
 
 ProgressReport loadProgressReport(const std::string& historyPath, const ProgressBasis& basis) {
@@ -147,6 +163,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
             report.multiplicationClicks =
                 readFirstClicks(db, Operation::Multiplication, Level::Easy);
             report.divisionClicks = readFirstClicks(db, Operation::Division, Level::Easy);
+            report.plans = readPlanFigures(db);
         }
         db.exec("COMMIT");
     } catch (const std::exception& e) {
@@ -156,6 +173,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
         report.lastSetMistakes.clear();
         report.multiplicationClicks.clear();
         report.divisionClicks.clear();
+        report.plans.clear();
         report.grid = emptyGrid();
         report.error =
             "The practice history \"" + historyPath + "\" could not be read: " + e.what();

@@ -54,6 +54,12 @@ struct Mistake { // a wrong click of the last set
     std::string chosen;               // the caption clicked
     std::string answer;               // the right answer
 };
+struct PlanFigure { // the answers of one saved plan, all days together
+    std::int32_t plan = 0;
+    std::int32_t questions = 0;  // questions answered
+    std::int32_t rightFirst = 0; // of them right at the first click
+    std::int32_t medianMs = 0;   // median time to the first click
+};
 // The span that "missed most" looks back over, up to the latest answer.
 inline constexpr std::int32_t kMissedMostDays = 28;
 struct ProgressReport {
@@ -66,6 +72,7 @@ struct ProgressReport {
     std::vector<FactFigure>
         grid; // x and / Easy: the 9 x 9 table's facts (81, row-major 1..9 x 1..9)
     std::vector<Mistake> lastSetMistakes;
+    std::vector<PlanFigure> plans;                          // by plan id
     QuestionChoice questionChoice = QuestionChoice::Levels; // the option's state
     // The first clicks on the grid's facts, x then /, oldest first, for adaptive practice.
     std::vector<FirstClick> multiplicationClicks;

@@ -10,8 +10,9 @@ constexpr std::int64_t kDueWithin = 60;
 
 } // namespace
 
-AdaptivePractice::AdaptivePractice(std::vector<Fact> pool, double target, std::int32_t setSize)
-    : m_target(target), m_scheduler(std::move(pool), target, setSize) {}
+AdaptivePractice::AdaptivePractice(std::vector<Fact> pool, double target, std::int32_t setSize,
+                                   LearnerModel model)
+    : m_target(target), m_model(std::move(model)), m_scheduler(std::move(pool), target, setSize) {}
 
 void AdaptivePractice::answered(const Showing& showing) {
     m_model.observe(showing);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tabulon::learning {
@@ -17,10 +18,13 @@ public:
     static constexpr double kDefaultTarget = 0.8;
 
     // Throws as AdaptiveScheduler does.
-    AdaptivePractice(std::vector<Fact> pool, double target, std::int32_t setSize);
+    AdaptivePractice(std::vector<Fact> pool, double target, std::int32_t setSize,
+                     LearnerModel model = {});
 
     // A showing from before, in the order of their times.
     void remember(const Showing& showing) { m_model.observe(showing); }
+    // A model that knows more, in the middle of a set as well.
+    void replaceModel(LearnerModel model) { m_model = std::move(model); }
 
     void beginSet() { m_scheduler.beginSet(); }
     Fact next(std::int64_t time) { return m_scheduler.next(m_model, time); }
@@ -28,6 +32,7 @@ public:
     void answered(const Showing& showing);
 
     double chance(const Fact& fact, std::int64_t time) const { return m_model.chance(fact, time); }
+    std::int64_t showings() const { return m_model.showings(); }
     // When the fact's chance falls below the target: `time` when it is below already, no value
     // when it stays above for a year.
     std::optional<std::int64_t> nextDue(const Fact& fact, std::int64_t time) const;

@@ -85,6 +85,14 @@ void LearnerModel::observe(const Showing& showing) {
     m.scoreSum += score;
 }
 
+std::int64_t LearnerModel::showings() const {
+    std::int64_t count = 0;
+    for (const auto& [fact, memory] : m_facts) {
+        count += memory.fluent + memory.missed;
+    }
+    return count;
+}
+
 double LearnerModel::chance(const Fact& fact, std::int64_t time) const {
     return m_fit.chance(featuresAt(fact, time));
 }

@@ -27,6 +27,8 @@ public:
     // The chance that the fact is answered right at the first click within 3 s at `time`.
     double chance(const Fact& fact, std::int64_t time) const;
     bool hasSeen(const Fact& fact) const { return m_facts.contains(fact); }
+    // How many showings it was fed.
+    std::int64_t showings() const;
 
 private:
     struct FactMemory {

@@ -91,6 +91,10 @@ void PracticeSession::HizayaGir() {
 }
 
 void PracticeSession::Generate(std::int16_t islemno, std::int16_t levelno) {
+    if (m_plan) {
+        generateFromPlan();
+        return;
+    }
     const Operation operation = chosenOperation(islemno);
     const Level level = chosenLevel(levelno);
     // With neither option, the generator draws exactly as it always has.
@@ -118,9 +122,11 @@ void PracticeSession::SoruGoster() {
     }
     m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
-    m_view.setAnswerCaptions(m_question.AnswerChoices);
-    for (int n = 1; n <= kAnswerCount; ++n) {
-        m_view.setControlVisible(answerButton(n), true);
+    if (!typesAnswers()) {
+        m_view.setAnswerCaptions(m_question.AnswerChoices);
+        for (int n = 1; n <= kAnswerCount; ++n) {
+            m_view.setControlVisible(answerButton(n), true);
+        }
     }
     m_view.setControlVisible(PracticeControl::Next, true);
     m_view.setNextEnabled(false);
@@ -129,28 +135,42 @@ void PracticeSession::SoruGoster() {
     if (m_recording) {
         m_shownAtTick = m_recording->ticks.now();
     }
+    if (m_plan) {
+        beginPlanQuestion();
+    }
     cue.rethrow();
 }
 
 void PracticeSession::Correct() {
-    std::string solved = m_question.QuestionText;
-    if (!solved.empty()) {
-        solved.pop_back();
-    }
-    m_view.setQuestionText(solved + m_question.RightAnswer);
+    m_view.setQuestionText(solvedQuestion());
     m_view.showResult(TABULON_TR("tabulon", "Correct"),
                       m_settings.colour(ColourKey::CorrectForeground),
                       m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();
+    if (m_plan) {
+        planQuestionSolved();
+    }
     m_settings.countAnswer(LifetimeCount::Right);
     m_cues.PlaySoundCue(SoundCue::RightAnswer);
     m_view.processPendingMessages();
 }
 
+std::string PracticeSession::solvedQuestion() const {
+    std::string solved = m_question.QuestionText;
+    if (!solved.empty()) {
+        solved.pop_back();
+    }
+    return solved + m_question.RightAnswer;
+}
+
 void PracticeSession::Wrong() {
     m_questionMissed = true;
-    m_view.showResult(TABULON_TR("tabulon", "Wrong"), m_settings.colour(ColourKey::WrongForeground),
+    const bool showAnswer = m_plan && m_plan->showAnswerAfterMiss;
+    m_view.showResult(showAnswer ? std::string(TABULON_TR("tabulon", "Wrong")) + ": " +
+                                       m_question.RightAnswer
+                                 : TABULON_TR("tabulon", "Wrong"),
+                      m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_settings.countAnswer(LifetimeCount::Wrong);
     m_cues.PlaySoundCue(SoundCue::WrongAnswer);
@@ -175,9 +195,18 @@ void PracticeSession::recordClick(const std::string& caption) {
     const std::uint32_t elapsed = m_recording->ticks.now() - m_shownAtTick;
     const auto elapsedMs = static_cast<std::int32_t>(
         std::min<std::uint32_t>(elapsed, std::numeric_limits<std::int32_t>::max()));
-    m_recording->log.record({chosenOperation(m_chosenOperation), chosenLevel(m_chosenLevel),
-                             m_question.FirstOperand, m_question.SecondOperand, caption,
-                             m_question.RightAnswer, elapsedMs, first, firstOfSet});
+    // A plan's question has no level; the history keeps it under the plan.
+    history::AnswerClick click{m_plan ? m_planOperation : chosenOperation(m_chosenOperation),
+                               m_plan ? Level::Easy : chosenLevel(m_chosenLevel),
+                               m_question.FirstOperand,
+                               m_question.SecondOperand,
+                               caption,
+                               m_question.RightAnswer,
+                               elapsedMs,
+                               first,
+                               firstOfSet};
+    click.plan = m_plan ? m_plan->id : history::kStandardPlan;
+    m_recording->log.record(click);
     if (first && m_adaptiveSet) {
         m_recording->adaptive->firstClick(caption == m_question.RightAnswer, elapsedMs);
     }
@@ -220,18 +249,22 @@ void PracticeSession::next() {
         ++m_rightCount;
     }
     ++m_questionNo;
-    if (m_questionNo != kQuestionsPerSet) {
+    const std::optional<std::int32_t> length = setLength();
+    if (!length || m_questionNo != *length) {
         HizayaGir();
         SoruGoster();
         return;
     }
-    m_view.showStatistics({std::to_string(kQuestionsPerSet), std::to_string(m_rightCount),
+    m_view.showStatistics({std::to_string(*length), std::to_string(m_rightCount),
                            std::to_string(m_wrongCount),
                            successRateText(m_rightCount, m_wrongCount)});
     backToMenu();
 }
 
 void PracticeSession::backToMenu() {
+    if (m_plan) {
+        endPlan();
+    }
     m_questionNo = 0;
     m_wrongCount = 0;
     m_rightCount = 0;

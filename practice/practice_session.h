@@ -3,6 +3,10 @@
 #include "fact_chooser.h"
 #include "history/answer_log.h"
 #include "history/progress_basis.h"
+#include "plan_view.h"
+#include "plans/countdown.h"
+#include "plans/plan.h"
+#include "plans/plan_pool.h"
 #include "practice_view.h"
 #include "question_generator.h"
 #include "weak_facts_draw.h"
@@ -18,6 +22,9 @@ class RandomSource;
 class Settings;
 class SoundCues;
 class TickCount;
+namespace plans {
+class PlanStore;
+}
 
 // Where the practice loop keeps every answer click, and the clock that times it from the moment
 // its question was shown.
@@ -26,6 +33,14 @@ struct PracticeRecording {
     TickCount& ticks;
     // Chooses the sets' facts once the learner chose adaptive practice.
     FactChooser* adaptive = nullptr;
+};
+
+// What a plan's set needs beyond the standard set: its own screen parts, where best scores are
+// kept, and the clock of sprints and of each question's time.
+struct PlanServices {
+    PlanView& view;
+    plans::PlanStore& store;
+    TickCount& ticks;
 };
 
 // The success rate of a set in whole per cent, rounded half to even; 0 without answers.
@@ -64,6 +79,26 @@ public:
     // The signs the questions show from the next one on; the program's own until then.
     void useSigns(SignStyle signs) { m_signs = signs; }
 
+    // Plans can be played once their services are given.
+    void enablePlans(PlanServices services);
+    // From the Menu screen, the first question of a set of the plan: its name shows, and for a
+    // sprint the time left and the best score so far. Throws std::invalid_argument for a plan
+    // that can't be played.
+    void startPlan(const plans::Plan& plan);
+    // The plan of the set on screen; none for the standard set.
+    const plans::Plan* plan() const { return m_plan ? &*m_plan : nullptr; }
+    // Whether the number keys type the answer rather than press the answer buttons.
+    bool typesAnswers() const;
+    // A digit, or "-" in front; ignored once the question is solved or at six characters.
+    void typeCharacter(char character);
+    void eraseTyped();
+    // Enter: judges the typed answer as a click on it; with nothing typed on a solved question,
+    // "&Next >>>".
+    void enterTyped();
+    // The window's timer: shows the time left, announces it at the moments announcesSeconds()
+    // names, and ends a sprint or a question's time.
+    void tick();
+
     // Resets the screens to their idle look: question labels empty in their colours, result
     // hidden, every practice control hidden but "<<< &Menu".
     void HizayaGir();
@@ -88,6 +123,19 @@ public:
 private:
     void showMenuScreen();
     void recordClick(const std::string& caption);
+    // The question with its "?" replaced by the right answer.
+    std::string solvedQuestion() const;
+
+    // The plan's side of the steps above.
+    std::optional<std::int32_t> setLength() const;
+    void generateFromPlan();
+    void beginPlanQuestion();
+    void planQuestionSolved();
+    void showTyped();
+    void showClock();
+    void questionTimeUp();
+    void endSprint();
+    void endPlan();
 
     PracticeView& m_view;
     Settings& m_settings;
@@ -109,6 +157,19 @@ private:
     bool m_firstClick = false;
     bool m_firstOfSet = false;
     bool m_adaptiveSet = false;
+
+    std::optional<PlanServices> m_planServices;
+    std::optional<plans::Plan> m_plan;
+    std::optional<plans::PlanPool> m_pool;
+    // Of the whole sprint, or restarted with each question.
+    std::optional<plans::Countdown> m_countdown;
+    std::int32_t m_secondsShown = -1;
+    std::optional<std::int32_t> m_bestScore;
+    Operation m_planOperation = Operation::Addition;
+    std::string m_typed;
+    bool m_solved = false;
+    std::uint32_t m_planShownAt = 0;
+    std::vector<std::int32_t> m_solveTimes;
 };
 
 } // namespace tabulon

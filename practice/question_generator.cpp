@@ -49,18 +49,8 @@ std::int64_t rightResult(Operation operation, const OperandPair& pair) {
 
 // Wrong answers are worked out in 32 bits; no operand pair comes near that limit.
 std::int32_t wrongResult(Operation operation, const OperandPair& pair) {
-    const auto first = static_cast<std::int32_t>(pair.first);
-    const auto second = static_cast<std::int32_t>(pair.second);
-    switch (operation) {
-    case Operation::Addition:
-        return first + second;
-    case Operation::Subtraction:
-        return first - second;
-    case Operation::Multiplication:
-        return first * second;
-    default:
-        return first / second;
-    }
+    return resultOf(operation, static_cast<std::int32_t>(pair.first),
+                    static_cast<std::int32_t>(pair.second));
 }
 
 // Only these can produce a wrong answer of 0 or less: a Medium pair always has the larger first.
@@ -144,16 +134,7 @@ std::string questionText(Operation operation, std::int32_t first, std::int32_t s
 }
 
 std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second) {
-    switch (operation) {
-    case Operation::Addition:
-        return first + second;
-    case Operation::Subtraction:
-        return first - second;
-    case Operation::Multiplication:
-        return first * second;
-    default:
-        return first / second;
-    }
+    return resultOf(operation, first, second);
 }
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random) {

@@ -137,20 +137,28 @@ std::string factText(const history::FactFigure& fact) {
            std::to_string(fact.right);
 }
 
-std::string secondsText(std::int32_t milliseconds) {
-    if (milliseconds <= 0) {
-        return "-";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", milliseconds / 1000.0);
-    return text;
-}
-
 std::string percentText(std::int64_t right, std::int64_t questions) {
     const auto clamp = [](std::int64_t n) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
     };
     return successRateText(clamp(right), clamp(questions - right));
+}
+
+std::string planSummary(const SavedPlanScore& plan,
+                        const std::vector<history::PlanFigure>& figures) {
+    std::string text = "No answers yet.";
+    for (const history::PlanFigure& figure : figures) {
+        if (figure.plan == plan.id && figure.questions > 0) {
+            text = std::to_string(figure.questions) +
+                   (figure.questions == 1 ? " question, " : " questions, ") +
+                   percentText(figure.rightFirst, figure.questions) +
+                   " right at the first click, median time " + secondsText(figure.medianMs) + ".";
+        }
+    }
+    if (plan.bestSprintScore) {
+        text += " Best sprint score: " + std::to_string(*plan.bestSprintScore) + ".";
+    }
+    return text;
 }
 
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection) {

@@ -2,6 +2,8 @@
 
 #include "arithmetic/operation.h"
 #include "history/progress_report.h"
+#include "progress_services.h"
+#include "text/seconds_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,10 +56,12 @@ ProgressSelection initialSelection(const history::ProgressReport& report);
 
 // "7 x 8", with the sign the question shows.
 std::string factText(const history::FactFigure& fact);
-// "2.4 s"; "-" before any answer.
-std::string secondsText(std::int32_t milliseconds);
 // "73 %": the share of questions right, rounded as the set's Statistics rounds it.
 std::string percentText(std::int64_t right, std::int64_t questions);
+
+// "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."
+std::string planSummary(const SavedPlanScore& plan,
+                        const std::vector<history::PlanFigure>& figures);
 // What the chart shows in words, over all its days: questions, days, the share right at the
 // first click and the clicks; or that there are none yet.
 std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection);

@@ -195,6 +195,26 @@ void TProgressForm::createControls() {
     m_lifetime->setAccessibleName(tr("All time"));
     layout->addWidget(m_lifetime);
 
+    // Only for a learner who saved plans.
+    m_plans = new QWidget(page);
+    auto* plans = new QHBoxLayout(m_plans);
+    plans->setContentsMargins(0, 0, 0, 0);
+    m_plan = new QComboBox(m_plans);
+    m_plan->setObjectName(QStringLiteral("PlanBox"));
+    m_plan->setAccessibleName(tr("Plan"));
+    for (const SavedPlanScore& plan : m_services.plans) {
+        m_plan->addItem(text(plan.name), plan.id);
+    }
+    auto* planLabel = new QLabel(tr("P&lan:"), m_plans);
+    planLabel->setBuddy(m_plan);
+    m_planSummary = makeNote(m_plans, "PlanSummaryLabel");
+    m_planSummary->setAccessibleName(tr("Plan summary"));
+    plans->addWidget(planLabel);
+    plans->addWidget(m_plan);
+    plans->addWidget(m_planSummary, 1);
+    m_plans->setVisible(!m_services.plans.empty());
+    layout->addWidget(m_plans);
+
     auto* facts = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* weakestBox = new QGroupBox(tr("Weak now"), page);
     auto* weakestLayout = new QVBoxLayout(weakestBox);
@@ -346,7 +366,8 @@ void TProgressForm::createControls() {
     outer->addLayout(bottom);
 
     setTabOrder(m_operation, m_level);
-    setTabOrder(m_level, m_weakest);
+    setTabOrder(m_level, m_plan);
+    setTabOrder(m_plan, m_weakest);
     setTabOrder(m_weakest, m_missedMost);
     setTabOrder(m_missedMost, m_mistakes);
     setTabOrder(m_mistakes, m_gridOperation);
@@ -375,6 +396,7 @@ void TProgressForm::createControls() {
         showSelection();
     });
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { showSelection(); });
+    connect(m_plan, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(m_gridOperation, &QComboBox::currentIndexChanged, this, [this] { showGrid(); });
     connect(choiceGroup, &QButtonGroup::idClicked, this, [this](int id) {
         runGuarded(m_services.messages, [this, id] {
@@ -433,6 +455,15 @@ void TProgressForm::load() {
     }
 }
 
+void TProgressForm::showPlan() {
+    const int row = m_plan->currentIndex();
+    if (row < 0 || row >= static_cast<int>(m_services.plans.size())) {
+        return;
+    }
+    m_planSummary->setText(
+        text(planSummary(m_services.plans[static_cast<std::size_t>(row)], m_report.plans)));
+}
+
 void TProgressForm::showReport(history::ProgressReport report) {
     m_report = std::move(report);
     m_loaded = true;
@@ -444,6 +475,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
         button->setEnabled(true);
     }
     showChoice();
+    showPlan();
 
     const ProgressSelection start = initialSelection(m_report);
     {

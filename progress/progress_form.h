@@ -49,6 +49,7 @@ private:
     void showMistakes();
     void showGrid();
     void showChoice();
+    void showPlan();
     ProgressSelection selection() const;
 
     ProgressServices m_services;
@@ -66,6 +67,9 @@ private:
     QLabel* m_summary = nullptr;
     ProgressChart* m_chart = nullptr;
     QLabel* m_lifetime = nullptr;
+    QWidget* m_plans = nullptr;
+    QComboBox* m_plan = nullptr;
+    QLabel* m_planSummary = nullptr;
     QTableWidget* m_weakest = nullptr;
     QLabel* m_weakestNone = nullptr;
     QTableWidget* m_missedMost = nullptr;

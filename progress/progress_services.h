@@ -3,12 +3,23 @@
 #include "arithmetic/operation.h"
 #include "history/progress_report.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tabulon {
 
 class BackgroundTasks;
 class Messages;
+
+// A saved practice plan as the Progress window names it.
+struct SavedPlanScore {
+    std::int32_t id = 0;
+    std::string name;
+    std::optional<std::int32_t> bestSprintScore;
+};
 
 // What the Progress window works with, from the app session.
 struct ProgressServices {
@@ -23,6 +34,8 @@ struct ProgressServices {
     Messages& messages;
     // The signs the questions show.
     SignStyle signs = SignStyle::Standard;
+    // The saved practice plans with their best sprint scores; none hides the plans' row.
+    std::vector<SavedPlanScore> plans = {};
 };
 
 } // namespace tabulon

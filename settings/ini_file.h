@@ -48,6 +48,9 @@ public:
     // Throws as checkStorable() does, and then changes nothing.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // Removes the key, if present; the section stays, even when empty.
+    void EraseKey(std::string_view section, std::string_view key);
+
     // Replaces the file on disk with the contents of memory, as replaceFileDurably() does.
     // Throws std::runtime_error when the file is read-only or can't be written.
     void UpdateFile() const;

@@ -4,6 +4,7 @@
 #include "settings_keys.h"
 #include "text/integer_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tabulon {
@@ -48,6 +49,14 @@ const ColourKeyDefault& entry(ColourKey key) {
 
 std::string_view countKey(LifetimeCount count) {
     return count == LifetimeCount::Right ? keys::kCorrectCount : keys::kWrongCount;
+}
+
+std::string planKey(std::int32_t id) {
+    return std::string(keys::kPlanPrefix) + std::to_string(id);
+}
+
+std::string bestKey(std::int32_t id) {
+    return planKey(id) + std::string(keys::kBestSuffix);
 }
 
 } // namespace
@@ -158,6 +167,85 @@ std::string Settings::language() const {
 
 void Settings::setLanguage(const std::string& code) {
     m_file.WriteString(keys::kInterface, keys::kLanguage, code);
+    m_file.UpdateFile();
+}
+
+std::vector<std::int32_t> Settings::planIds() const {
+    std::vector<std::int32_t> ids;
+    const std::string text = m_file.ReadString(keys::kPlans, keys::kPlanList, "");
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (const auto id = integerFromText(rest.substr(0, comma)); id && *id > 0) {
+            ids.push_back(*id);
+        }
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return ids;
+}
+
+void Settings::writePlanIds(const std::vector<std::int32_t>& ids) {
+    std::string list;
+    for (const std::int32_t id : ids) {
+        list += (list.empty() ? "" : ",") + std::to_string(id);
+    }
+    m_file.WriteString(keys::kPlans, keys::kPlanList, list);
+}
+
+std::vector<StoredPlan> Settings::storedPlans() const {
+    std::vector<StoredPlan> plans;
+    for (const std::int32_t id : planIds()) {
+        std::string text = m_file.ReadString(keys::kPlans, planKey(id), "");
+        if (!text.empty()) {
+            plans.push_back({id, std::move(text)});
+        }
+    }
+    return plans;
+}
+
+std::int32_t Settings::storePlan(const StoredPlan& plan) {
+    IniFile::checkStorable(plan.text);
+    std::vector<std::int32_t> ids = planIds();
+    std::int32_t id = plan.id;
+    if (id == 0) {
+        // A deleted plan's id stays its own, so the history never lends its answers to another.
+        std::int32_t last =
+            integerFromText(m_file.ReadString(keys::kPlans, keys::kLastPlanId, "")).value_or(0);
+        for (const std::int32_t listed : ids) {
+            last = std::max(last, listed);
+        }
+        id = last + 1;
+        m_file.WriteString(keys::kPlans, keys::kLastPlanId, std::to_string(id));
+    }
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        ids.push_back(id);
+        writePlanIds(ids);
+    }
+    m_file.WriteString(keys::kPlans, planKey(id), plan.text);
+    m_file.UpdateFile();
+    return id;
+}
+
+void Settings::erasePlan(std::int32_t id) {
+    std::vector<std::int32_t> ids = planIds();
+    std::erase(ids, id);
+    writePlanIds(ids);
+    m_file.EraseKey(keys::kPlans, planKey(id));
+    m_file.EraseKey(keys::kPlans, bestKey(id));
+    m_file.UpdateFile();
+}
+
+std::optional<std::int32_t> Settings::bestSprintScore(std::int32_t id) const {
+    return integerFromText(m_file.ReadString(keys::kPlans, bestKey(id), ""));
+}
+
+void Settings::setBestSprintScore(std::int32_t id, std::int32_t score) {
+    m_file.WriteString(keys::kPlans, bestKey(id), std::to_string(score));
+    m_file.UpdateFile();
+}
+
+void Settings::eraseBestSprintScore(std::int32_t id) {
+    m_file.EraseKey(keys::kPlans, bestKey(id));
     m_file.UpdateFile();
 }
 

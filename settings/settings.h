@@ -7,7 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tabulon {
 
@@ -33,6 +36,12 @@ inline constexpr std::size_t kColourKeyCount = 6;
 
 // The lifetime answer counts of section "Stats".
 enum class LifetimeCount { Right, Wrong };
+
+// A saved practice plan as its own module writes it, under the id that names it for good.
+struct StoredPlan {
+    std::int32_t id = 0;
+    std::string text;
+};
 
 // What the Options dialog confirms: every key of section "Interface" that it edits.
 struct InterfaceChoices {
@@ -96,7 +105,24 @@ public:
     // Writes the choice and the file; throws as IniFile::UpdateFile() does.
     void setLanguage(const std::string& code);
 
+    // The saved plans in the order they were first saved; section "Plans" exists only once a
+    // learner saved one. A listed id without its text is left out.
+    std::vector<StoredPlan> storedPlans() const;
+    // Saves a plan of id 0 at the end of the list under a new id, never one used before, or
+    // replaces the text of a listed one; writes the file and throws as IniFile::UpdateFile()
+    // does. Returns the plan's id.
+    std::int32_t storePlan(const StoredPlan& plan);
+    // Removes the plan and its best score; writes the file.
+    void erasePlan(std::int32_t id);
+    // The best sprint score of the plan; none before its first sprint.
+    std::optional<std::int32_t> bestSprintScore(std::int32_t id) const;
+    void setBestSprintScore(std::int32_t id, std::int32_t score);
+    void eraseBestSprintScore(std::int32_t id);
+
 private:
+    std::vector<std::int32_t> planIds() const;
+    void writePlanIds(const std::vector<std::int32_t>& ids);
+
     IniFile& m_file;
     std::string m_programFolder;
     PathCase m_pathCase;

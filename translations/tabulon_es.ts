@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>&amp;Learners...</source>
-        <translation>&amp;Alumnos...</translation>
+        <translation>Al&amp;umnos...</translation>
     </message>
     <message>
         <source>Lan&amp;guage...</source>
@@ -880,6 +880,18 @@
     <message>
         <source>Ada&amp;ptive practice</source>
         <translation>Práctica a&amp;daptada</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Resumen del plan</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "history/progress_loader.h"
 #include "options/options_model.h"
 #include "practice/practice_session.h"
+#include "practice/question_generator.h"
 #include "settings/ini_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/obeying_permissions.h"
@@ -281,6 +282,39 @@ TEST_F(AppSessionTest, EachWriteOfARunLeavesTheFileBytesItAlwaysHas) {
     EXPECT_EQ(programFolder.read("settings.ini"), file(adaptiveOff, counts))
         << "with sounds off, a cue writes nothing";
     tasks.finish();
+}
+
+// Without adaptive practice nothing reads the history for a learner model; with it, the history
+// is read away from the GUI thread from start-up on, and the first set doesn't wait for it.
+TEST_F(AppSessionTest, OnlyAdaptivePracticeReadsTheHistoryAndItsSetsDoNotWaitForIt) {
+    test::StatisticsView view;
+    {
+        PracticeSession& practice = started().practice(view);
+        EXPECT_FALSE(tasks.pending()) << "adaptive practice off at start-up";
+        practice.start();
+        practice.chooseOperation(Operation::Multiplication);
+        practice.chooseLevel(Level::Easy);
+        EXPECT_FALSE(tasks.pending()) << "a set as the levels say";
+    }
+    programFolder.write("settings.ini",
+                        "[Interface]\r\nPlay Sounds=No\r\nAdaptive Practice=Yes\r\n");
+    PracticeSession& practice = started().practice(view);
+    ASSERT_TRUE(tasks.pending()) << "the history is read in the background";
+    practice.start();
+    practice.chooseOperation(Operation::Multiplication);
+    practice.chooseLevel(Level::Easy);
+    const QuestionRecord question = practice.question();
+    EXPECT_TRUE(isAskablePair(Operation::Multiplication, Level::Easy, question.FirstOperand,
+                              question.SecondOperand))
+        << "the question is there while the read still waits";
+    practice.answer(question.RightAnswer);
+    tasks.finish();
+    ASSERT_TRUE(tasks.pending()) << "the click queued behind the read is stored next";
+    tasks.finish();
+    const history::ProgressReport report = history::loadProgressReport(
+        (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
+    ASSERT_EQ(report.multiplicationClicks.size(), 1u);
+    EXPECT_TRUE(report.multiplicationClicks[0].correct);
 }
 
 #ifdef TABULON_UPDATE_CHECK

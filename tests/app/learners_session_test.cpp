@@ -240,5 +240,22 @@ TEST_F(LearnersSessionTest, TheLearnerPractisingNowCantBeRemovedAndAnotherIsAske
     EXPECT_EQ(app.windowCaption(), "BRELLAX - Tabulon") << "one learner is left";
 }
 
+// Each learner's session reads the history for the learner model only when that learner
+// practises adaptively.
+TEST_F(LearnersSessionTest, OnlyALearnerWhoPractisesAdaptivelyHasTheirHistoryRead) {
+    programFolder.write("settings.ini", "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=No\r\n"
+                                        "Adaptive Practice=Yes\r\n\r\n");
+    AppSession& app = started();
+    ASSERT_TRUE(tasks.pending()) << "the first learner practises adaptively";
+    tasks.finish();
+    auto model = app.learnersModel([] {});
+    const std::string anna = model->add("Anna");
+    model->switchTo(anna);
+    EXPECT_FALSE(tasks.pending()) << "Anna practises as the levels say";
+    model->switchTo("first");
+    EXPECT_TRUE(tasks.pending()) << "back to the first learner";
+    tasks.finish();
+}
+
 } // namespace
 } // namespace tabulon

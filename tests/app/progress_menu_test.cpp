@@ -22,10 +22,11 @@ TEST_F(ProgressMenuTest, ProgressAndLearnersComeAfterAboutWithAccessLettersOfThe
     const QList<QAction*> items = form->PopupMenu1->actions();
     const auto about = items.indexOf(form->About1);
     ASSERT_GE(about, 0);
-    ASSERT_LT(about + 3, items.size());
+    ASSERT_LT(about + 4, items.size());
     EXPECT_EQ(items[about + 1], form->Progress1);
     EXPECT_EQ(items[about + 2], form->Learners1);
-    EXPECT_TRUE(items[about + 3]->isSeparator());
+    EXPECT_EQ(items[about + 3]->text(), QStringLiteral("Practice pl&ans..."));
+    EXPECT_TRUE(items[about + 4]->isSeparator());
     EXPECT_EQ(form->Progress1->text(), QStringLiteral("&Progress..."));
     EXPECT_EQ(form->Learners1->text(), QStringLiteral("&Learners..."));
     std::set<int> letters;

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -58,11 +60,18 @@ protected:
         tasks.wait();
         history = std::make_unique<AnswerHistory>(path, clock, tasks, messages, busyTimeout);
     }
-    // Waits for the writes, then runs on this thread what they handed back.
+    // Waits for the writes, then runs on this thread what they handed back, until nothing more
+    // is under way.
     void settle() {
-        tasks.wait();
-        for (const auto& done : handed.take()) {
-            done();
+        for (;;) {
+            tasks.wait();
+            const auto handedBack = handed.take();
+            if (handedBack.empty()) {
+                return;
+            }
+            for (const auto& done : handedBack) {
+                done();
+            }
         }
     }
     void recordOn(std::int32_t day, const AnswerClick& answer) {
@@ -187,28 +196,53 @@ TEST_F(AnswerHistoryTest, WeakFactsAreTheMissedOrSlowOfTheirOperationAndLevelWit
 }
 
 // The learner model reads the first click of each showing, oldest first, with when it came,
-// whether it was right and how long it took.
-TEST_F(AnswerHistoryTest, FirstClicksAreThoseOfTheirOperationAndLevelInTheOrderOfTheirTimes) {
+// whether it was right and how long it took: every click recorded before the read, though it
+// was still queued for the disk, and none after it.
+TEST_F(AnswerHistoryTest, TheFirstClicksReadAreAllThoseRecordedBeforeByOperationAndLevel) {
     recordOn(20261214, click(Operation::Multiplication, Level::Easy, 7, 8, "54", "56", 2100));
     recordOn(20261214,
              click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 2600, false));
     recordOn(20261214, click(Operation::Multiplication, Level::Medium, 12, 3, "36", "36", 900));
     recordOn(20261214, click(Operation::Addition, Level::Easy, 7, 8, "15", "15", 900));
     recordOn(20261215, click(Operation::Multiplication, Level::Easy, 6, 9, "54", "54", 1300));
+    std::optional<PoolClicks> read;
+    bool used = false;
+    bool done = false;
+    history->readFirstClicks(
+        [&](std::optional<PoolClicks> pools) {
+            read = std::move(pools);
+            used = true;
+        },
+        [&] { done = used; });
+    recordOn(20261215, click(Operation::Multiplication, Level::Easy, 2, 3, "6", "6", 1000));
     settle();
 
-    std::vector<std::tuple<int, int, std::int64_t, bool, int>> clicks;
-    for (const FirstClick& c : history->firstClicks(Operation::Multiplication, Level::Easy)) {
-        clicks.emplace_back(c.left, c.right, c.unixMs, c.correct, c.elapsedMs);
+    ASSERT_TRUE(done) << "`done` follows `use`";
+    ASSERT_TRUE(read.has_value());
+    using Row = std::tuple<int, int, std::int64_t, bool, int>;
+    std::map<std::pair<Operation, Level>, std::vector<Row>> pools;
+    for (const auto& [pool, clicks] : *read) {
+        for (const FirstClick& c : clicks) {
+            pools[pool].emplace_back(c.left, c.right, c.unixMs, c.correct, c.elapsedMs);
+        }
     }
-    EXPECT_EQ(clicks,
-              (std::vector<std::tuple<int, int, std::int64_t, bool, int>>{
-                  {7, 8, 1'765'000'000'001, false, 2100}, {6, 9, 1'765'000'000'005, true, 1300}}));
+    EXPECT_EQ(pools,
+              (std::map<std::pair<Operation, Level>, std::vector<Row>>{
+                  {{Operation::Addition, Level::Easy}, {{7, 8, 1'765'000'000'004, true, 900}}},
+                  {{Operation::Multiplication, Level::Easy},
+                   {{7, 8, 1'765'000'000'001, false, 2100}, {6, 9, 1'765'000'000'005, true, 1300}}},
+                  {{Operation::Multiplication, Level::Medium},
+                   {{12, 3, 1'765'000'000'003, true, 900}}}}));
+    EXPECT_EQ(answerRows(), 6) << "the clicks after the read are stored too";
 }
 
 TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
-    EXPECT_TRUE(history->firstClicks(Operation::Multiplication, Level::Easy).empty());
+    std::optional<PoolClicks> read;
+    history->readFirstClicks([&](std::optional<PoolClicks> pools) { read = std::move(pools); }, {});
+    settle();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->empty());
     const ProgressReport report = loadProgressReport(path, {});
     EXPECT_EQ(report.error, "");
     EXPECT_TRUE(report.days.empty());
@@ -252,6 +286,10 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
               "The practice history \"" + path + "\" could not be saved: file is not a database.");
     EXPECT_EQ(folder.read("history.sqlite"), garbage);
     EXPECT_TRUE(history->weakFacts(Operation::Multiplication, Level::Easy).empty());
+    bool unread = false;
+    history->readFirstClicks([&](std::optional<PoolClicks> pools) { unread = !pools; }, {});
+    settle();
+    EXPECT_TRUE(unread);
 
     const ProgressReport report = loadProgressReport(path, {3, 4, QuestionChoice::Levels});
     EXPECT_EQ(report.error,
@@ -261,6 +299,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(report.lifetimeWrong, 4);
 }
 
+#ifndef _WIN32
 // SQLite takes a link to /dev/zero for an empty database and "stores" into it, and fails on a
 // FIFO with a disk error: neither is a history. Both are reported and left where they are.
 TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
@@ -282,13 +321,14 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(std::filesystem::read_symlink(zero), "/dev/zero");
 }
+#endif
 
 TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
     history->record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));
     settle();
     sqlite3* newer = nullptr;
     sqlite3_open(path.c_str(), &newer);
-    sqlite3_exec(newer, "PRAGMA user_version=3", nullptr, nullptr, nullptr);
+    sqlite3_exec(newer, "PRAGMA user_version=4", nullptr, nullptr, nullptr);
     sqlite3_close(newer);
 
     makeHistory(AnswerHistory::kWriteBusyTimeout);

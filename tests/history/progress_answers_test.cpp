@@ -73,6 +73,7 @@ TEST_F(ProgressAnswersTest, AFirstVersionsHistoryGainsItsQuestionCounts) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE answer DROP COLUMN plan;"
                            "ALTER TABLE answer DROP COLUMN set_start;"
                            "ALTER TABLE day_figure DROP COLUMN questions;"
                            "ALTER TABLE day_figure DROP COLUMN right_questions;"
@@ -201,6 +202,57 @@ TEST_F(ProgressAnswersTest, RowsOfAnUnknownOperationOrLevelAreLeftOut) {
     sqlite3_close(db);
 
     EXPECT_EQ(summary(report()), known);
+}
+
+// A second version's history gains the plan of each answer in place: all of its answers were
+// the standard sets'. A plan's answers stay out of the figures by level and have their own.
+TEST_F(ProgressAnswersTest, AnswersKeepTheirPlanAndPlansHaveFiguresOfTheirOwn) {
+    ask(0, Operation::Multiplication, 7, 8, "56", {"56"});
+    writer.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE answer DROP COLUMN plan; PRAGMA user_version=2;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(report().days.size(), 1u) << "shown before its writer converts it";
+
+    const auto planClick = [](std::int32_t plan, std::int32_t left, const std::string& chosen,
+                              std::int32_t ms, bool first) {
+        AnswerClick click{Operation::Multiplication, Level::Easy, left,  7,    chosen,
+                          std::to_string(left * 7),  ms,          first, false};
+        click.plan = plan;
+        return click;
+    };
+    store(0, planClick(3, 8, "54", 3000, true));
+    store(0, planClick(3, 8, "56", 4000, false));
+    store(0, planClick(3, 9, "63", 1000, true));
+    store(0, planClick(3, 6, "42", 2000, true));
+    store(0, planClick(5, 7, "49", 1500, true));
+    writer.reset();
+
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT plan, level FROM answer ORDER BY rowid", -1, &rows, nullptr),
+        SQLITE_OK);
+    std::vector<std::pair<int, int>> planAndLevel;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        planAndLevel.emplace_back(sqlite3_column_int(rows, 0), sqlite3_column_int(rows, 1));
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    EXPECT_EQ(planAndLevel,
+              (std::vector<std::pair<int, int>>{{0, 1}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {5, 0}}));
+
+    const ProgressReport figures = report();
+    ASSERT_EQ(figures.days.size(), 1u);
+    EXPECT_EQ(figures.days[0].questions, 1);
+    ASSERT_EQ(figures.plans.size(), 2u);
+    const auto figure = [&](std::size_t i) {
+        const PlanFigure& f = figures.plans[i];
+        return std::make_tuple(f.plan, f.questions, f.rightFirst, f.medianMs);
+    };
+    EXPECT_EQ(figure(0), std::make_tuple(3, 3, 2, 2000));
+    EXPECT_EQ(figure(1), std::make_tuple(5, 1, 1, 1500));
 }
 
 } // namespace

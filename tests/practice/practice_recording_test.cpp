@@ -1,4 +1,5 @@
 #include "history/answer_history.h"
+#include "plans/plan_store.h"
 #include "platform/thread_tasks.h"
 #include "platform/tick_count.h"
 #include "practice/practice_session.h"
@@ -35,10 +36,15 @@ public:
         ++asked;
         return weak;
     }
-    std::vector<history::FirstClick> firstClicks(Operation, Level) override {
+    void readFirstClicks(std::function<void(std::optional<history::PoolClicks>)>,
+                         std::function<void()>) override {
         ++asked;
-        return {};
     }
+    std::vector<WeakFact> planWeakFacts(Operation operation) override {
+        planAsked.push_back(operation);
+        return weak;
+    }
+    std::vector<Operation> planAsked;
     std::vector<AnswerClick> clicks;
     std::vector<WeakFact> weak;
     int asked = 0;
@@ -288,6 +294,54 @@ TEST_F(PracticeRecordingTest, AHistoryThatIsNoDatabaseLetsTheSetGoOnWithOneRepor
     EXPECT_EQ(view.reports[0].right, "10");
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_NE(messages.errors[0].find("file is not a database"), std::string::npos);
+}
+
+// A plan's answers carry its id; with weak facts more often, the plan's weak facts come back,
+// those of its pool only, and the set still repeats none of them.
+TEST_F(PracticeRecordingTest, APlansSetRecordsItsPlanAndDrawsItsWeakFactsWithinItsPool) {
+    typed.setQuestionChoice(QuestionChoice::WeakFacts);
+    // 8 x 7 weakest; 3 x 4 lies outside the 7s.
+    log.weak = {{8, 7, 1}, {3, 4, 1}};
+    SeededRandom random(21);
+    auto session = sessionOver(log, random);
+    plans::PlanStore store(typed);
+    // Only the plan's name is of interest here.
+    class NamedPlanView final : public PlanView {
+    public:
+        void showPlanName(const std::string& name) override { shown = name; }
+        void showTimeLeft(const std::string&) override {}
+        void announce(const std::string&) override {}
+        void takeTypedAnswers(bool) override {}
+        void setTicking(bool) override {}
+        void showSprintSummary(const SprintSummary&) override {}
+        std::string shown;
+    } planView;
+    session->enablePlans({planView, store, ticks});
+    plans::Plan plan;
+    plan.id = 4;
+    plan.name = "sevens";
+    plan.operations = {Operation::Multiplication};
+    plan.tables = {7};
+    plan.setLength = 20;
+    session->startPlan(plan);
+    std::multiset<std::pair<std::int32_t, std::int32_t>> asked;
+    for (int i = 0; i < 20; ++i) {
+        asked.insert({session->question().FirstOperand, session->question().SecondOperand});
+        session->answer(session->question().RightAnswer);
+        session->next();
+    }
+    EXPECT_EQ(asked.count({8, 7}), 1u);
+    EXPECT_EQ(asked.count({3, 4}), 0u);
+    for (const auto& pair : asked) {
+        EXPECT_EQ(asked.count(pair), 1u) << pair.first << " x " << pair.second;
+    }
+    EXPECT_EQ(planView.shown, "");
+    EXPECT_EQ(log.planAsked.size(), 20u);
+    EXPECT_EQ(log.asked, 0);
+    ASSERT_EQ(log.clicks.size(), 20u);
+    EXPECT_EQ(log.clicks[0].plan, 4);
+    EXPECT_EQ(log.clicks[0].operation, Operation::Multiplication);
+    EXPECT_TRUE(log.clicks[0].firstOfSet);
 }
 
 } // namespace

@@ -111,5 +111,75 @@ TEST(ProgressDays, TheWindowOpensAtTheLatestDaysOperationAndLevel) {
     EXPECT_EQ(initialSelection(report).level, Level::Medium);
 }
 
+TEST(ProgressTexts, FactsReadAsTheQuestionShowsThem) {
+    history::FactFigure fact;
+    fact.left = 7;
+    fact.right = 8;
+    const std::pair<Operation, const char*> rows[] = {{Operation::Addition, "7 + 8"},
+                                                      {Operation::Subtraction, "7 - 8"},
+                                                      {Operation::Multiplication, "7 x 8"},
+                                                      {Operation::Division, "7 \u00F7 8"}};
+    for (const auto& [operation, shown] : rows) {
+        fact.operation = operation;
+        EXPECT_EQ(factText(fact), shown);
+    }
+}
+
+TEST(ProgressTexts, FiguresInWords) {
+    EXPECT_EQ(secondsText(2350), "2.4 s");
+    EXPECT_EQ(secondsText(0), "-");
+    EXPECT_EQ(lifetimeText(0, 0), "All operations and levels together: no clicks yet.");
+    EXPECT_EQ(lifetimeText(488, 1),
+              "All operations and levels together: 488 right clicks, 1 wrong click.");
+
+    history::FactFigure fact;
+    fact.showings = 29;
+    fact.misses = 26;
+    EXPECT_EQ(missedText(fact), "26 of 29");
+    EXPECT_EQ(weakReason(fact), "missed");
+    fact.slowMs = 4200;
+    EXPECT_EQ(weakReason(fact), "right, but 4.2 s");
+}
+
+// As the set's Statistics: of the questions, rounded to the nearest, halves to the even.
+TEST(ProgressTexts, TheShareRightIsOfQuestionsRoundedAsStatisticsRounds) {
+    const std::tuple<std::int64_t, std::int64_t, const char*> rows[] = {
+        {9, 10, "90 %"}, {335, 460, "73 %"}, {1, 8, "12 %"},
+        {3, 8, "38 %"},  {0, 0, "0 %"},      {999, 1000, "100 %"},
+    };
+    for (const auto& [right, questions, text] : rows) {
+        EXPECT_EQ(percentText(right, questions), text) << right << " of " << questions;
+    }
+
+    const ProgressSelection chosen{Operation::Multiplication, Level::Easy};
+    EXPECT_EQ(selectionSummary({}, chosen), "No questions answered yet at Multiplication, Easy.");
+    // One set of Statistics' 90 %: nine right, one missed and then answered, two clicks more.
+    const auto points =
+        chartPoints({{"2026-12-01", Operation::Multiplication, Level::Easy, 12, 10, 10, 9, 2400},
+                     {"2026-12-09", Operation::Multiplication, Level::Easy, 1, 1, 1, 1, 2000}},
+                    Operation::Multiplication, Level::Easy);
+    EXPECT_EQ(selectionSummary({points[0]}, chosen),
+              "Multiplication, Easy, all time: 10 questions on 1 day, 90 % right at the first "
+              "click (12 clicks in all).");
+    EXPECT_EQ(selectionSummary(points, chosen),
+              "Multiplication, Easy, all time: 11 questions on 2 days, 91 % right at the first "
+              "click (13 clicks in all).");
+}
+
+TEST(PlanSummary, APlansOwnFiguresAndItsBestSprintScore) {
+    const std::vector<history::PlanFigure> figures{{3, 12, 9, 2100}, {5, 1, 1, 900}};
+    const std::vector<std::pair<SavedPlanScore, std::string>> cases{
+        {{3, "sevens", 14},
+         "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."},
+        {{5, "sums", std::nullopt},
+         "1 question, 100 % right at the first click, median time 0.9 s."},
+        {{7, "new", std::nullopt}, "No answers yet."},
+        {{8, "new sprint", 0}, "No answers yet. Best sprint score: 0."},
+    };
+    for (const auto& [plan, expected] : cases) {
+        EXPECT_EQ(planSummary(plan, figures), expected) << plan.name;
+    }
+}
+
 } // namespace
 } // namespace tabulon

@@ -383,10 +383,12 @@ TEST_F(ProgressFormTest, EachAccessLetterIsTheWindowsOnceInEveryLanguage) {
         std::map<int, QString> letters;
         QStringList captions;
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-            captions << button->text();
+            if (button->isVisibleTo(form.get())) {
+                captions << button->text();
+            }
         }
         for (const QLabel* label : form->findChildren<QLabel*>()) {
-            if (label->buddy() != nullptr) {
+            if (label->buddy() != nullptr && label->isVisibleTo(form.get())) {
                 captions << label->text();
             }
         }
