@@ -49,6 +49,20 @@ for entry in "Options:Down Down Return" "Tabulon feedback:Down Down Down Return"
     wait_for "the close button of \"$title\" to close it" 20 window_gone "$title"
 done
 
+# The learners' overview opens from the Learners window; Escape closes each in turn.
+xdotool windowactivate --sync "$main" key alt+o
+wait_window tabulon >/dev/null
+xdotool key l
+learners=$(wait_window "Learners")
+expect_on_screen "$learners"
+xdotool key alt+o
+overview=$(wait_window "Learners' Overview")
+expect_on_screen "$overview"
+xdotool key Escape
+wait_for "Escape to close the overview" 20 window_gone "Learners' Overview"
+xdotool key Escape
+wait_for "Escape to close the Learners window" 20 window_gone "Learners"
+
 # A set played from the keyboard ends in the Statistics window, which has no close button.
 xdotool windowactivate --sync "$main" key --delay 80 alt+a alt+e
 for _ in $(seq 10); do
