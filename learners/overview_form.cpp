@@ -6,6 +6,7 @@
 #include "progress/progress_form.h"
 #include "progress_pdf.h"
 #include "report_text.h"
+#include "ui/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -91,6 +92,7 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     connect(OverviewTable, &QTableWidget::itemActivated, this,
             [this] { guarded([this] { openProgress(); }); });
     resize(720, 320);
+    fitOnScreen(*this);
     load();
 }
 

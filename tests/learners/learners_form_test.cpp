@@ -112,12 +112,22 @@ TEST_F(LearnersFormTest, AParentAddsRenamesRemovesAndRestoresByKeyboard) {
     EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(LearnersFormTest, ANameTakenIsRefusedWithTheReason) {
-    typeName(QStringLiteral("first LEARNER"));
+TEST_F(LearnersFormTest, ANameRefusedSaysWhyAndIsAskedForAgainAsTyped) {
+    QString offeredAgain;
+    whenModal<QInputDialog>([&offeredAgain](QInputDialog& input) {
+        QTest::keyClicks(input.findChild<QLineEdit*>(), QStringLiteral("first LEARNER"));
+        // The box that asks again comes only after this one is gone.
+        whenModal<QInputDialog>([&offeredAgain](QInputDialog& again) {
+            offeredAgain = again.textValue();
+            QTest::keyClick(again.findChild<QLineEdit*>(), Qt::Key_Escape);
+        });
+        QTest::keyClick(input.findChild<QLineEdit*>(), Qt::Key_Return);
+    });
     form->AddButton->click();
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(messages.errors[0], "There is already a learner named \"First learner\"");
-    EXPECT_EQ(form->LearnerList->count(), 1);
+    EXPECT_EQ(offeredAgain, QStringLiteral("first LEARNER"));
+    EXPECT_EQ(form->LearnerList->count(), 1) << "cancelling the second box adds nobody";
 }
 
 TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
