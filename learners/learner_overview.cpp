@@ -10,7 +10,7 @@ std::string bestSprintsText(const std::vector<SavedPlanScore>& plans) {
     std::string text;
     for (const SavedPlanScore& plan : plans) {
         if (plan.bestSprintScore) {
-            text += (text.empty() ? "" : ", ") + plan.name + ": " +
+            text += (text.empty() ? "" : "; ") + plan.name + ": " +
                     std::to_string(*plan.bestSprintScore);
         }
     }

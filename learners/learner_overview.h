@@ -17,7 +17,7 @@ struct OverviewRow {
     std::string rightFirstTime; // "73 %", "-" before any question
     std::string knownFacts;
     std::string weakFacts;
-    std::string bestSprints;                // "7s typed: 23, Mixed: 15", "-" before any sprint
+    std::string bestSprints;                // "7s typed: 23; Mixed: 15", "-" before any sprint
     std::string lastPractice;               // "2027-01-02", "never"
     std::string error;                      // why the history could not be read, or empty
     std::vector<SavedPlanScore> plans = {}; // the learner's own, for their report

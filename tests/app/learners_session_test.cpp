@@ -190,9 +190,7 @@ TEST_F(LearnersSessionTest, TheOverviewShowsEachLearnersOwnBestSprintsAndChooses
         best.push_back(row.name + " " + row.bestSprints);
     }
     EXPECT_EQ(best, (std::vector<std::string>{"First learner Sevens: 12",
-                                              "Anna Tables: 23, Mix, "
-                                              "typed: 30",
-                                              "Ben -"}));
+                                              "Anna Tables: 23; Mix, typed: 30", "Ben -"}));
     // Another learner's Progress window offers that learner's plans.
     const ProgressServices firsts = overview.progress("first");
     ASSERT_EQ(firsts.plans.size(), 2u);
