@@ -2,6 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 # `make test` compiles each test program once: the sanitizer build runs the tests of the logic, the
@@ -10,7 +11,7 @@ JOBS       ?= $(shell nproc)
 PROGRAM_TESTS ?= audio;x11;e2e
 LOGIC_TESTS   ?= unit;window;network
 
-.PHONY: run test deps configure build build-asan bench package fuzz clean service service-load
+.PHONY: run test deps configure build build-asan bench package fuzz clean service service-load windows
 
 # Each target installs the packages it needs (scripts/install-deps.sh names the sets): `make run`
 # those of the build and the program, `make test` also those its tests use.
@@ -63,6 +64,16 @@ fuzz:
 		-DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DTABULON_WERROR=ON
 	./tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows), its
+# installer and portable zip there, and its tests and the installer's run through Wine. Qt,
+# SQLite and GoogleTest are built from Debian's sources once, into a cache outside the work tree
+# (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows).
+windows:
+	./scripts/install-deps.sh windows
+	./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
+	./scripts/windows/package.sh $(WINDOWS_BUILD)
+	./scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)
+
 # The Debian packages in the build folder: the program's, tabulon_<version>_<arch>.deb, and the
 # service's own, tabulon-service_<version>_<arch>.deb.
 package: build
@@ -92,4 +103,4 @@ service-load: configure
 	./scripts/service-load.sh $(BUILD) $(SERVICE_STORE)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

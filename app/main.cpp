@@ -2,10 +2,8 @@
 // message loop.
 #include "app_form.h"
 #include "app_session.h"
-#include "feedback/qt_beeper.h"
 #include "feedback/qt_busy_cursor.h"
 #include "learners/learner_chooser.h"
-#include "net/helper_form_poster.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
 #include "platform/clock_random_source.h"
@@ -14,19 +12,35 @@
 #include "platform/paths.h"
 #include "platform/qt_background_tasks.h"
 #include "platform/qt_messages.h"
-#include "platform/qt_shell_opener.h"
 #include "sound/lazy_sound_player.h"
 #include "ui/qt_design.h"
 #include "ui/theme.h"
 
 #ifdef TABULON_UPDATE_CHECK
-#include "update/linux_system_identity.h"
 #ifdef TABULON_UPDATE_KEY
 #include "platform/wall_clock.h"
 #include "update/helper_signature_verifier.h"
 #endif
 #include "update/qt_registry_store.h"
+#endif
+
+// The services that each system provides in its own way.
+#ifdef _WIN32
+#include "feedback/windows_beeper.h"
+#include "net/winhttp_form_poster.h"
+#include "platform/windows_shell_opener.h"
+#ifdef TABULON_UPDATE_CHECK
+#include "update/windows_system_identity.h"
+#include "update/windows_today_date_text.h"
+#endif
+#else
+#include "feedback/qt_beeper.h"
+#include "net/helper_form_poster.h"
+#include "platform/qt_shell_opener.h"
+#ifdef TABULON_UPDATE_CHECK
+#include "update/linux_system_identity.h"
 #include "update/qt_today_date_text.h"
+#endif
 #endif
 
 #include <QApplication>
@@ -38,6 +52,31 @@
 
 namespace {
 
+#ifdef _WIN32
+using SystemShellOpener = tabulon::WindowsShellOpener;
+using SystemBeeper = tabulon::WindowsBeeper;
+#ifdef TABULON_UPDATE_CHECK
+using SystemIdentityOfPlatform = tabulon::WindowsSystemIdentity;
+using SystemTodayDateText = tabulon::WindowsTodayDateText;
+#endif
+
+// Windows always has its desktop.
+bool displayMissing() {
+    return false;
+}
+
+// Posts run in this process on the system's HTTP stack.
+std::shared_ptr<tabulon::WinHttpFormPoster> makePoster(const std::string&) {
+    return std::make_shared<tabulon::WinHttpFormPoster>();
+}
+#else
+using SystemShellOpener = tabulon::QtShellOpener;
+using SystemBeeper = tabulon::QtBeeper;
+#ifdef TABULON_UPDATE_CHECK
+using SystemIdentityOfPlatform = tabulon::LinuxSystemIdentity;
+using SystemTodayDateText = tabulon::QtTodayDateText;
+#endif
+
 // Qt would abort with a long message; say in one line what is missing and how to look anyway.
 bool displayMissing() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -48,6 +87,13 @@ bool displayMissing() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 == nullptr || x11[0] == '\0') && (wayland == nullptr || wayland[0] == '\0');
 }
+
+// Each post runs in the helper executable beside the program.
+std::shared_ptr<tabulon::HelperFormPoster> makePoster(const std::string& programFolder) {
+    return std::make_shared<tabulon::HelperFormPoster>(
+        tabulon::HelperFormPoster::Options{tabulon::postHelperIn(programFolder), {}});
+}
+#endif
 
 } // namespace
 
@@ -73,16 +119,15 @@ int main(int argc, char* argv[]) {
     tabulon::applyCyanNightTheme(app, messages);
     tabulon::registerDesignFont();
 
-    tabulon::QtShellOpener shell;
+    SystemShellOpener shell;
     tabulon::ClockRandomSource random;
     std::string programFolder;
     if (!tabulon::runGuarded(messages, [&] { programFolder = tabulon::programFolder(); })) {
         return 1;
     }
     tabulon::LazySoundPlayer sound(programFolder);
-    const auto poster = std::make_shared<tabulon::HelperFormPoster>(
-        tabulon::HelperFormPoster::Options{tabulon::postHelperIn(programFolder), {}});
-    tabulon::QtBeeper beeper;
+    const auto poster = makePoster(programFolder);
+    SystemBeeper beeper;
     tabulon::QtBusyCursor busyCursor;
     tabulon::QtPickers pickers;
     // Declared before the session, which waits for its jobs at its end.
@@ -94,7 +139,7 @@ int main(int argc, char* argv[]) {
         .sound = sound,
         .random = random,
         .seedRandom = [&random] { random.seedFromClock(); },
-        .executablePath = "/proc/self/exe",
+        .executablePath = tabulon::executablePath(),
         .programFolder = programFolder,
         .appDataFolder = tabulon::roamingAppDataFolder,
         .webHost = TABULON_WEB_HOST,
@@ -118,9 +163,8 @@ int main(int argc, char* argv[]) {
     tabulon::CheckServices check{
         std::make_shared<tabulon::QtRegistryStoreOpener>(tabulon::QtRegistryStoreOpener::forUser(
             identity.AppCompanyName, identity.AppProductName)),
-        std::make_shared<tabulon::LinuxSystemIdentity>(),
-        std::make_shared<tabulon::QtTodayDateText>(), poster,
-        std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
+        std::make_shared<SystemIdentityOfPlatform>(), std::make_shared<SystemTodayDateText>(),
+        poster, std::make_shared<tabulon::QtMessages>(QStringLiteral(TABULON_PRODUCT_NAME))};
 #ifdef TABULON_UPDATE_KEY
     check.signatures = std::make_shared<tabulon::HelperSignatureVerifier>(
         tabulon::HelperSignatureVerifier::Options{tabulon::signatureHelperIn(programFolder),

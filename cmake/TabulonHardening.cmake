@@ -9,8 +9,19 @@ option(TABULON_HARDENING "Build with Debian's hardening flags" ON)
 set(TABULON_HARDENED OFF)
 if(TABULON_HARDENING AND NOT TABULON_SANITIZE AND NOT TABULON_FUZZ)
     set(TABULON_HARDENED ON)
-    add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
-                        -Werror=format-security)
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+    # Windows probes every large stack frame by itself (__chkstk), and mingw-w64's compiler
+    # breaks on the option beside its unwind tables.
+    if(NOT WIN32)
+        add_compile_options(-fstack-clash-protection)
+    endif()
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-    add_link_options(-Wl,-z,relro -Wl,-z,now)
+    # Windows executables have no RELRO; address randomisation and no-execute data are theirs.
+    # mingw-w64's stack protector lives in libssp, which only a link with the option brings in.
+    if(WIN32)
+        add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
+                         -Wl,--high-entropy-va)
+    else()
+        add_link_options(-Wl,-z,relro -Wl,-z,now)
+    endif()
 endif()

@@ -13,8 +13,6 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tabulon::learners {
 
@@ -32,9 +30,9 @@ constexpr std::size_t kMaxNameFileSize = 4096;
 constexpr std::size_t kIdDigits = 16;
 
 void makeFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (const int error = createFolder(folder); error != 0 && error != EEXIST) {
         throw std::runtime_error("Cannot create the folder \"" + folder + "\". " +
-                                 std::strerror(errno));
+                                 std::strerror(error));
     }
 }
 
@@ -207,8 +205,8 @@ void LearnerRegistry::remove(std::string_view id) {
 void LearnerRegistry::restore(std::string_view id) {
     requireKnown(id);
     const std::string mark = metaFolder(id) + kRemovedMark;
-    if (::unlink(mark.c_str()) != 0 && errno != ENOENT) {
-        throw std::runtime_error("Cannot remove \"" + mark + "\". " + std::strerror(errno));
+    if (const int error = removeFile(mark); error != 0 && error != ENOENT) {
+        throw std::runtime_error("Cannot remove \"" + mark + "\". " + std::strerror(error));
     }
 }
 

@@ -2,53 +2,10 @@
 
 #include "text/text_case.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
 namespace tabulon {
 
 std::string foldPathCase(std::string_view path, PathCase policy) {
     return policy == PathCase::Insensitive ? lowerAsciiCase(path) : std::string(path);
-}
-
-std::string programFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        throw std::runtime_error("Cannot find the program's folder: " + error.message());
-    }
-    return exe.parent_path().string();
-}
-
-namespace {
-
-// An XDG base folder: the variable when it holds an absolute path (the base directory
-// specification ignores a relative one), else the given folder under the home folder.
-std::string xdgFolder(const char* variable, const char* underHome, const std::string& what) {
-    const char* xdg = std::getenv(variable);
-    if (xdg != nullptr && xdg[0] == '/') {
-        return xdg;
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        throw std::runtime_error("Cannot find the user's " + what + " folder: HOME is not set");
-    }
-    std::string folder = home;
-    if (folder.back() != '/') {
-        folder += '/';
-    }
-    return folder + underHome;
-}
-
-} // namespace
-
-std::string roamingAppDataFolder() {
-    return xdgFolder("XDG_CONFIG_HOME", ".config", "configuration");
-}
-
-std::string userDataFolder() {
-    return xdgFolder("XDG_DATA_HOME", ".local/share", "data");
 }
 
 std::string folderOfPath(std::string_view path) {

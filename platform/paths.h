@@ -19,15 +19,19 @@ inline constexpr char kPathSeparator = '/';
 
 std::string foldPathCase(std::string_view path, PathCase policy = kPlatformPathCase);
 
+// A path that opens the running executable ("/proc/self/exe" on Linux, its full path on
+// Windows).
+std::string executablePath();
+
 // The folder of the running executable, without a trailing separator.
 std::string programFolder();
 
-// The per-user configuration folder ($XDG_CONFIG_HOME, else ~/.config), without a trailing
-// separator. Throws when neither it nor a home folder is known.
+// The per-user configuration folder ($XDG_CONFIG_HOME, else ~/.config; the roaming application
+// data folder on Windows), without a trailing separator. Throws when it is not known.
 std::string roamingAppDataFolder();
 
-// The per-user data folder ($XDG_DATA_HOME, else ~/.local/share), without a trailing
-// separator. Throws when neither it nor a home folder is known.
+// The per-user data folder ($XDG_DATA_HOME, else ~/.local/share; the local application data
+// folder on Windows), without a trailing separator. Throws when it is not known.
 std::string userDataFolder();
 
 // Folder part of a path: the text before its last separator; the root keeps its separator

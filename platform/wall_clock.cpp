@@ -1,5 +1,7 @@
 #include "wall_clock.h"
 
+#include "text/local_time_text.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -10,7 +12,7 @@ WallTime SystemWallClock::now() {
     const auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
     const std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    toLocalTime(seconds, local);
     return {unixMs, (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday};
 }
 

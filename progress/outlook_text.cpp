@@ -1,6 +1,7 @@
 #include "outlook_text.h"
 
 #include "progress_figures.h"
+#include "text/local_time_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,7 @@ constexpr double kWeakBelow = 0.5;
 constexpr std::size_t kDueNamed = 5;
 
 std::string localMinute(std::int64_t seconds) {
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
+    return localTimeText(static_cast<std::time_t>(seconds), "%Y-%m-%d %H:%M");
 }
 
 std::string factOf(const history::FactOutlook& outlook) {

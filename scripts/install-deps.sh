@@ -9,6 +9,9 @@
 #   fuzz          clang and its fuzzer runtime (the fuzz build builds the tests too)
 #   service-load  wrk, nginx and PHP-FPM with SQLite (the jobs it compares against), curl, and
 #                 PostgreSQL for the load test over it
+#   windows       the mingw-w64 cross compiler, Wine on Xvfb to run what it builds, NSIS and zip for
+#                 the installer and the portable folder, and the tools that fetch and build Debian's
+#                 sources of Qt, SQLite and GoogleTest for Windows
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
@@ -37,6 +40,14 @@ test=(
     poppler-utils python3
 )
 
+windows=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+    wine wine64 xvfb x11-utils xdotool imagemagick
+    nsis zip unzip
+    dpkg-dev ninja-build xz-utils tcl
+    qt6-base-dev-tools
+)
+
 packages=("${build[@]}")
 for set in "${@:-build}"; do
     case "$set" in
@@ -46,6 +57,7 @@ for set in "${@:-build}"; do
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=("${gtest[@]}" clang libclang-rt-14-dev) ;;
     service-load) packages+=(wrk nginx php-fpm php-sqlite3 curl postgresql) ;;
+    windows) packages+=("${windows[@]}") ;;
     *) echo "install-deps.sh: no set of packages named \"$set\"" >&2 && exit 2 ;;
     esac
 done

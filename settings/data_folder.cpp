@@ -2,13 +2,13 @@
 
 #include "database_move.h"
 #include "durable_file.h"
+#include "file_names.h"
 #include "folder_writable.h"
 #include "ini_file.h"
 #include "kept_aside.h"
 #include "platform/paths.h"
 
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace tabulon {
 
@@ -21,16 +21,6 @@ std::string withSeparator(std::string folder) {
         folder += kPathSeparator;
     }
     return folder;
-}
-
-// Creates every missing folder on the path, parents first, private to the user; failures are
-// left for the settings file to report when it can't be written there.
-void makeFolders(const std::string& folder) {
-    for (auto end = folder.find(kPathSeparator, 1); end != std::string::npos;
-         end = folder.find(kPathSeparator, end + 1)) {
-        ::mkdir(folder.substr(0, end).c_str(), 0700);
-    }
-    ::mkdir(folder.c_str(), 0700);
 }
 
 std::string perUserFolder(const std::function<std::string()>& baseFolder,

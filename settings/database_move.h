@@ -1,11 +1,10 @@
 #pragma once
 
+#include "file_names.h"
+
 #include <string>
 
 namespace tabulon {
-
-// Renames without replacing anything at `to`; returns 0 or the errno of the failure.
-int renameNoReplace(const std::string& from, const std::string& to);
 
 // Moves the SQLite database at `from`, with its write-ahead log and its index ("-wal" and
 // "-shm" beside it), to `to`, when there is one at `from` and none at `to`; returns whether it

@@ -1,17 +1,13 @@
 #include "ini_file.h"
 
 #include "durable_file.h"
+#include "file_reading.h"
 #include "text/text_case.h"
 #include "text/utf8_check.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace tabulon {
@@ -19,11 +15,6 @@ namespace tabulon {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::runtime_error fileError(const char* action, const std::string& path, int error) {
-    return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
-                              std::strerror(error));
-}
 
 // Blanks and control characters, as the file's lines are trimmed.
 bool isTrimmed(char c) {
@@ -40,77 +31,6 @@ std::string_view strip(std::string_view text) {
     return text;
 }
 
-bool isRefusal(int error) {
-    return error == EACCES || error == EPERM;
-}
-
-// Without waiting: a FIFO in place of the file would otherwise block until a writer comes.
-int openForReading(const std::string& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : m_fd(fd) {}
-    ~OpenFile() { ::close(m_fd); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-private:
-    int m_fd;
-};
-
-std::runtime_error tooLarge(const std::string& path) {
-    return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
-}
-
-// Nothing when the file does not exist. The kind and size are checked on the open file, so
-// that nothing can be swapped in between the check and the reading.
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = openForReading(path);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            return std::nullopt;
-        }
-        if (isRefusal(error)) {
-            throw FileRefused(fileError("read", path, error).what());
-        }
-        throw fileError("read", path, error);
-    }
-    const OpenFile file(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        throw fileError("read", path, errno);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw std::runtime_error("The file \"" + path + "\" is not a regular file");
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileSize) {
-        throw tooLarge(path);
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) {
-            return bytes;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw fileError("read", path, errno);
-        }
-        // The file may grow while it is read.
-        if (bytes.size() + static_cast<std::size_t>(count) > kMaxSettingsFileSize) {
-            throw tooLarge(path);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 // Serves both the reading and the writing side.
 template <typename Sections>
 auto findIn(Sections& sections, std::string_view name) -> decltype(&sections.front()) {
@@ -123,15 +43,6 @@ auto findIn(Sections& sections, std::string_view name) -> decltype(&sections.fro
 }
 
 } // namespace
-
-bool isReadRefused(const std::string& path) {
-    const int fd = openForReading(path);
-    if (fd >= 0) {
-        ::close(fd);
-        return false;
-    }
-    return isRefusal(errno);
-}
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)) {
     if (const auto bytes = readWholeFile(m_path)) {

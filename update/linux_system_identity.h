@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_specific_guid.h"
 #include "system_identity.h"
 
 #include <string>
@@ -34,14 +35,6 @@ public:
 private:
     Sources m_sources;
 };
-
-// The app-specific identifier of a machine-id (32 hexadecimal digits): HMAC-SHA256 keyed by its
-// 16 bytes over the program's application id, cut to 16 bytes and marked as a version-4 UUID, as
-// `systemd-id128 machine-id --app-specific=<id> --uuid` prints it. Throws on a malformed id.
-std::string appSpecificMachineGuid(std::string_view machineId);
-
-// The program's application id for app-specific machine identifiers, as 32 hexadecimal digits.
-inline constexpr std::string_view kMachineGuidApplicationId = "a6768a0a62c24fc6a5d281f849e6f5c0";
 
 // "ll-CC" of the first non-empty one of LC_ALL, LC_MESSAGES and LANG, without its code set and
 // modifier; "C", "POSIX" and none at all are US English. "xx" when Qt knows no such locale.

@@ -250,8 +250,28 @@ TEST_F(AboutBoxTest, TheIconUncoversThePhotographAndThePhotographCoversItAgain) 
 
 // Also run at a scale of 150 %.
 // The picture `resource` drawn over black at `drawn` pixels and shown at `shown` pixels.
+#ifdef _WIN32
+// The Windows build carries the build machine's PNG drawings of the picture, one per scale: the
+// one drawn at this size is what a sharp picture shows.
+QString pictureFile(const QString& resource, const QSize& drawn) {
+    const QString stem = resource.chopped(4);
+    QString chosen;
+    for (const char* scale : {"1", "1.25", "1.5", "2", "3"}) {
+        chosen = stem + QLatin1Char('@') + QLatin1String(scale) + QStringLiteral("x.png");
+        if (QImageReader(chosen).size().width() >= drawn.width()) {
+            break;
+        }
+    }
+    return chosen;
+}
+#else
+QString pictureFile(const QString& resource, const QSize&) {
+    return resource;
+}
+#endif
+
 QImage pictureOverBlack(const QString& resource, const QSize& drawn, const QSize& shown) {
-    QImageReader reader(resource);
+    QImageReader reader(pictureFile(resource, drawn));
     reader.setScaledSize(drawn);
     QImage image(shown, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);

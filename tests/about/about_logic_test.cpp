@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tabulon {
 namespace {
@@ -125,7 +126,15 @@ TEST_F(AboutLinksTest, TheLicenceOpensFromTheProgramFolderInTheTextViewer) {
 
     // A link to the file counts as the file.
     TempFolder linked;
-    std::filesystem::create_symlink(licence, linked.path() / "license.txt");
+    std::error_code noLink;
+    std::filesystem::create_symlink(licence, linked.path() / "license.txt", noLink);
+#ifdef _WIN32
+    // Wine makes no symbolic links, and Windows makes them only with a privilege.
+    if (noLink) {
+        GTEST_SKIP() << "no symbolic links here: " << noLink.message();
+    }
+#endif
+    ASSERT_FALSE(noLink) << noLink.message();
     links(linked.path().string()).openLicence();
     EXPECT_EQ(shell.textFiles.back(), (linked.path() / "license.txt").string());
 }
@@ -134,13 +143,22 @@ TEST_F(AboutLinksTest, AMissingLicenceIsReportedAndNothingIsOpened) {
     TempFolder withFolder;
     std::filesystem::create_directory(withFolder.path() / "license.txt");
     TempFolder withBrokenLink;
+    std::vector<const TempFolder*> places{&folder, &withFolder};
+    std::error_code noLink;
     std::filesystem::create_symlink(withBrokenLink.path() / "gone.txt",
-                                    withBrokenLink.path() / "license.txt");
-    for (const TempFolder* place : {&folder, &withFolder, &withBrokenLink}) {
+                                    withBrokenLink.path() / "license.txt", noLink);
+#ifndef _WIN32
+    ASSERT_FALSE(noLink) << noLink.message();
+#endif
+    // Where the system makes no symbolic links (Wine), there is no broken one to try.
+    if (!noLink) {
+        places.push_back(&withBrokenLink);
+    }
+    for (const TempFolder* place : places) {
         links(place->path().string()).openLicence();
     }
     EXPECT_TRUE(shell.textFiles.empty());
-    ASSERT_EQ(messages.titledBoxes.size(), 3u);
+    ASSERT_EQ(messages.titledBoxes.size(), places.size());
     for (const auto& box : messages.titledBoxes) {
         EXPECT_EQ(box.icon, MessageIcon::Error);
         EXPECT_EQ(box.caption, "License");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_session.h"
+#include "platform/paths.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
@@ -22,7 +23,7 @@ public:
             .sound = sound,
             .random = random,
             .seedRandom = [] {},
-            .executablePath = "/proc/self/exe",
+            .executablePath = executablePath(),
             .programFolder = programFolder.path().string(),
             .appDataFolder = [this] { return appData.path().string(); },
             .webHost = "www.brellax.example",

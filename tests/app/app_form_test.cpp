@@ -188,6 +188,12 @@ TEST_F(AppFormTest, OnlyThePointerEmphasisesMenuButtons) {
 
 TEST_F(AppFormTest, TheLayoutFollowsTheClientArea) {
     auto form = started();
+    // The layout pass itself is tested on every system (main_layout_test); this size is above
+    // the smallest window only where the captions measure as with FreeType's Tahoma.
+    if (form->minimumHeight() > 400) {
+        GTEST_SKIP() << "the captions make the smallest window " << form->minimumHeight()
+                     << " px high here";
+    }
     form->resize(800, 400);
     // The answers start a twentieth of the client width below the question.
     const int answersTop = form->Label1->geometry().bottom() + 1 + 800 / 20;

@@ -1,5 +1,6 @@
 #include "app/statistics_form.h"
 #include "app_window_fixture.h"
+#include "platform/paths.h"
 #include "settings/ini_file.h"
 #include "tests/support/announcements.h"
 #include "tests/support/modal.h"
@@ -158,7 +159,7 @@ TEST_F(PracticeWindowTest, AFailedWriteOnAnAnswerIsReportedWithoutTheCue) {
                                  std::filesystem::perm_options::add);
     QTest::mouseClick(form->Button12, Qt::LeftButton);
     EXPECT_TRUE(form->Button8->isVisible()) << "the program goes on with the next question";
-    EXPECT_EQ(sound.played.back(), programFolder.path().string() + "/next.wav");
+    EXPECT_EQ(sound.played.back(), foldPathCase(programFolder.withSeparator() + "next.wav"));
 }
 
 // A screen reader reads each caption before its figure, and hears all of them as the window opens.

@@ -299,6 +299,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_EQ(report.lifetimeWrong, 4);
 }
 
+#ifndef _WIN32
 // SQLite takes a link to /dev/zero for an empty database and "stores" into it, and fails on a
 // FIFO with a disk error: neither is a history. Both are reported and left where they are.
 TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
@@ -320,6 +321,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(std::filesystem::read_symlink(zero), "/dev/zero");
 }
+#endif
 
 TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
     history->record(click(Operation::Multiplication, Level::Easy, 7, 8, "56", "56", 900));

@@ -35,6 +35,9 @@ std::vector<std::string> readByPython(const std::string& path) {
 }
 
 TEST(AnswersCsv, ASpreadsheetReadsEveryClickBackWithNoFormulaAmongThem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file is read back by the build machine's python3";
+#endif
     test::TempFolder folder;
     const std::string path = history::historyFilePath(folder.withSeparator());
     {

@@ -78,6 +78,9 @@ bool hasColourNear(const QImage& page, QColor wanted) {
 }
 
 TEST(ProgressPdf, TheReportOpensAndItsPagesShowTheLearnersFigures) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the report is read back by the build machine's pdftotext";
+#endif
     test::TempFolder folder;
     const std::string pdf = (folder.path() / "anna.pdf").string();
     const history::ProgressReport figures = annasFigures();

@@ -2,6 +2,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "tests/support/fakes.h"
+#include "tests/support/native_path.h"
 #include "tests/support/scripted_pickers.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,7 +21,7 @@ protected:
     OptionsModel& open(const std::string& interfaceLines, PathCase pathCase = PathCase::Sensitive) {
         folder.write("settings.ini", "\xEF\xBB\xBF[Interface]\r\n" + interfaceLines + "\r\n");
         settings.emplace(settingsPath());
-        typed.emplace(*settings, "/Opt/Drill", pathCase);
+        typed.emplace(*settings, test::nativePath("/Opt/Drill"), pathCase);
         model.emplace(*typed, player, pickers, pathCase);
         model->load();
         return *model;
@@ -55,15 +56,18 @@ TEST_F(OptionsModelTest, ResetThenOkWritesTheDefaultPathsAndColours) {
     options.Reset();
     EXPECT_TRUE(options.playSounds());
     options.Accept();
-    EXPECT_EQ(fileOnDisk(), "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
-                            "Text Foreground Color=clBlack\r\n"
-                            "Sound1=/Opt/Drill/wind.wav\r\nSound4=/Opt/Drill/wrong.wav\r\n"
-                            "Sound5=/Opt/Drill/correct.wav\r\nSound6=/Opt/Drill/next.wav\r\n"
-                            "Text Background Color=clWhite\r\n"
-                            "Correct Foreground Color=clLime\r\n"
-                            "Correct Background Color=clBlack\r\n"
-                            "Wrong Foreground Color=clRed\r\n"
-                            "Wrong Background Color=clBlack\r\n\r\n");
+    EXPECT_EQ(fileOnDisk(), std::string("\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
+                                        "Text Foreground Color=clBlack\r\n"
+                                        "Sound1=") +
+                                test::nativePath("/Opt/Drill/wind.wav") +
+                                "\r\nSound4=" + test::nativePath("/Opt/Drill/wrong.wav") +
+                                "\r\nSound5=" + test::nativePath("/Opt/Drill/correct.wav") +
+                                "\r\nSound6=" + test::nativePath("/Opt/Drill/next.wav") +
+                                "\r\nText Background Color=clWhite\r\n"
+                                "Correct Foreground Color=clLime\r\n"
+                                "Correct Background Color=clBlack\r\n"
+                                "Wrong Foreground Color=clRed\r\n"
+                                "Wrong Background Color=clBlack\r\n\r\n");
     EXPECT_EQ(options.previewTooltip(SoundRow::Correct), "Play correct.wav");
 }
 
@@ -129,19 +133,19 @@ TEST_F(OptionsModelTest, CancelledPickersChangeNothing) {
 
 TEST_F(OptionsModelTest, TheFilePickerStartsInTheFolderOfTheCurrentPath) {
     struct Row {
-        const char* stored;
-        const char* folder;
+        std::string stored;
+        std::string folder;
     };
     for (const auto& row :
-         {Row{"/sounds/a.wav", "/sounds"}, Row{"/a.wav", "/"}, Row{"a.wav", ""}}) {
+         {Row{test::nativePath("/sounds/a.wav"), test::nativePath("/sounds")},
+          Row{test::nativePath("/a.wav"), test::nativePath("/")}, Row{"a.wav", ""}}) {
         auto& options = open(std::string("Sound6=") + row.stored + "\r\n");
         pickers.fileRequests.clear();
-        pickers.nextFile = "/New/B.wav";
+        pickers.nextFile = test::nativePath("/New/B.wav");
         options.PickSoundFile(SoundRow::Next);
         ASSERT_EQ(pickers.fileRequests.size(), 1u);
-        EXPECT_EQ(pickers.fileRequests[0],
-                  std::make_pair(std::string(row.stored), std::string(row.folder)));
-        EXPECT_EQ(options.soundPath(SoundRow::Next), "/New/B.wav");
+        EXPECT_EQ(pickers.fileRequests[0], std::make_pair(row.stored, row.folder));
+        EXPECT_EQ(options.soundPath(SoundRow::Next), test::nativePath("/New/B.wav"));
         EXPECT_EQ(options.previewTooltip(SoundRow::Next), "Play B.wav");
     }
 }

@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "tests/app/app_window_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/native_path.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
     start();
-    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
+    TForm4 dialog(modelWithSoundsIn(test::nativePath("/opt/drill")), messages, form.get());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Options");
     EXPECT_EQ(dialog.size(), QSize(313, 227));
@@ -49,8 +50,9 @@ TEST_F(OptionsWindowTest, ShowsItsControlsInTheDesignedPlacesAndOrder) {
     EXPECT_TRUE(dialog.BitBtn1->font().bold());
     EXPECT_TRUE(dialog.RadioButton3->isChecked());
     QTest::mouseClick(dialog.Button9, Qt::LeftButton);
-    EXPECT_EQ(dialog.Edit4->text(), "/opt/drill/wind.wav");
-    EXPECT_TRUE(dialog.Edit4->toolTip().contains("/opt/drill/wind.wav"));
+    const QString wind = QString::fromStdString(test::nativePath("/opt/drill/wind.wav"));
+    EXPECT_EQ(dialog.Edit4->text(), wind);
+    EXPECT_TRUE(dialog.Edit4->toolTip().contains(wind));
     EXPECT_TRUE(dialog.SpeedButton1->toolTip().contains("Play wind.wav"));
 
     std::vector<QWidget*> chain;

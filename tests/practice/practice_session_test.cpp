@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -68,7 +69,8 @@ protected:
         : settingsFile(folder.path() / "settings.ini"),
           settings((folder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"),
                     settingsFile.string())),
-          typed(settings, "/opt/tabulon"), cues(typed, player), session(view, typed, cues, random) {
+          typed(settings, test::nativePath("/opt/tabulon")), cues(typed, player),
+          session(view, typed, cues, random) {
         session.start();
     }
 
@@ -119,8 +121,8 @@ TEST_F(PracticeSessionTest, OperationLeadsToLevelScreenThenToAQuestion) {
     EXPECT_NE(view.questionText.find(" x "), std::string::npos);
     EXPECT_EQ(view.answers, session.question().AnswerChoices);
     EXPECT_FALSE(view.nextEnabled);
-    EXPECT_EQ(player.played,
-              (std::vector<std::string>{"/opt/tabulon/wind.wav", "/opt/tabulon/next.wav"}));
+    EXPECT_EQ(player.played, (std::vector<std::string>{test::nativePath("/opt/tabulon/wind.wav"),
+                                                       test::nativePath("/opt/tabulon/next.wav")}));
 }
 
 TEST_F(PracticeSessionTest, RightAnswerFillsInTheQuestionAndEnablesNext) {
@@ -136,7 +138,7 @@ TEST_F(PracticeSessionTest, RightAnswerFillsInTheQuestionAndEnablesNext) {
     EXPECT_TRUE(view.nextEnabled);
     EXPECT_TRUE(view.nextIsDefault);
     EXPECT_EQ(count("Correct"), "1");
-    EXPECT_EQ(player.played.back(), "/opt/tabulon/correct.wav");
+    EXPECT_EQ(player.played.back(), test::nativePath("/opt/tabulon/correct.wav"));
     EXPECT_EQ(view.pendingMessagesHandled, 1);
 }
 
@@ -151,7 +153,7 @@ TEST_F(PracticeSessionTest, WrongAnswerShowsWrongAndLeavesQuestionAndNextAlone) 
     EXPECT_FALSE(view.nextEnabled);
     EXPECT_TRUE(session.QuestionMissed());
     EXPECT_EQ(count("Wrong"), "1");
-    EXPECT_EQ(player.played.back(), "/opt/tabulon/wrong.wav");
+    EXPECT_EQ(player.played.back(), test::nativePath("/opt/tabulon/wrong.wav"));
 }
 
 struct ClickScript {

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(StandardPracticeDraws, SetsDrawShowAndWriteAsBeforePlans) {
     TempFolder folder;
     folder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n");
     IniFile file((folder.path() / "settings.ini").string());
-    Settings settings(file, "/opt/tabulon");
+    Settings settings(file, test::nativePath("/opt/tabulon"));
     RecordingSoundPlayer player;
     SoundCues cues(settings, player);
     SeededRandom random(2027);
@@ -100,10 +101,12 @@ TEST(StandardPracticeDraws, SetsDrawShowAndWriteAsBeforePlans) {
 51 ÷ 17 = ? [2 1 3 4] Wrong Correct
 = 10 6 4 60 %)");
     EXPECT_EQ(folder.read("settings.ini"),
-              "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\n"
-              "Sound1=/opt/tabulon/wind.wav\r\nSound6=/opt/tabulon/next.wav\r\n"
-              "Sound4=/opt/tabulon/wrong.wav\r\nSound5=/opt/tabulon/correct.wav\r\n\r\n"
-              "[Stats]\r\nWrong=8\r\nCorrect=20\r\n\r\n");
+              "\xEF\xBB\xBF[Interface]\r\nPlay Sounds=Yes\r\nSound1=" +
+                  test::nativePath("/opt/tabulon/wind.wav") +
+                  "\r\nSound6=" + test::nativePath("/opt/tabulon/next.wav") +
+                  "\r\nSound4=" + test::nativePath("/opt/tabulon/wrong.wav") +
+                  "\r\nSound5=" + test::nativePath("/opt/tabulon/correct.wav") +
+                  "\r\n\r\n[Stats]\r\nWrong=8\r\nCorrect=20\r\n\r\n");
     EXPECT_EQ(player.played.size(), 2u * (1 + 10 + 10 + 4));
 }
 

@@ -2,6 +2,7 @@
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "tests/support/fakes.h"
+#include "tests/support/native_path.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -46,12 +47,12 @@ TEST_F(SoundCuesTest, OnlyExactlyYesPlaysAndFillsNothingOtherwise) {
 TEST_F(SoundCuesTest, FirstCueFillsOnlyItsOwnKeyWithTheDefaultPath) {
     struct Row {
         PathCase policy;
-        const char* stored;
+        std::string stored;
     };
-    for (const auto& row : {Row{PathCase::Sensitive, "/Apps/Drill/wind.wav"},
-                            Row{PathCase::Insensitive, "/apps/drill/wind.wav"}}) {
+    for (const auto& row : {Row{PathCase::Sensitive, test::nativePath("/Apps/Drill/wind.wav")},
+                            Row{PathCase::Insensitive, test::nativePath("/apps/drill/wind.wav")}}) {
         player.played.clear();
-        cuesOver("Play Sounds=Yes\r\n", "/Apps/Drill", row.policy)
+        cuesOver("Play Sounds=Yes\r\n", test::nativePath("/Apps/Drill"), row.policy)
             .PlaySoundCue(SoundCue::Operation);
         EXPECT_EQ(onDisk("Sound1"), row.stored);
         EXPECT_EQ(player.played, std::vector<std::string>{row.stored});
@@ -69,8 +70,9 @@ TEST_F(SoundCuesTest, AStoredPathIsPlayedUnchangedEvenWhenTheFileIsMissing) {
 }
 
 TEST_F(SoundCuesTest, AKeyHoldingOnlyBlanksIsFilledWithTheDefault) {
-    cuesOver("Play Sounds=Yes\r\nSound6=   \r\n", "/opt/drill").PlaySoundCue(SoundCue::NewQuestion);
-    EXPECT_EQ(onDisk("Sound6"), "/opt/drill/next.wav");
+    cuesOver("Play Sounds=Yes\r\nSound6=   \r\n", test::nativePath("/opt/drill"))
+        .PlaySoundCue(SoundCue::NewQuestion);
+    EXPECT_EQ(onDisk("Sound6"), test::nativePath("/opt/drill/next.wav"));
 }
 
 TEST_F(SoundCuesTest, TheSwitchTakesEffectAtTheNextCue) {

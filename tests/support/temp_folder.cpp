@@ -4,10 +4,28 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 namespace tabulon::test {
 
+#ifdef _WIN32
+TempFolder::TempFolder() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("tabulon-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(folder)) {
+            m_path = folder;
+            return;
+        }
+    }
+    throw std::runtime_error("no new temporary folder");
+}
+#else
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tabulon-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -15,6 +33,7 @@ TempFolder::TempFolder() {
     }
     m_path = pattern;
 }
+#endif
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/paths.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,7 +17,7 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     // The folder with a closing separator, as DataFolder holds it.
-    std::string withSeparator() const { return m_path.string() + "/"; }
+    std::string withSeparator() const { return m_path.string() + kPathSeparator; }
 
     std::filesystem::path write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;

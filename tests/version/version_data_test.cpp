@@ -1,4 +1,5 @@
 #include "elf_image.h"
+#include "platform/paths.h"
 #include "tests/support/temp_folder.h"
 #include "version/version_data.h"
 
@@ -50,7 +51,7 @@ TEST(VersionData, ThisProgramNamesItsCompanyAndProduct) {
     TEXEVersionData record;
     record.LegalTrademarks = "kept";
     FileVersionNumbers version;
-    ReadVersionData("/proc/self/exe", record, &version);
+    ReadVersionData(executablePath(), record, &version);
 
     EXPECT_EQ(record.CompanyName, "BRELLAX");
     EXPECT_EQ(record.ProductName, "Tabulon");

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# build.sh BUILD JOBS: the program for Windows and its tests in BUILD/program, cross-built with mingw-w64
+# against Qt, SQLite and GoogleTest built from Debian's sources into the cache
+# (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows), each once while its inputs stay
+# the same.
+set -euo pipefail
+build=$1
+jobs=$2
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+cache=${TABULON_WINDOWS_CACHE:-$HOME/.cache/tabulon-windows}
+mkdir -p "$cache" "$build"
+build=$(cd "$build" && pwd)
+
+qt=$("$here/build-qt.sh" "$cache" "$jobs")
+sqlite=$("$here/build-sqlite.sh" "$cache")
+gtest=$("$here/build-gtest.sh" "$cache" "$jobs")
+
+# The build machine's own tool that draws the SVG pictures for the Windows build.
+cmake -S "$here/render-pictures" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/host" --parallel "$jobs"
+
+export TABULON_WINDOWS_PREFIX=$qt:$sqlite:$gtest
+cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/windows/tabulon-toolchain.cmake" \
+    -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=OFF -DBUILD_TESTING=ON \
+    "-DTABULON_PICTURE_RENDERER=$build/host/render-pictures" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    "-DTABULON_WINDOWS_RUNTIME=$qt/bin;$qt/plugins;$sqlite/bin"
+cmake --build "$build/program" --parallel "$jobs"

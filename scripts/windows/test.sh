@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# test.sh BUILD JOBS: runs the Windows build's tests (BUILD/program) through Wine, then the
+# installer's test, in a Wine prefix of the build's own that says it is Windows 10 (Qt 6 needs
+# it), on a private X server: Wine draws even the offscreen windows' helper windows through X.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+jobs=$2
+
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+server=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+read -r -t 30 number <&"$display_fd" || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
+
+if [ ! -f "$WINEPREFIX/.windows-10" ]; then
+    wineboot --init >/dev/null 2>&1
+    winecfg -v win10 >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.windows-10"
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+passed=0
+(cd "$build/program" && ctest --output-on-failure -j "$jobs") || passed=1
+setup=$(ls "$build"/tabulon-*-windows-setup.exe)
+"$here/../../tests/windows/installer_test.sh" "$setup" || passed=1
+exit "$passed"
