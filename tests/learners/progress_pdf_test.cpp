@@ -201,10 +201,12 @@ TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
     overview.ReportButton->click();
     ASSERT_TRUE(tasks.pending());
     tasks.finish();
+#ifndef _WIN32 // read back by the build machine's pdftotext
     const auto [text, read] = run("pdftotext -enc UTF-8 '" + pdf + "' -");
     EXPECT_NE(text.find("Sevens typed: 20 questions"), std::string::npos)
         << "the learner's own plans name their figures\n"
         << text;
+#endif
     overview.ExportButton->click();
     ASSERT_TRUE(tasks.pending());
     tasks.finish();
