@@ -553,6 +553,9 @@ void TAppForm::About1Click() {
 
 void TAppForm::Progress1Click() {
     TProgressForm progress(m_session.progressServices(), this);
+    if (const auto name = m_session.shownLearnerName()) {
+        progress.setWindowTitle(tr("Progress - %1").arg(QString::fromStdString(*name)));
+    }
     progress.exec();
 }
 

@@ -191,12 +191,25 @@ AboutParts AppSession::aboutParts() {
     };
 }
 
-std::vector<SavedPlanScore> AppSession::savedPlanScores() {
-    std::vector<SavedPlanScore> scores;
-    for (const plans::Plan& plan : planStore().plans()) {
-        scores.push_back({plan.id, plan.name, planStore().bestScore(plan.id)});
+std::vector<SavedPlanScore> AppSession::savedPlanScores(const std::string& id) {
+    const auto scoresOf = [](const plans::PlanStore& store) {
+        std::vector<SavedPlanScore> scores;
+        for (const plans::Plan& plan : store.plans()) {
+            scores.push_back({plan.id, plan.name, store.bestScore(plan.id)});
+        }
+        return scores;
+    };
+    if (id == m_learner) {
+        return scoresOf(planStore());
     }
-    return scores;
+    try {
+        IniFile file(m_learners->folders(id).settings + "settings.ini");
+        Settings settings(file, m_services.programFolder);
+        return scoresOf(plans::PlanStore(settings));
+    } catch (const std::exception&) {
+        // Kept aside when that learner next practises; until then they show no plans.
+        return {};
+    }
 }
 
 ProgressServices AppSession::progressServices() {
@@ -205,8 +218,12 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {reportJob(m_learner), [this](QuestionChoice choice) { chooseQuestions(choice); },
-            m_services.tasks, m_services.messages, m_signs, savedPlanScores()};
+    return {reportJob(m_learner),
+            [this](QuestionChoice choice) { chooseQuestions(choice); },
+            m_services.tasks,
+            m_services.messages,
+            m_signs,
+            savedPlanScores(m_learner)};
 }
 
 void AppSession::chooseQuestions(QuestionChoice choice) {
@@ -248,12 +265,17 @@ std::string AppSession::helpAddress() const {
     return tabulon::helpAddress(m_services.webHost, m_identity.AppProductName);
 }
 
-std::string AppSession::windowCaption() const {
+std::optional<std::string> AppSession::shownLearnerName() const {
     if (!m_learners || m_learners->present().size() < 2) {
-        return m_identity.AppCaption;
+        return std::nullopt;
     }
     const auto learner = m_learners->find(m_learner);
-    return m_identity.AppCaption + (learner ? " - " + learner->name : std::string());
+    return learner ? std::optional<std::string>(learner->name) : std::nullopt;
+}
+
+std::string AppSession::windowCaption() const {
+    const auto name = shownLearnerName();
+    return m_identity.AppCaption + (name ? " - " + *name : std::string());
 }
 
 void AppSession::switchLearner(const std::string& id) {
@@ -302,18 +324,24 @@ std::function<history::ProgressReport()> AppSession::reportJob(const std::string
 }
 
 OverviewServices AppSession::overviewServices() {
-    std::vector<std::pair<learners::Learner, std::string>> histories;
+    struct Line {
+        learners::Learner learner;
+        std::string historyPath;
+        std::vector<SavedPlanScore> plans;
+    };
+    std::vector<Line> lines;
     for (const learners::Learner& learner : m_learners->present()) {
-        histories.emplace_back(learner,
-                               history::historyFilePath(m_learners->folders(learner.id).history));
+        lines.push_back({learner, history::historyFilePath(m_learners->folders(learner.id).history),
+                         savedPlanScores(learner.id)});
     }
     const std::int32_t today = m_wallClock.now().localDay;
     return {
-        [histories, today] {
+        [lines, today] {
             std::vector<learners::OverviewRow> rows;
-            for (const auto& [learner, path] : histories) {
-                rows.push_back(
-                    learners::overviewRow(learner, history::loadHistorySummary(path, today)));
+            for (const Line& line : lines) {
+                rows.push_back(learners::overviewRow(
+                    line.learner, history::loadHistorySummary(line.historyPath, today),
+                    line.plans));
             }
             return rows;
         },
@@ -328,13 +356,16 @@ OverviewServices AppSession::overviewServices() {
                     IniFile file(settingsPath);
                     Settings(file, m_services.programFolder).setQuestionChoice(choice);
                 },
-                m_services.tasks, m_services.messages};
+                m_services.tasks,
+                m_services.messages,
+                m_signs,
+                savedPlanScores(id)};
         },
         [this](const std::string& id) { return reportJob(id); },
         [this](const std::string& id) -> std::function<void(const std::string&)> {
-            return [path = history::historyFilePath(m_learners->folders(id).history)](
-                       const std::string& target) {
-                replaceFileDurably(target, learners::answersCsv(path));
+            return [path = history::historyFilePath(m_learners->folders(id).history),
+                    plans = savedPlanScores(id)](const std::string& target) {
+                replaceFileDurably(target, learners::answersCsv(path, plans));
             };
         },
         [this](const std::string& caption, const std::string& name, const std::string& filter) {
@@ -343,6 +374,7 @@ OverviewServices AppSession::overviewServices() {
         [this] { return history::localDayText(m_wallClock.now().localDay); },
         m_services.tasks,
         m_services.messages,
+        m_learner,
     };
 }
 

@@ -153,6 +153,8 @@ public:
     // The main window's caption: AppCaption, followed by the learner's name once there is more
     // than one learner, so that nobody practises under another's name unawares.
     std::string windowCaption() const;
+    // The learner's name while more than one learner is present, for the windows' titles.
+    std::optional<std::string> shownLearnerName() const;
     // The learner practising now.
     const std::string& learner() const { return m_learner; }
     // Puts another present learner in front: their settings file, sounds, history and practice
@@ -192,7 +194,8 @@ private:
     std::function<history::ProgressReport()> reportJob(const std::string& id);
     // Keeps the choice; adaptive practice starts reading the history as soon as it is chosen.
     void chooseQuestions(QuestionChoice choice);
-    std::vector<SavedPlanScore> savedPlanScores();
+    // A learner's saved plans, read here on the GUI thread; none when their file can't be read.
+    std::vector<SavedPlanScore> savedPlanScores(const std::string& id);
 #ifdef TABULON_UPDATE_CHECK
     void startUpdateCheck();
 #endif

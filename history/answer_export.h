@@ -8,7 +8,7 @@
 
 namespace tabulon::history {
 
-// One stored answer click, as an export lists it.
+// One stored answer click, as an export lists it; a saved plan's click has no level.
 struct ExportedAnswer {
     std::int64_t unixMs = 0;
     std::int32_t localDay = 0; // YYYYMMDD

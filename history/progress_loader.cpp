@@ -118,20 +118,25 @@ std::vector<PlanFigure> readPlanFigures(Connection& db) {
     if (!hasPlans(db)) {
         return figures;
     }
-    Statement query = db.prepare("SELECT plan, chosen = answer, elapsed_ms FROM answer "
-                                 "WHERE plan <> 0 AND first_click = 1 ORDER BY plan");
+    Statement query = db.prepare("SELECT plan, chosen = answer, elapsed_ms, day FROM answer "
+                                 "WHERE plan <> 0 AND first_click = 1 ORDER BY plan, day");
     std::vector<std::int32_t> times;
+    std::int64_t lastDay = 0;
     const auto close = [&] {
         if (!figures.empty()) {
             figures.back().medianMs = medianOf(std::exchange(times, {}));
+            figures.back().lastDay = localDayText(lastDay);
         }
     };
     while (query.step()) {
         const auto plan = static_cast<std::int32_t>(query.columnInt(0));
+        const std::int64_t day = query.columnInt(3);
         if (figures.empty() || figures.back().plan != plan) {
             close();
             figures.push_back({plan});
+            figures.back().firstDay = localDayText(day);
         }
+        lastDay = day;
         ++figures.back().questions;
         figures.back().rightFirst += query.columnInt(1) != 0 ? 1 : 0;
         times.push_back(static_cast<std::int32_t>(query.columnInt(2)));

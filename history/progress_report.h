@@ -56,9 +56,10 @@ struct Mistake { // a wrong click of the last set
 };
 struct PlanFigure { // the answers of one saved plan, all days together
     std::int32_t plan = 0;
-    std::int32_t questions = 0;  // questions answered
-    std::int32_t rightFirst = 0; // of them right at the first click
-    std::int32_t medianMs = 0;   // median time to the first click
+    std::int32_t questions = 0;              // questions answered
+    std::int32_t rightFirst = 0;             // of them right at the first click
+    std::int32_t medianMs = 0;               // median time to the first click
+    std::string firstDay = {}, lastDay = {}; // "YYYY-MM-DD"
 };
 // The span that "missed most" looks back over, up to the latest answer.
 inline constexpr std::int32_t kMissedMostDays = 28;

@@ -1,6 +1,7 @@
 #include "learner_chooser.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +55,9 @@ std::string TLearnerChooser::chosen() const {
 std::optional<std::string> askWhoIsPractising(const std::vector<learners::Learner>& present,
                                               const std::string& last) {
     TLearnerChooser chooser(present, last);
+    // It comes before the main window, whose icon its dialogs inherit: the program's own, from
+    // the program's resources.
+    chooser.setWindowIcon(QIcon(QStringLiteral(":/icons/tabulon.svg")));
     if (chooser.exec() != QDialog::Accepted || chooser.chosen().empty()) {
         return std::nullopt;
     }

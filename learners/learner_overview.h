@@ -2,8 +2,10 @@
 
 #include "history/history_summary.h"
 #include "learner_registry.h"
+#include "progress/progress_services.h"
 
 #include <string>
+#include <vector>
 
 namespace tabulon::learners {
 
@@ -15,10 +17,13 @@ struct OverviewRow {
     std::string rightFirstTime; // "73 %", "-" before any question
     std::string knownFacts;
     std::string weakFacts;
-    std::string lastPractice; // "2027-01-02", "never"
-    std::string error;        // why the history could not be read, or empty
+    std::string bestSprints;                // "7s typed: 23; Mixed: 15", "-" before any sprint
+    std::string lastPractice;               // "2027-01-02", "never"
+    std::string error;                      // why the history could not be read, or empty
+    std::vector<SavedPlanScore> plans = {}; // the learner's own, for their report
 };
 
-OverviewRow overviewRow(const Learner& learner, const history::HistorySummary& summary);
+OverviewRow overviewRow(const Learner& learner, const history::HistorySummary& summary,
+                        std::vector<SavedPlanScore> plans);
 
 } // namespace tabulon::learners

@@ -1,5 +1,6 @@
 #include "learners_form.h"
 
+#include "learner_name.h"
 #include "overview_form.h"
 #include "platform/error_report.h"
 
@@ -51,10 +52,8 @@ TLearnersForm::TLearnersForm(std::unique_ptr<learners::LearnersModel> model,
     connect(LearnerList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
     connect(AddButton, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            if (const auto name = askName(QStringLiteral("Add Learner"),
-                                          QStringLiteral("&Name of the new learner:"), "")) {
-                fill(m_model->add(*name));
-            }
+            askName(QStringLiteral("Add Learner"), QStringLiteral("&Name of the new learner:"), "",
+                    [this](const std::string& name) { fill(m_model->add(name)); });
         });
     });
     connect(RenameButton, &QPushButton::clicked, this, [this] {
@@ -65,11 +64,11 @@ TLearnersForm::TLearnersForm(std::unique_ptr<learners::LearnersModel> model,
             if (learner == m_entries.end()) {
                 return;
             }
-            if (const auto name = askName(QStringLiteral("Rename Learner"),
-                                          QStringLiteral("&New name:"), learner->name)) {
-                m_model->rename(id, *name);
-                fill(id);
-            }
+            askName(QStringLiteral("Rename Learner"), QStringLiteral("&New name:"), learner->name,
+                    [this, id](const std::string& name) {
+                        m_model->rename(id, name);
+                        fill(id);
+                    });
         });
     });
     connect(RemoveButton, &QPushButton::clicked, this, [this] {
@@ -111,16 +110,26 @@ void TLearnersForm::guarded(const std::function<void()>& action) {
     runGuarded(m_messages, action);
 }
 
-std::optional<std::string> TLearnersForm::askName(const QString& caption, const QString& prompt,
-                                                  const std::string& start) {
-    QInputDialog input(this);
-    input.setWindowTitle(caption);
-    input.setLabelText(prompt);
-    input.setTextValue(QString::fromStdString(start));
-    if (input.exec() != QDialog::Accepted) {
-        return std::nullopt;
+void TLearnersForm::askName(const QString& caption, const QString& prompt, const std::string& start,
+                            const std::function<void(const std::string&)>& apply) {
+    std::string typed = start;
+    for (;;) {
+        QInputDialog input(this);
+        input.setWindowTitle(caption);
+        input.setLabelText(prompt);
+        input.setTextValue(QString::fromStdString(typed));
+        if (input.exec() != QDialog::Accepted) {
+            return;
+        }
+        typed = input.textValue().toStdString();
+        try {
+            apply(typed);
+            return;
+        } catch (const learners::NameRefused& refused) {
+            // Asked again with the name as typed, so that mending it needs no retyping.
+            m_messages.error(errorReportText(refused.what()));
+        }
     }
-    return input.textValue().toStdString();
 }
 
 void TLearnersForm::fill(const std::string& select) {

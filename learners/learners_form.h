@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +42,10 @@ private:
     void updateButtons();
     std::string chosenId() const;
     void guarded(const std::function<void()>& action);
-    // A name typed into a box of its own, none when cancelled.
-    std::optional<std::string> askName(const QString& caption, const QString& prompt,
-                                       const std::string& start);
+    // Asks for a name in a box of its own and hands it to `apply`, until `apply` takes it or the
+    // box is cancelled.
+    void askName(const QString& caption, const QString& prompt, const std::string& start,
+                 const std::function<void(const std::string&)>& apply);
 
     std::unique_ptr<learners::LearnersModel> m_model;
     std::function<OverviewServices()> m_overview;

@@ -6,6 +6,7 @@
 #include "progress/progress_form.h"
 #include "progress_pdf.h"
 #include "report_text.h"
+#include "ui/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tabulon {
 
@@ -55,7 +57,8 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
 
     const QStringList headings{QStringLiteral("Learner"),         QStringLiteral("Sets this week"),
                                QStringLiteral("Right first try"), QStringLiteral("Facts known"),
-                               QStringLiteral("Facts weak"),      QStringLiteral("Last practice")};
+                               QStringLiteral("Facts weak"),      QStringLiteral("Best sprints"),
+                               QStringLiteral("Last practice")};
     OverviewTable = new QTableWidget(0, int(headings.size()), this);
     OverviewTable->setObjectName(QStringLiteral("OverviewTable"));
     OverviewTable->setAccessibleName(QStringLiteral("Learners side by side"));
@@ -90,7 +93,8 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
             [this] { guarded([this] { exportAnswers(); }); });
     connect(OverviewTable, &QTableWidget::itemActivated, this,
             [this] { guarded([this] { openProgress(); }); });
-    resize(720, 320);
+    resize(820, 320);
+    fitOnScreen(*this);
     load();
 }
 
@@ -134,8 +138,9 @@ void TOverviewForm::showRows(std::vector<learners::OverviewRow> rows) {
     QStringList errors;
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const learners::OverviewRow& line = m_rows[std::size_t(row)];
-        const std::string cells[] = {line.name,       line.setsThisWeek, line.rightFirstTime,
-                                     line.knownFacts, line.weakFacts,    line.lastPractice};
+        const std::string cells[] = {line.name,        line.setsThisWeek, line.rightFirstTime,
+                                     line.knownFacts,  line.weakFacts,    line.bestSprints,
+                                     line.lastPractice};
         for (int column = 0; column < int(std::size(cells)); ++column) {
             auto* item = new QTableWidgetItem(text(cells[column]));
             if (column > 0) {
@@ -152,7 +157,11 @@ void TOverviewForm::showRows(std::vector<learners::OverviewRow> rows) {
         ErrorLabel->show();
     }
     if (!m_rows.empty()) {
-        OverviewTable->selectRow(0);
+        const auto current =
+            std::find_if(m_rows.begin(), m_rows.end(), [this](const learners::OverviewRow& line) {
+                return line.id == m_services.current;
+            });
+        OverviewTable->selectRow(current == m_rows.end() ? 0 : int(current - m_rows.begin()));
         for (QPushButton* button : {ProgressButton, ReportButton, ExportButton}) {
             button->setEnabled(true);
         }
@@ -193,13 +202,13 @@ void TOverviewForm::printReport() {
                 report->error = error.what();
             }
         },
-        [this, report, path = *chosen, name = row->name] {
+        [this, report, path = *chosen, name = row->name, plans = row->plans] {
             guarded([&] {
                 if (!report->error.empty()) {
                     throw std::runtime_error(report->error);
                 }
-                writeProgressPdf(path, learners::reportText(name, *report, m_services.today()),
-                                 *report);
+                writeProgressPdf(
+                    path, learners::reportText(name, *report, m_services.today(), plans), *report);
                 m_services.messages.information("The progress report of " + name +
                                                 " was saved to \"" + path + "\".");
             });

@@ -12,9 +12,9 @@ class QTableWidget;
 namespace tabulon {
 
 // The learners side by side: sets this week, the share right at the first try, facts known and
-// weak, the last practice day. From a learner's line: their Progress window, their report as a
-// PDF to print, their answers as CSV. Fills in when the figures, read away from the GUI
-// thread, are there.
+// weak, the best sprint scores, the last practice day. From a learner's line: their Progress
+// window, their report as a PDF to print, their answers as CSV. Fills in when the figures, read
+// away from the GUI thread, are there.
 class TOverviewForm final : public QDialog {
     Q_OBJECT
 

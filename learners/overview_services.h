@@ -32,6 +32,8 @@ struct OverviewServices {
     std::function<std::string()> today;
     BackgroundTasks& tasks;
     Messages& messages;
+    // The learner practising now, whose line is chosen first.
+    std::string current = {};
 };
 
 } // namespace tabulon

@@ -190,6 +190,13 @@ void writeProgressPdf(const std::string& path, const learners::ReportText& repor
         for (const learners::ReportChart& chart : report.charts) {
             drawChart(page, painter, chart);
         }
+        if (!report.plans.empty()) {
+            page.heading(report.plansHeading, 12, page.measure(report.plans[0], 10));
+            for (const std::string& line : report.plans) {
+                page.paragraph(line, 10);
+            }
+            page.gap(8);
+        }
         page.heading(report.weakestHeading, 12,
                      report.weakest.empty() ? 0 : page.measure(report.weakest[0], 10));
         for (const std::string& line : report.weakest) {

@@ -1,6 +1,7 @@
 #include "app_window_fixture.h"
 #include "learners/learner_registry.h"
 #include "learners/learners_form.h"
+#include "progress/progress_form.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "tests/support/modal.h"
@@ -49,6 +50,21 @@ TEST_F(LearnersMenuTest, ASwitchFromTheMenuPutsTheOtherLearnerOnThePracticeScree
     EXPECT_EQ(Settings(first, programFolder.path().string()).lifetimeCount(LifetimeCount::Right),
               0);
     EXPECT_TRUE(messages.errors.empty());
+}
+
+TEST_F(LearnersMenuTest, WithSeveralLearnersTheProgressWindowNamesTheLearnerInItsTitle) {
+    registry().add("Ben");
+    start();
+    QString title;
+    whenModal<TProgressForm>([&](TProgressForm& progress) {
+        title = progress.windowTitle();
+        progress.reject();
+    });
+    form->Progress1->trigger();
+    EXPECT_EQ(title, QStringLiteral("Progress - First learner"));
+    if (tasks.pending()) {
+        tasks.finish();
+    }
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(LearnersSessionTest, OneLearnerIsNeverAskedAndKeepsTheCaption) {
     EXPECT_TRUE(chosen);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(app.windowCaption(), "BRELLAX - Tabulon");
+    EXPECT_EQ(app.shownLearnerName(), std::nullopt);
     EXPECT_EQ(app.DataFolder(), programFolder.withSeparator());
     EXPECT_FALSE(fs::exists(programFolder.path() / "learners"));
 }
@@ -148,6 +149,54 @@ TEST_F(LearnersSessionTest, WithSeveralLearnersTheStartAsksWhoAndOpensOnlyTheirF
     EXPECT_EQ(programFolder.read("settings.ini"), firstBytes);
     EXPECT_TRUE(fs::exists(programFolder.path() / "learners" / anna.id / "settings.ini"));
     EXPECT_FALSE(fs::exists(programFolder.path() / "learners" / ben.id / "settings.ini"));
+}
+
+// A [Plans] section as saving sprint plans leaves it: each plan with its best score, if any.
+std::string plansSection(const std::vector<std::pair<std::string, std::optional<int>>>& plans) {
+    std::string section = "[Plans]\r\nList=";
+    for (std::size_t i = 1; i <= plans.size(); ++i) {
+        section += (i > 1 ? "," : "") + std::to_string(i);
+    }
+    section += "\r\n";
+    for (std::size_t i = 1; i <= plans.size(); ++i) {
+        const auto& [name, best] = plans[i - 1];
+        section += "Plan " + std::to_string(i) +
+                   "=ops=3;tables=7;left=0-10;right=0-10;below=0;length=10;answer=typed;"
+                   "time=sprint:60;show=0;name=" +
+                   name + "\r\n";
+        if (best) {
+            section += "Plan " + std::to_string(i) + " Best=" + std::to_string(*best) + "\r\n";
+        }
+    }
+    return section + "Last Id=" + std::to_string(plans.size()) + "\r\n\r\n";
+}
+
+TEST_F(LearnersSessionTest, TheOverviewShowsEachLearnersOwnBestSprintsAndChoosesTheOneNow) {
+    programFolder.write("settings.ini",
+                        "\xEF\xBB\xBF" + plansSection({{"Sevens", 12}, {"Untried", {}}}));
+    LearnerRegistry learners = registry();
+    const Learner anna = learners.add("Anna");
+    const Learner ben = learners.add("Ben");
+    programFolder.write("learners/" + anna.id + "/settings.ini",
+                        "\xEF\xBB\xBF" + plansSection({{"Tables", 23}, {"Mix, typed", 30}}));
+    AppSession& app =
+        started([&](const auto&, const auto&) { return std::optional<std::string>(anna.id); });
+    EXPECT_EQ(app.shownLearnerName(), std::optional<std::string>("Anna"));
+
+    OverviewServices overview = app.overviewServices();
+    EXPECT_EQ(overview.current, anna.id);
+    std::vector<std::string> best;
+    for (const learners::OverviewRow& row : overview.loadRows()) {
+        best.push_back(row.name + " " + row.bestSprints);
+    }
+    EXPECT_EQ(best, (std::vector<std::string>{"First learner Sevens: 12",
+                                              "Anna Tables: 23; Mix, typed: 30", "Ben -"}));
+    // Another learner's Progress window offers that learner's plans.
+    const ProgressServices firsts = overview.progress("first");
+    ASSERT_EQ(firsts.plans.size(), 2u);
+    EXPECT_EQ(firsts.plans[0].name, "Sevens");
+    EXPECT_EQ(firsts.plans[0].bestSprintScore, std::optional<std::int32_t>(12));
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(LearnersSessionTest, TwoCopiesStartedUnderTwoLearnersKeepToTheirOwnFiles) {

@@ -1,3 +1,4 @@
+#include "history/answer_export.h"
 #include "history/history_store.h"
 #include "history/progress_loader.h"
 #include "tests/support/temp_folder.h"
@@ -215,6 +216,12 @@ TEST_F(ProgressAnswersTest, AnswersKeepTheirPlanAndPlansHaveFiguresOfTheirOwn) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_EQ(report().days.size(), 1u) << "shown before its writer converts it";
+    const auto exportedPlans = [&] {
+        std::vector<std::int32_t> plans;
+        readAnswers(path, [&](const ExportedAnswer& row) { plans.push_back(row.click.plan); });
+        return plans;
+    };
+    EXPECT_EQ(exportedPlans(), std::vector<std::int32_t>{kStandardPlan});
 
     const auto planClick = [](std::int32_t plan, std::int32_t left, const std::string& chosen,
                               std::int32_t ms, bool first) {
@@ -226,8 +233,8 @@ TEST_F(ProgressAnswersTest, AnswersKeepTheirPlanAndPlansHaveFiguresOfTheirOwn) {
     store(0, planClick(3, 8, "54", 3000, true));
     store(0, planClick(3, 8, "56", 4000, false));
     store(0, planClick(3, 9, "63", 1000, true));
-    store(0, planClick(3, 6, "42", 2000, true));
-    store(0, planClick(5, 7, "49", 1500, true));
+    store(2, planClick(3, 6, "42", 2000, true));
+    store(1, planClick(5, 7, "49", 1500, true));
     writer.reset();
 
     sqlite3_stmt* rows = nullptr;
@@ -249,10 +256,13 @@ TEST_F(ProgressAnswersTest, AnswersKeepTheirPlanAndPlansHaveFiguresOfTheirOwn) {
     ASSERT_EQ(figures.plans.size(), 2u);
     const auto figure = [&](std::size_t i) {
         const PlanFigure& f = figures.plans[i];
-        return std::make_tuple(f.plan, f.questions, f.rightFirst, f.medianMs);
+        return std::make_tuple(f.plan, f.questions, f.rightFirst, f.medianMs, f.firstDay,
+                               f.lastDay);
     };
-    EXPECT_EQ(figure(0), std::make_tuple(3, 3, 2, 2000));
-    EXPECT_EQ(figure(1), std::make_tuple(5, 1, 1, 1500));
+    EXPECT_EQ(figure(0), std::make_tuple(3, 3, 2, 2000, "2026-12-01", "2026-12-03"));
+    EXPECT_EQ(figure(1), std::make_tuple(5, 1, 1, 1500, "2026-12-02", "2026-12-02"));
+    EXPECT_EQ(exportedPlans(), (std::vector<std::int32_t>{kStandardPlan, 3, 3, 3, 3, 5}))
+        << "a plan's answers are exported too";
 }
 
 } // namespace

@@ -53,16 +53,22 @@ TEST(AnswersCsv, ASpreadsheetReadsEveryClickBackWithNoFormulaAmongThem) {
               false}},
             {{1'767'400'020'000, 20270103},
              {Operation::Subtraction, Level::Medium, 3, 9, "-6", "-6", 4000, true, false}},
+            // A saved plan's set, whose name a learner typed, and one of a plan since deleted.
+            {{1'767'400'030'000, 20270103},
+             {Operation::Multiplication, Level::Easy, 7, 9, "63", "63", 1500, true, true, 3}},
+            {{1'767'400'040'000, 20270104},
+             {Operation::Addition, Level::Easy, 12, 30, "42", "42", 2000, true, true, 9}},
         });
     }
-    const std::string csv = answersCsv(path);
+    const std::string csv =
+        answersCsv(path, {{3, "=cmd|' /C calc'!A0", 23}, {4, "Unplayed", std::nullopt}});
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "\"time\",\"day\",\"operation\",\"level\",\"question\",\"chosen\",\"answer\","
-              "\"right\",\"seconds\",\"first_click\",\"set_start\"");
+              "\"right\",\"seconds\",\"first_click\",\"set_start\",\"plan\"");
     folder.write("answers.csv", csv);
 
     const std::vector<std::string> rows = readByPython((folder.path() / "answers.csv").string());
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 7u);
     const auto fields = [&](std::size_t row) {
         std::vector<std::string> cells;
         std::string cell;
@@ -78,17 +84,24 @@ TEST(AnswersCsv, ASpreadsheetReadsEveryClickBackWithNoFormulaAmongThem) {
         return cells;
     };
     const auto first = fields(1);
-    ASSERT_EQ(first.size(), 11u);
+    ASSERT_EQ(first.size(), 12u);
     EXPECT_EQ(first[1], "2027-01-03");
     EXPECT_EQ(first[2], "Multiplication");
     EXPECT_EQ(first[3], "Easy");
     EXPECT_EQ(first[4], "7 x 8");
     EXPECT_EQ((std::vector<std::string>(first.begin() + 5, first.end())),
-              (std::vector<std::string>{"54", "56", "no", "2.500", "yes", "yes"}));
+              (std::vector<std::string>{"54", "56", "no", "2.500", "yes", "yes", "standard"}));
     EXPECT_EQ(fields(2)[7], "yes");
     EXPECT_EQ(fields(3)[4], "84 \u00F7 7");
     EXPECT_EQ(fields(3)[5], "'=HYPERLINK(\"x\")");
     EXPECT_EQ(fields(4)[5], "'-6");
+    const auto plan = fields(5);
+    ASSERT_EQ(plan.size(), 12u);
+    EXPECT_EQ((std::vector<std::string>{plan[2], plan[3], plan[4], plan[11]}),
+              (std::vector<std::string>{"Multiplication", "", "7 x 9", "'=cmd|' /C calc'!A0"}))
+        << "a plan's question has no level";
+    EXPECT_EQ(fields(6)[1], "2027-01-04");
+    EXPECT_EQ(fields(6)[11], "deleted plan 9");
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (const std::string& cell : fields(row)) {
             EXPECT_TRUE(cell.empty() ||
@@ -100,7 +113,7 @@ TEST(AnswersCsv, ASpreadsheetReadsEveryClickBackWithNoFormulaAmongThem) {
 
 TEST(AnswersCsv, NoHistoryYetGivesTheHeaderAlone) {
     test::TempFolder folder;
-    const std::string csv = answersCsv(history::historyFilePath(folder.withSeparator()));
+    const std::string csv = answersCsv(history::historyFilePath(folder.withSeparator()), {});
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1);
 }
 

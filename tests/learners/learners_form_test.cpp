@@ -15,6 +15,7 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tabulon {
 namespace {
@@ -112,12 +113,22 @@ TEST_F(LearnersFormTest, AParentAddsRenamesRemovesAndRestoresByKeyboard) {
     EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(LearnersFormTest, ANameTakenIsRefusedWithTheReason) {
-    typeName(QStringLiteral("first LEARNER"));
+TEST_F(LearnersFormTest, ANameRefusedSaysWhyAndIsAskedForAgainAsTyped) {
+    QString offeredAgain;
+    whenModal<QInputDialog>([&offeredAgain](QInputDialog& input) {
+        QTest::keyClicks(input.findChild<QLineEdit*>(), QStringLiteral("first LEARNER"));
+        // The box that asks again comes only after this one is gone.
+        whenModal<QInputDialog>([&offeredAgain](QInputDialog& again) {
+            offeredAgain = again.textValue();
+            QTest::keyClick(again.findChild<QLineEdit*>(), Qt::Key_Escape);
+        });
+        QTest::keyClick(input.findChild<QLineEdit*>(), Qt::Key_Return);
+    });
     form->AddButton->click();
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(messages.errors[0], "There is already a learner named \"First learner\"");
-    EXPECT_EQ(form->LearnerList->count(), 1);
+    EXPECT_EQ(offeredAgain, QStringLiteral("first LEARNER"));
+    EXPECT_EQ(form->LearnerList->count(), 1) << "cancelling the second box adds nobody";
 }
 
 TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
@@ -131,35 +142,59 @@ TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
 
-TEST(OverviewForm, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
+// The overview over two learners, Anna and Ben, with `current` practising now.
+class OverviewFormTest : public ::testing::Test {
+protected:
+    void open(const std::string& current) {
+        OverviewServices services{
+            [] {
+                return std::vector<learners::OverviewRow>{
+                    {"first", "Anna", "3", "75 %", "12", "2", "Sevens: 23", "2027-01-02", ""},
+                    {"l00000000000000bb", "Ben", "0", "-", "0", "0", "-", "never", ""}};
+            },
+            [this](const std::string& id) {
+                progressOf.push_back(id);
+                return ProgressServices{[] { return history::ProgressReport{}; },
+                                        [](QuestionChoice) {}, tasks, messages};
+            },
+            {},
+            {},
+            {},
+            [] { return std::string("2027-01-03"); },
+            tasks,
+            messages,
+            current};
+        overview = std::make_unique<TOverviewForm>(std::move(services));
+        overview->show();
+        QApplication::setActiveWindow(overview.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(overview.get()));
+        ASSERT_TRUE(tasks.pending()) << "the histories are read away from the GUI thread";
+        tasks.finish();
+        ASSERT_TRUE(overview->loaded());
+    }
+
+    // Alt+P on the overview, and the title of the Progress window it opens.
+    QString progressTitle() {
+        QString title;
+        whenModal<TProgressForm>([&](TProgressForm& progress) {
+            title = progress.windowTitle();
+            progress.reject();
+        });
+        const std::size_t before = progressOf.size();
+        QTest::keyClick(overview.get(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progressOf.size() > before; }));
+        return title;
+    }
+
     test::RecordingMessages messages;
     test::HeldTasks tasks;
     std::vector<std::string> progressOf;
-    OverviewServices services{
-        [] {
-            return std::vector<learners::OverviewRow>{
-                {"first", "Anna", "3", "75 %", "12", "2", "2027-01-02", ""},
-                {"l00000000000000bb", "Ben", "0", "-", "0", "0", "never", ""}};
-        },
-        [&](const std::string& id) {
-            progressOf.push_back(id);
-            return ProgressServices{[] { return history::ProgressReport{}; }, [](QuestionChoice) {},
-                                    tasks, messages};
-        },
-        {},
-        {},
-        {},
-        [] { return std::string("2027-01-03"); },
-        tasks,
-        messages};
-    TOverviewForm overview(std::move(services));
-    overview.show();
-    QApplication::setActiveWindow(&overview);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
-    ASSERT_TRUE(tasks.pending()) << "the histories are read away from the GUI thread";
-    tasks.finish();
-    ASSERT_TRUE(overview.loaded());
-    QTableWidget* table = overview.OverviewTable;
+    std::unique_ptr<TOverviewForm> overview;
+};
+
+TEST_F(OverviewFormTest, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
+    open("");
+    QTableWidget* table = overview->OverviewTable;
     ASSERT_EQ(table->rowCount(), 2);
     QStringList cells;
     for (int column = 0; column < table->columnCount(); ++column) {
@@ -167,16 +202,19 @@ TEST(OverviewForm, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
     }
     EXPECT_EQ(cells.join(QStringLiteral("; ")),
               QStringLiteral("Learner=Anna; Sets this week=3; Right first try=75 %; Facts "
-                             "known=12; Facts weak=2; Last practice=2027-01-02"));
-    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("never"));
+                             "known=12; Facts weak=2; Best sprints=Sevens: 23; Last "
+                             "practice=2027-01-02"));
+    EXPECT_EQ(table->item(1, 6)->text(), QStringLiteral("never"));
 
     QTest::keyClick(table, Qt::Key_Down);
-    whenModal<TProgressForm>([&](TProgressForm& progress) {
-        EXPECT_EQ(progress.windowTitle(), QStringLiteral("Progress - Ben"));
-        progress.reject();
-    });
-    QTest::keyClick(&overview, Qt::Key_P, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !progressOf.empty(); }));
+    EXPECT_EQ(progressTitle(), QStringLiteral("Progress - Ben"));
+    EXPECT_EQ(progressOf, std::vector<std::string>{"l00000000000000bb"});
+}
+
+TEST_F(OverviewFormTest, TheLearnerPractisingNowIsChosenFirst) {
+    open("l00000000000000bb");
+    EXPECT_EQ(overview->OverviewTable->currentRow(), 1);
+    EXPECT_EQ(progressTitle(), QStringLiteral("Progress - Ben"));
     EXPECT_EQ(progressOf, std::vector<std::string>{"l00000000000000bb"});
 }
 

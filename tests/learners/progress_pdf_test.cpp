@@ -57,6 +57,9 @@ history::ProgressReport annasFigures() {
         report.grid.push_back(cell);
     }
     report.grid[6 * 9 + 7].state = history::FactState::Weak;
+    // A saved plan played on the day after, and a plan since deleted.
+    report.plans = {{3, 20, 18, 1500, "2027-01-03", "2027-01-03"},
+                    {8, 4, 2, 3000, "2026-12-29", "2026-12-29"}};
     return report;
 }
 
@@ -81,7 +84,12 @@ TEST(ProgressPdf, TheReportOpensAndItsPagesShowTheLearnersFigures) {
     test::TempFolder folder;
     const std::string pdf = (folder.path() / "anna.pdf").string();
     const history::ProgressReport figures = annasFigures();
-    writeProgressPdf(pdf, learners::reportText("Anna \U0001F600", figures, "2027-01-03"), figures);
+    writeProgressPdf(
+        pdf,
+        learners::reportText(
+            "Anna \U0001F600", figures, "2027-01-03",
+            {{3, "Sevens typed", 23}, {5, "Unplayed", std::nullopt}, {6, "Best only", 9}}),
+        figures);
 
     auto [text, read] = run("pdftotext -enc UTF-8 '" + pdf + "' -");
     ASSERT_TRUE(read) << "pdftotext could not read the report";
@@ -94,18 +102,25 @@ TEST(ProgressPdf, TheReportOpensAndItsPagesShowTheLearnersFigures) {
     }
     const std::string expected[] = {
         "Progress report: Anna",
-        "Period covered: 2026-12-30 to 2027-01-02",
+        "Period covered: 2026-12-29 to 2027-01-03",
         "Made on 2027-01-03",
         "All operations and levels together: 28 right clicks, 5 wrong clicks.",
         "Multiplication, Easy, all time: 20 questions on 2 days, 75 % right at the first click",
         "Addition, Medium, all time: 10 questions on 1 day, 100 % right",
         "Right at the first click (%)",
+        "Practice plans",
+        "Sevens typed: 20 questions, 90 % right at the first click",
+        "Best sprint score: 23.",
+        "Best only: No answers yet. Best sprint score: 9.",
+        "A deleted plan: 4 questions, 50 % right",
+        "Weakest facts in the standard sets",
         "7 x 8: missed (3 of 5 missed)",
         "Multiplication and division facts, Easy",
     };
     for (const std::string& line : expected) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
     }
+    EXPECT_EQ(text.find("Unplayed"), std::string::npos) << "a plan never played says nothing";
 
     const auto [pages, rendered] =
         run("pdftoppm -r 60 -png '" + pdf + "' '" + (folder.path() / "page").string() + "'");
@@ -139,7 +154,7 @@ TEST(ProgressPdf, AReportThatCantBeWrittenSaysWhere) {
     const history::ProgressReport figures = annasFigures();
     const std::string path = (folder.path() / "missing" / "anna.pdf").string();
     try {
-        writeProgressPdf(path, learners::reportText("Anna", figures, "2027-01-03"), figures);
+        writeProgressPdf(path, learners::reportText("Anna", figures, "2027-01-03", {}), figures);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
@@ -156,8 +171,16 @@ TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
     const std::string csv = (folder.path() / "anna.csv").string();
     OverviewServices services{
         [] {
-            return std::vector<learners::OverviewRow>{
-                {"first", "Anna / ../x", "3", "75 %", "12", "2", "2027-01-02", ""}};
+            return std::vector<learners::OverviewRow>{{"first",
+                                                       "Anna / ../x",
+                                                       "3",
+                                                       "75 %",
+                                                       "12",
+                                                       "2",
+                                                       "Sevens typed: 23",
+                                                       "2027-01-02",
+                                                       "",
+                                                       {{3, "Sevens typed", 23}}}};
         },
         {},
         [](const std::string&) { return [] { return annasFigures(); }; },
@@ -178,7 +201,12 @@ TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
     overview.ReportButton->click();
     ASSERT_TRUE(tasks.pending());
     tasks.finish();
-    EXPECT_TRUE(fs::exists(pdf));
+#ifndef _WIN32 // read back by the build machine's pdftotext
+    const auto [text, read] = run("pdftotext -enc UTF-8 '" + pdf + "' -");
+    EXPECT_NE(text.find("Sevens typed: 20 questions"), std::string::npos)
+        << "the learner's own plans name their figures\n"
+        << text;
+#endif
     overview.ExportButton->click();
     ASSERT_TRUE(tasks.pending());
     tasks.finish();

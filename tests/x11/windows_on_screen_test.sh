@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # At 200 % on a 1280 x 1024 screen under a window manager, every window of the program opens
 # whole on the screen: its frame, and with it the title bar and its close button, which closes
-# the window, where the window has one; the main window keeps its minimum size on the screen.
+# the window, where the window has one; the main window keeps its minimum size on the screen, and
+# the window that asks who is practising, shown before it, bears the same icon.
 # Usage: windows_on_screen_test.sh PATH/TO/tabulon
 source "$(dirname "$0")/x11_session.sh"
 require_tools
@@ -49,6 +50,20 @@ for entry in "Options:Down Down Return" "Tabulon feedback:Down Down Down Return"
     wait_for "the close button of \"$title\" to close it" 20 window_gone "$title"
 done
 
+# The learners' overview opens from the Learners window; Escape closes each in turn.
+xdotool windowactivate --sync "$main" key alt+o
+wait_window tabulon >/dev/null
+xdotool key l
+learners=$(wait_window "Learners")
+expect_on_screen "$learners"
+xdotool key alt+o
+overview=$(wait_window "Learners' Overview")
+expect_on_screen "$overview"
+xdotool key Escape
+wait_for "Escape to close the overview" 20 window_gone "Learners' Overview"
+xdotool key Escape
+wait_for "Escape to close the Learners window" 20 window_gone "Learners"
+
 # A set played from the keyboard ends in the Statistics window, which has no close button.
 xdotool windowactivate --sync "$main" key --delay 80 alt+a alt+e
 for _ in $(seq 10); do
@@ -58,6 +73,11 @@ statistics=$(wait_window "Statistics")
 expect_on_screen "$statistics"
 xdotool key Escape
 wait_for "the Statistics window to close" 20 window_gone "Statistics"
+
+# The main window's icon, which the program gives it once its first frame is up.
+icon_shown() { xprop -id "$main" -notype _NET_WM_ICON | grep -q 'Icon ('; }
+wait_for "the main window's icon" 20 icon_shown
+program_icon=$(xprop -id "$main" -notype _NET_WM_ICON)
 
 # The window manager keeps the main window no smaller than the program asks.
 xdotool windowsize "$main" 200 200
@@ -71,5 +91,20 @@ expect_on_screen "$main"
 
 click_close_button "$main"
 wait_for "the main window's close button to end the program" 20 \
+    bash -c "! kill -0 $PROGRAM_PID 2>/dev/null"
+
+# With a second learner the program first asks who is practising: that window too is whole on
+# the screen and bears the program's icon; Escape ends the program.
+folder=$(install_program learners)
+mkdir -p "$folder/learners/l0000000000000001"
+printf 'Ada' >"$folder/learners/l0000000000000001/name"
+start_program "$folder"
+chooser=$(wait_window "Who is practising?")
+expect_on_screen "$chooser"
+icon_of() { xprop -id "$1" -notype _NET_WM_ICON; }
+has_program_icon() { [ "$(icon_of "$1")" = "$program_icon" ]; }
+wait_for "the program's icon on \"Who is practising?\"" 20 has_program_icon "$chooser"
+xdotool windowactivate --sync "$chooser" key Escape
+wait_for "Escape in \"Who is practising?\" to end the program" 20 \
     bash -c "! kill -0 $PROGRAM_PID 2>/dev/null"
 echo "PASS"
