@@ -8,6 +8,7 @@
 #include "ui/screen_fit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -96,7 +97,7 @@ void TAboutBox::setUpControls() {
 void TAboutBox::createMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setAccessibleName(QStringLiteral("Info"));
+    PopupMenu1->setAccessibleName(QCoreApplication::translate("TAboutBox", "Info"));
     Credits1 = PopupMenu1->addAction(QString());
     Credits1->setObjectName(QStringLiteral("Credits1"));
     Howtouninstall1 = PopupMenu1->addAction(QString());
@@ -115,17 +116,17 @@ void TAboutBox::FormCreate() {
     m_canvas.start();
 
     const QString product = QString::fromStdString(m_productName);
-    setWindowTitle(QStringLiteral("About ") + product);
+    setWindowTitle(QCoreApplication::translate("TAboutBox", "About %1").arg(product));
     Label2->setText(product + QLatin1Char(' ') + QString::fromStdString(m_versionText));
     Label2->setAccessibleName(Label2->text());
 
-    Credits1->setText(QStringLiteral("Acknowledgements..."));
-    Howtouninstall1->setText(QStringLiteral("How to uninstall..."));
-    LicensePrivacyPolicy1->setText(QStringLiteral("License..."));
+    Credits1->setText(QCoreApplication::translate("TAboutBox", "Acknowledgements..."));
+    Howtouninstall1->setText(QCoreApplication::translate("TAboutBox", "How to uninstall..."));
+    LicensePrivacyPolicy1->setText(QCoreApplication::translate("TAboutBox", "License..."));
 
     const QString host = QString::fromStdString(m_links.hostName());
     Label5->setText(host);
-    Label5->setAccessibleName(QStringLiteral("Web site ") + host);
+    Label5->setAccessibleName(QCoreApplication::translate("TAboutBox", "Web site %1").arg(host));
     const QString home = QString::fromStdString(m_links.homeAddress());
     Label5->setToolTip(Qt::convertFromPlainText(home, Qt::WhiteSpaceNoWrap));
     // A screen reader reads the address as it is, not the tip's markup.

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/shell_opener.h"
+#include "text/translatable.h"
 
 #include <filesystem>
 #include <system_error>
@@ -42,7 +43,8 @@ void AboutLinks::openLicence() {
     if (std::filesystem::is_regular_file(path, error)) {
         m_shell.openTextFile(path);
     } else {
-        m_messages.titled(MessageIcon::Error, "License", "File not found!");
+        m_messages.titled(MessageIcon::Error, TABULON_TR("tabulon", "License"),
+                          TABULON_TR("tabulon", "File not found!"));
     }
 }
 

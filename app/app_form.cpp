@@ -3,6 +3,8 @@
 #include "about/about_box.h"
 #include "arithmetic/operation.h"
 #include "feedback/feedback_form.h"
+#include "language/language_dialog.h"
+#include "language/qt_translations.h"
 #include "learners/learners_form.h"
 #include "main_caption_needs.h"
 #include "main_layout.h"
@@ -15,6 +17,7 @@
 #include "progress/progress_form.h"
 #include "settings/colour_contrast.h"
 #include "statistics_form.h"
+#include "text/translatable.h"
 #include "ui/announcer.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
@@ -105,7 +108,8 @@ constexpr ButtonDesign kButtonDesigns[] = {
      about(Operation::Multiplication).name, 32, false},
     {PracticeControl::Operation4, 4, "Button4", about(Operation::Division).caption,
      about(Operation::Division).name, 32, false},
-    {PracticeControl::More, 0, "BitBtn1", "M&ore", "More", 37, false},
+    {PracticeControl::More, 0, "BitBtn1", TABULON_TR("tabulon", "M&ore"),
+     TABULON_TR("tabulon", "More"), 37, false},
     {PracticeControl::Level1, 5, "Button5", about(Level::Easy).caption, about(Level::Easy).name, 37,
      false},
     {PracticeControl::Level2, 6, "Button6", about(Level::Medium).caption, about(Level::Medium).name,
@@ -116,8 +120,10 @@ constexpr ButtonDesign kButtonDesigns[] = {
     {PracticeControl::Answer2, 9, "Button9", "", nullptr, 64, true},
     {PracticeControl::Answer3, 10, "Button10", "", nullptr, 64, true},
     {PracticeControl::Answer4, 11, "Button11", "", nullptr, 64, true},
-    {PracticeControl::Menu, 13, "Button13", "<<< &Menu", "Menu", 27, true},
-    {PracticeControl::Next, 12, "Button12", "&Next >>>", "Next", 27, true},
+    {PracticeControl::Menu, 13, "Button13", TABULON_TR("tabulon", "<<< &Menu"),
+     TABULON_TR("tabulon", "Menu"), 27, true},
+    {PracticeControl::Next, 12, "Button12", TABULON_TR("tabulon", "&Next >>>"),
+     TABULON_TR("tabulon", "Next"), 27, true},
 };
 static_assert(std::size(kButtonDesigns) == kPracticeControlCount);
 
@@ -162,13 +168,14 @@ void setFontEmphasis(QPushButton* button, bool emphasised) {
 void TAppForm::createControls() {
     // A text is read as its own name, with what it is as its description; a shadow is read by
     // what it is, so that its copy of the text is not said twice.
-    const auto makeLabel = [this](const char* name, const char* what, bool shadow, int fontHeight) {
+    const auto makeLabel = [this](const char* name, const QString& what, bool shadow,
+                                  int fontHeight) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         if (shadow) {
-            label->setAccessibleName(QString::fromLatin1(what));
+            label->setAccessibleName(what);
         } else {
-            label->setAccessibleDescription(QString::fromLatin1(what));
+            label->setAccessibleDescription(what);
         }
         label->setTextFormat(Qt::PlainText);
         label->setFont(designFont(fontHeight));
@@ -176,19 +183,19 @@ void TAppForm::createControls() {
         return label;
     };
     // The shadows come first so that the texts are painted over them.
-    Label6 = makeLabel("Label6", "Question shadow", true, 64);
-    Label1 = makeLabel("Label1", "Question", false, 64);
-    Label3 = makeLabel("Label3", "Result shadow", true, 80);
-    Label2 = makeLabel("Label2", "Result", false, 80);
+    Label6 = makeLabel("Label6", tr("Question shadow"), true, 64);
+    Label1 = makeLabel("Label1", tr("Question"), false, 64);
+    Label3 = makeLabel("Label3", tr("Result shadow"), true, 80);
+    Label2 = makeLabel("Label2", tr("Result"), false, 80);
     Label1->move(ScaleDimension(kQuestionLeft), ScaleDimension(kQuestionTop));
     Label3->hide();
     Label2->hide();
 
     for (const auto& design : kButtonDesigns) {
-        auto* control = new QPushButton(QString::fromUtf8(design.caption), this);
+        auto* control = new QPushButton(logicText(design.caption), this);
         control->setObjectName(QString::fromLatin1(design.name));
         if (design.accessibleName != nullptr) {
-            control->setAccessibleName(QString::fromLatin1(design.accessibleName));
+            control->setAccessibleName(logicText(design.accessibleName));
         }
         control->setFont(designFont(design.fontHeight));
         control->setAutoDefault(false);
@@ -198,7 +205,7 @@ void TAppForm::createControls() {
         if (const int answer =
                 static_cast<int>(design.role) - static_cast<int>(PracticeControl::Answer1) + 1;
             answer >= 1 && answer <= kAnswerCount) {
-            control->setToolTip(QStringLiteral("Key %1").arg(answer));
+            control->setToolTip(tr("Key %1").arg(answer));
         }
         if (isHoverEmphasised(design.role)) {
             control->installEventFilter(this);
@@ -222,7 +229,7 @@ void TAppForm::createControls() {
     Button13 = role(PracticeControl::Menu);
     Button12 = role(PracticeControl::Next);
     for (int n = 1; n <= kAnswerCount; ++n) {
-        button(answerButton(n))->setAccessibleDescription(QStringLiteral("Answer %1").arg(n));
+        button(answerButton(n))->setAccessibleDescription(tr("Answer %1").arg(n));
     }
     m_announcer = new Announcer(this);
 
@@ -250,22 +257,24 @@ void TAppForm::createControls() {
 void TAppForm::createMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setAccessibleName(QStringLiteral("More"));
+    PopupMenu1->setAccessibleName(tr("More"));
 
-    UpdateNotifications1 = PopupMenu1->addAction(QStringLiteral("Update Notifications"));
+    UpdateNotifications1 = PopupMenu1->addAction(tr("Update Notifications"));
     UpdateNotifications1->setCheckable(true);
     UpdateNotifications1->setChecked(true);
     UpdateNotifications1->setEnabled(false);
     PopupMenu1->addSeparator();
-    Help1 = PopupMenu1->addAction(QStringLiteral("Online Help"));
+    Help1 = PopupMenu1->addAction(tr("Online Help"));
     Help1->setShortcut(QKeySequence(Qt::Key_F1));
-    Settings1 = PopupMenu1->addAction(QStringLiteral("Options..."));
-    SendFeedback1 = PopupMenu1->addAction(QStringLiteral("Send Feedback..."));
-    About1 = PopupMenu1->addAction(QStringLiteral("About..."));
-    Progress1 = PopupMenu1->addAction(QStringLiteral("&Progress..."));
-    Learners1 = PopupMenu1->addAction(QStringLiteral("&Learners..."));
+    Settings1 = PopupMenu1->addAction(tr("Options..."));
+    SendFeedback1 = PopupMenu1->addAction(tr("Send Feedback..."));
+    About1 = PopupMenu1->addAction(tr("About..."));
+    Progress1 = PopupMenu1->addAction(tr("&Progress..."));
+    Learners1 = PopupMenu1->addAction(tr("&Learners..."));
     PopupMenu1->addSeparator();
-    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Language1 = PopupMenu1->addAction(tr("Lan&guage..."));
+    PopupMenu1->addSeparator();
+    Exit1 = PopupMenu1->addAction(tr("Exit"));
 
     // A screen reader triggers an item without the pointer or the keyboard, which would close
     // the menu; it must not stay open over the window the item opens.
@@ -280,6 +289,8 @@ void TAppForm::createMenu() {
             [this] { guarded([this] { Progress1Click(); }); });
     connect(Learners1, &QAction::triggered, this,
             [this] { guarded([this] { Learners1Click(); }); });
+    connect(Language1, &QAction::triggered, this,
+            [this] { guarded([this] { Language1Click(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
@@ -441,7 +452,7 @@ void TAppForm::setQuestionColours(ColourValue foreground, ColourValue shadow) {
 }
 
 void TAppForm::showResult(const std::string& word, ColourValue foreground, ColourValue shadow) {
-    Label2->setText(QString::fromStdString(word));
+    Label2->setText(logicText(word));
     Label2->adjustSize();
     Label3->setText(Label2->text());
     Label3->adjustSize();
@@ -543,7 +554,7 @@ void TAppForm::About1Click() {
 void TAppForm::Progress1Click() {
     TProgressForm progress(m_session.progressServices(), this);
     if (const auto name = m_session.shownLearnerName()) {
-        progress.setWindowTitle(QStringLiteral("Progress - ") + QString::fromStdString(*name));
+        progress.setWindowTitle(tr("Progress - %1").arg(QString::fromStdString(*name)));
     }
     progress.exec();
 }
@@ -558,6 +569,14 @@ void TAppForm::Learners1Click() {
     learners.exec();
     // Adding, naming or removing learners changes whether the caption names one.
     setWindowTitle(QString::fromStdString(m_session.windowCaption()));
+}
+
+void TAppForm::Language1Click() {
+    if (const std::optional<std::string> choice = askLanguage(this, m_session.chosenLanguage())) {
+        m_session.chooseLanguage(*choice);
+        m_services.messages.information(
+            tr("The new language shows when Tabulon starts again.").toStdString());
+    }
 }
 
 void TAppForm::Exit1Click() {

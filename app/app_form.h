@@ -49,6 +49,7 @@ public:
     void SendFeedback1Click();
     void About1Click();
     void Progress1Click();
+    void Language1Click();
     void Learners1Click();
     void Exit1Click();
     void FormResize();
@@ -127,6 +128,7 @@ public:
     QAction* SendFeedback1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Progress1 = nullptr;
+    QAction* Language1 = nullptr;
     QAction* Learners1 = nullptr;
     QAction* Exit1 = nullptr;
 };

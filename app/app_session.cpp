@@ -115,6 +115,24 @@ std::string AppSession::placeHistoryFolder() {
     return m_dataFolder;
 }
 
+std::string AppSession::chosenLanguage() const {
+    return m_typedSettings ? m_typedSettings->language() : std::string();
+}
+
+void AppSession::chooseLanguage(const std::string& code) {
+    if (!m_typedSettings) {
+        throw std::logic_error("Choosing a language needs a started session");
+    }
+    m_typedSettings->setLanguage(code);
+}
+
+void AppSession::useSigns(SignStyle signs) {
+    m_signs = signs;
+    if (m_practice) {
+        m_practice->useSigns(signs);
+    }
+}
+
 MainWindowServices AppSession::mainWindowServices() {
     return {m_services.messages, m_services.shell, m_services.seedRandom, helpAddress()};
 }
@@ -130,6 +148,7 @@ PracticeSession& AppSession::practice(PracticeView& view, PlanView* planView) {
         if (planView != nullptr) {
             m_practice->enablePlans({*planView, planStore(), m_ticks});
         }
+        m_practice->useSigns(m_signs);
     }
     return *m_practice;
 }
@@ -199,8 +218,12 @@ ProgressServices AppSession::progressServices() {
     }
     // What the settings file and the last set say is read here, on the GUI thread; the history
     // file is read by the job alone.
-    return {reportJob(m_learner), [this](QuestionChoice choice) { chooseQuestions(choice); },
-            m_services.tasks, m_services.messages, savedPlanScores(m_learner)};
+    return {reportJob(m_learner),
+            [this](QuestionChoice choice) { chooseQuestions(choice); },
+            m_services.tasks,
+            m_services.messages,
+            m_signs,
+            savedPlanScores(m_learner)};
 }
 
 void AppSession::chooseQuestions(QuestionChoice choice) {
@@ -333,7 +356,10 @@ OverviewServices AppSession::overviewServices() {
                     IniFile file(settingsPath);
                     Settings(file, m_services.programFolder).setQuestionChoice(choice);
                 },
-                m_services.tasks, m_services.messages, savedPlanScores(id)};
+                m_services.tasks,
+                m_services.messages,
+                m_signs,
+                savedPlanScores(id)};
         },
         [this](const std::string& id) { return reportJob(id); },
         [this](const std::string& id) -> std::function<void(const std::string&)> {

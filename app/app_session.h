@@ -2,6 +2,7 @@
 
 #include "about/about_parts.h"
 #include "about/button_menu_memory.h"
+#include "arithmetic/operation.h"
 #include "history/answer_history.h"
 #include "identity.h"
 #include "learners/learner_registry.h"
@@ -139,6 +140,13 @@ public:
     // What the Progress window reads and sets, for each opening.
     ProgressServices progressServices();
 
+    // The language the learner chose in the More menu, empty while the system's counts; a choice
+    // is written to the settings file, and only then.
+    std::string chosenLanguage() const;
+    void chooseLanguage(const std::string& code);
+    // The signs the practice questions show, those of the language's schools.
+    void useSigns(SignStyle signs);
+
     // The online help page of the product.
     std::string helpAddress() const;
 
@@ -210,6 +218,7 @@ private:
     std::string m_learner;
     // The files and loops of learners switched away from in this run.
     std::vector<std::shared_ptr<void>> m_retired;
+    SignStyle m_signs = SignStyle::Standard;
     // The About window's Info menu rule, which spans the windows opened in a run.
     ButtonMenuMemory m_aboutMenuMemory{m_ticks};
 #ifdef TABULON_UPDATE_CHECK

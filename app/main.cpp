@@ -3,6 +3,8 @@
 #include "app_form.h"
 #include "app_session.h"
 #include "feedback/qt_busy_cursor.h"
+#include "language/language.h"
+#include "language/qt_translations.h"
 #include "learners/learner_chooser.h"
 #include "no_display.h"
 #include "options/qt_pickers.h"
@@ -48,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -133,6 +136,13 @@ int main(int argc, char* argv[]) {
     // Declared before the session, which waits for its jobs at its end.
     tabulon::QtBackgroundTasks tasks;
 
+    // The system's language from the start, so that the learner chooser speaks it too; under
+    // English no translation is loaded at all.
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    const std::string systemLanguage = tabulon::systemLanguage(environment);
+    std::optional<tabulon::InstalledTranslations> translations;
+    translations.emplace(systemLanguage, tabulon::translationsFolder(programFolder));
+
     tabulon::AppSession session(tabulon::PlatformServices{
         .messages = messages,
         .shell = shell,
@@ -158,6 +168,13 @@ int main(int argc, char* argv[]) {
     if (!chosen) {
         return 0;
     }
+    // The learner's choice, once the learner is known, over the system's language.
+    const std::string language = tabulon::chosenLanguage(session.chosenLanguage(), environment);
+    if (language != systemLanguage) {
+        translations.reset();
+        translations.emplace(language, tabulon::translationsFolder(programFolder));
+    }
+    session.useSigns(tabulon::signStyleOf(language));
 #ifdef TABULON_UPDATE_CHECK
     const tabulon::AppIdentity& identity = session.identity();
     tabulon::CheckServices check{

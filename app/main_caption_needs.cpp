@@ -2,6 +2,7 @@
 
 #include "app_form.h"
 #include "arithmetic/operation.h"
+#include "language/qt_translations.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -56,17 +57,21 @@ constexpr Solved kSolved[] = {{Operation::Addition, 3},
                               {Operation::Multiplication, 4},
                               {Operation::Division, 2}};
 
-// The question label fitted to the widest question with its answer filled in; never lower than
-// it is empty, as it is when the layout runs after an operation button.
+// The question label fitted to the widest question with its answer filled in, in any of the
+// schools' signs; never lower than it is empty, as it is when the layout runs after an operation
+// button.
 QSize widestSolvedQuestion(const QLabel& label) {
     const QFontMetrics metrics = label.fontMetrics();
     const QChar digit = widestOf(kDigits, metrics);
     QSize widest = fittedSize(label, QString());
     for (const auto& [operation, answerDigits] : kSolved) {
-        widest = widest.expandedTo(
-            fittedSize(label, QStringLiteral("%1 %2 %1 = %3")
-                                  .arg(QString(2, digit), QString::fromUtf8(about(operation).sign),
-                                       QString(answerDigits, digit))));
+        for (const SignStyle signs :
+             {SignStyle::Standard, SignStyle::DotColon, SignStyle::CrossColon}) {
+            widest = widest.expandedTo(fittedSize(
+                label, QStringLiteral("%1 %2 %1 = %3")
+                           .arg(QString(2, digit), QString::fromUtf8(signOf(operation, signs)),
+                                QString(answerDigits, digit))));
+        }
     }
     return widest;
 }
@@ -95,8 +100,8 @@ CaptionNeeds mainCaptionNeeds(const TAppForm& form) {
         LayoutRect{form.Label1->x(), form.Label1->y(), questionSize.width(), questionSize.height()};
 
     const QFontMetrics result = form.Label2->fontMetrics();
-    needs.result = toLayoutSize(result.size(0, QStringLiteral("Correct"))
-                                    .expandedTo(result.size(0, QStringLiteral("Wrong"))));
+    needs.result = toLayoutSize(
+        result.size(0, logicText("Correct")).expandedTo(result.size(0, logicText("Wrong"))));
     return needs;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/translatable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -27,11 +29,19 @@ struct OperationInfo {
 
 // In the order of their numbers and of the menu's buttons.
 inline constexpr OperationInfo kOperations[] = {
-    {Operation::Addition, "Addition", "&Addition (+)", "+"},
-    {Operation::Subtraction, "Subtraction", "&Subtraction (-)", "-"},
-    {Operation::Multiplication, "Multiplication", "&Multiplication (x)", "x"},
-    {Operation::Division, "Division", "&Division (\u00F7)", "\u00F7"},
+    {Operation::Addition, TABULON_TR("tabulon", "Addition"), TABULON_TR("tabulon", "&Addition (+)"),
+     "+"},
+    {Operation::Subtraction, TABULON_TR("tabulon", "Subtraction"),
+     TABULON_TR("tabulon", "&Subtraction (-)"), "-"},
+    {Operation::Multiplication, TABULON_TR("tabulon", "Multiplication"),
+     TABULON_TR("tabulon", "&Multiplication (x)"), "x"},
+    {Operation::Division, TABULON_TR("tabulon", "Division"),
+     TABULON_TR("tabulon", "&Division (\u00F7)"), "\u00F7"},
 };
+
+// How schools write the signs of multiplication and division: the program's own "x" and "\u00F7",
+// a centred dot and a colon (German, Polish), or a cross and a colon (French, Spanish, Dutch).
+enum class SignStyle : std::uint8_t { Standard, DotColon, CrossColon };
 
 struct LevelInfo {
     Level level;
@@ -40,9 +50,9 @@ struct LevelInfo {
 };
 
 inline constexpr LevelInfo kLevels[] = {
-    {Level::Easy, "Easy", "&Easy"},
-    {Level::Medium, "Medium", "&Medium"},
-    {Level::Hard, "Hard", "&Hard"},
+    {Level::Easy, TABULON_TR("tabulon", "Easy"), TABULON_TR("tabulon", "&Easy")},
+    {Level::Medium, TABULON_TR("tabulon", "Medium"), TABULON_TR("tabulon", "&Medium")},
+    {Level::Hard, TABULON_TR("tabulon", "Hard"), TABULON_TR("tabulon", "&Hard")},
 };
 
 constexpr std::int16_t number(Operation operation) {
@@ -97,6 +107,17 @@ constexpr const LevelInfo& about(Level level) {
         throw std::out_of_range("no level numbered " + std::to_string(number(level)));
     }
     return kLevels[number(level) - 1];
+}
+
+constexpr const char* signOf(Operation operation, SignStyle style) {
+    if (style == SignStyle::Standard || operation == Operation::Addition ||
+        operation == Operation::Subtraction) {
+        return about(operation).sign;
+    }
+    if (operation == Operation::Division) {
+        return ":";
+    }
+    return style == SignStyle::DotColon ? "\u00B7" : "\u00D7";
 }
 
 // The result of the operation, in the width of the operands; division drops the remainder.

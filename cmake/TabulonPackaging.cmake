@@ -52,6 +52,8 @@ endforeach()
 install(TARGETS tabulon ${runtime_programs} RUNTIME DESTINATION ${TABULON_PROGRAM_DIR})
 install(TARGETS ${runtime_modules} LIBRARY DESTINATION ${TABULON_PROGRAM_DIR})
 install(FILES ${runtime_files} DESTINATION ${TABULON_PROGRAM_DIR})
+get_property(translation_files GLOBAL PROPERTY TABULON_TRANSLATION_FILES)
+install(FILES ${translation_files} DESTINATION ${TABULON_PROGRAM_DIR}/translations)
 
 # The launcher is a link to the executable, made here and installed as a link. A relative
 # program folder gets a relative link, so that the installed tree can move as a whole.
@@ -106,6 +108,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TABULON_WEB_HOST}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcanberra-pulse, fonts-wine, fonts-dejavu-core")
+# Qt's own translations of its standard dialogs, for the languages the program speaks.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 if(IS_ABSOLUTE "${TABULON_PROGRAM_DIR}")
     set(TABULON_PACKAGED_PROGRAM_DIR "${TABULON_PROGRAM_DIR}")
 else()

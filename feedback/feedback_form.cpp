@@ -1,6 +1,7 @@
 #include "feedback/feedback_form.h"
 
 #include "feedback/choice_panel.h"
+#include "language/qt_translations.h"
 #include "platform/error_report.h"
 #include "ui/picture.h"
 #include "ui/qt_design.h"
@@ -84,7 +85,8 @@ void TFeedbackForm::setUpControls() {
 }
 
 void TFeedbackForm::FormCreate() {
-    setWindowTitle(QString::fromStdString(m_model->caption()));
+    setWindowTitle(
+        QString::fromStdString(m_model->caption(logicText(kFeedbackCaptionPattern).toStdString())));
 }
 
 bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event) {

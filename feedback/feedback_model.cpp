@@ -5,13 +5,14 @@
 #include "email_check.h"
 #include "platform/background_tasks.h"
 #include "platform/messages.h"
+#include "text/translatable.h"
 
 #include <utility>
 
 namespace tabulon {
 
-std::string feedbackCaption(const std::string& productName) {
-    return productName + " feedback";
+std::string feedbackCaption(const std::string& productName, std::string_view pattern) {
+    return fillIn(pattern, {productName});
 }
 
 FeedbackModel::FeedbackModel(FeedbackView& view, FeedbackServices services)
@@ -50,7 +51,8 @@ void FeedbackModel::send() {
     const std::string email = trimText(m_view.emailText());
     if (!email.empty() && !IsValidEmail(email)) {
         m_view.focusEmail();
-        m_services.messages.titled(MessageIcon::Error, "Failure", "Invalid e-mail address!");
+        m_services.messages.titled(MessageIcon::Error, TABULON_TR("tabulon", "Failure"),
+                                   TABULON_TR("tabulon", "Invalid e-mail address!"));
         return;
     }
 
@@ -80,14 +82,15 @@ void FeedbackModel::finishSending(const std::string& answer) {
     m_view.setWaiting(false);
     m_sending = false;
     if (isFeedbackDelivered(answer)) {
-        m_services.messages.titled(MessageIcon::Information, "Success",
-                                   "Your feedback is received.\r\rThank you!");
+        m_services.messages.titled(
+            MessageIcon::Information, TABULON_TR("tabulon", "Success"),
+            TABULON_TR("tabulon", "Your feedback is received.\r\rThank you!"));
         m_view.closeForm();
     } else {
         m_services.messages.titled(
-            MessageIcon::Error, "Failure",
-            "Something went wrong. Your feedback could not be delivered.\r\rPlease try again "
-            "later.");
+            MessageIcon::Error, TABULON_TR("tabulon", "Failure"),
+            TABULON_TR("tabulon", "Something went wrong. Your feedback could not be delivered.\r\r"
+                                  "Please try again later."));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "feedback_choice.h"
 #include "feedback_request.h"
+#include "text/translatable.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tabulon {
 
@@ -45,8 +47,11 @@ struct FeedbackServices {
     std::string productName;
 };
 
-// The window caption: the product name and " feedback".
-std::string feedbackCaption(const std::string& productName);
+// The window caption: the product name and " feedback", or the pattern's translation filled
+// with the name.
+inline constexpr const char* kFeedbackCaptionPattern = TABULON_TR("tabulon", "%1 feedback");
+std::string feedbackCaption(const std::string& productName,
+                            std::string_view pattern = kFeedbackCaptionPattern);
 
 // The Feedback dialog's steps: the choice panels and sending. Nothing is kept between
 // openings.
@@ -56,7 +61,9 @@ public:
     // Gone while the attempts still run: their answer is dropped, the cursor restored.
     ~FeedbackModel();
 
-    std::string caption() const { return feedbackCaption(m_services.productName); }
+    std::string caption(std::string_view pattern = kFeedbackCaptionPattern) const {
+        return feedbackCaption(m_services.productName, pattern);
+    }
     const FeedbackChoice& choice() const { return m_choice; }
     // Presses on the "I like it!" and the "I dislike it!" panel or picture.
     void pressLike(PointerButton button);

@@ -1,5 +1,6 @@
 #include "options_dialog.h"
 
+#include "language/qt_translations.h"
 #include "platform/error_report.h"
 #include "settings/colour_contrast.h"
 #include "swatch_panel.h"
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 namespace tabulon {
@@ -74,6 +76,13 @@ void TForm4::setUpControls() {
     for (QLabel* label : {Label11, Label5, Label9, Label8, Label10, Label12, Label13, Label14}) {
         label->adjustSize();
     }
+    // A translated "Yes" or "No" may need more than the design's width; the second follows the
+    // first.
+    for (QRadioButton* radio : {RadioButton3, RadioButton4}) {
+        radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
+    }
+    RadioButton4->move(std::max(RadioButton4->x(), RadioButton3->geometry().right()),
+                       RadioButton4->y());
     QPalette silver = palette();
     silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     silver.setColor(QPalette::Text, Qt::black);
@@ -134,7 +143,9 @@ void TForm4::showModel() {
         controls.path->setText(QString::fromStdString(path));
         controls.path->setCursorPosition(0);
         setPlainToolTip(controls.path, path);
-        setPlainToolTip(controls.preview, m_model->previewTooltip(soundRow));
+        setPlainToolTip(
+            controls.preview,
+            m_model->previewTooltip(soundRow, logicText(kPreviewTipPattern).toStdString()));
     }
     for (int i = 0; i < static_cast<int>(kSwatchCount); ++i) {
         const auto which = static_cast<Swatch>(i);

@@ -56,7 +56,12 @@ void OptionsModel::load() {
 
 void OptionsModel::setSoundPath(SoundRow row, const std::string& path) {
     m_paths[index(row)] = foldPathCase(path, m_pathCase);
-    m_previewTips[index(row)] = "Play " + fileNameOfPath(m_paths[index(row)]);
+    m_previewFiles[index(row)] = fileNameOfPath(m_paths[index(row)]);
+}
+
+std::string OptionsModel::previewTooltip(SoundRow row, std::string_view pattern) const {
+    const std::optional<std::string>& file = m_previewFiles[index(row)];
+    return file ? fillIn(pattern, {*file}) : std::string();
 }
 
 void OptionsModel::preview(SoundRow row) {

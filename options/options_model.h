@@ -4,12 +4,17 @@
 #include "platform/paths.h"
 #include "settings/colour_text.h"
 #include "settings/settings.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tabulon {
+
+// The tool-tip of a sound's preview button.
+inline constexpr const char* kPreviewTipPattern = TABULON_TR("tabulon", "Play %1");
 
 class SoundPlayer;
 
@@ -39,8 +44,9 @@ public:
     bool SoundControlsEnabled() const { return m_playSounds; }
 
     const std::string& soundPath(SoundRow row) const { return m_paths[index(row)]; }
-    // "Play " and the file's name; empty while the row holds no path.
-    const std::string& previewTooltip(SoundRow row) const { return m_previewTips[index(row)]; }
+    // "Play " and the file's name, or the pattern's translation filled with it; empty while the
+    // row holds no path.
+    std::string previewTooltip(SoundRow row, std::string_view pattern = kPreviewTipPattern) const;
     ColourValue swatchColour(Swatch swatch) const { return m_colours[index(swatch)]; }
 
     // The colour-pair preview shows the pair that holds this foreground swatch.
@@ -70,7 +76,8 @@ private:
 
     bool m_playSounds = true;
     std::array<std::string, kSoundRowCount> m_paths;
-    std::array<std::string, kSoundRowCount> m_previewTips;
+    // The file names the tips name, once a row has a path.
+    std::array<std::optional<std::string>, kSoundRowCount> m_previewFiles;
     std::array<ColourValue, kSwatchCount> m_colours;
     Swatch m_previewPair = Swatch::TextForeground;
 };

@@ -1,5 +1,7 @@
 #include "error_report.h"
 
+#include "text/translatable.h"
+
 #include <exception>
 
 namespace tabulon {
@@ -18,7 +20,7 @@ bool runGuarded(Messages& messages, const std::function<void()>& action) {
     } catch (const std::exception& e) {
         messages.error(errorReportText(e.what()));
     } catch (...) {
-        messages.error("Unknown error.");
+        messages.error(TABULON_TR("tabulon", "Unknown error."));
     }
     return false;
 }

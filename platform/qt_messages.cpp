@@ -1,6 +1,7 @@
 #include "qt_messages.h"
 
 #include "text/display_text.h"
+#include "text/translatable.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -17,10 +18,16 @@ namespace {
 
 // Texts may come from outside (a server, a file name): never let them become markup. Message
 // texts break lines with a single carriage return.
-void setPlainText(QMessageBox& box, const std::string& text) {
+void setPlainText(QMessageBox& box, const QString& text) {
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(clippedForDisplay(text, kMessageDisplayBytes))
+    box.setText(QString::fromStdString(clippedForDisplay(text.toStdString(), kMessageDisplayBytes))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+// The program's own texts come marked for translation; one with parts from outside finds none
+// and stays as it is.
+QString translated(const std::string& text) {
+    return QCoreApplication::translate(kLogicTextContext, text.c_str());
 }
 
 // The icon says what kind of message the box brings; a screen reader reads it as that word.
@@ -28,16 +35,16 @@ void nameIcon(QMessageBox& box) {
     QString kind;
     switch (box.icon()) {
     case QMessageBox::Critical:
-        kind = QStringLiteral("Error");
+        kind = translated(TABULON_TR("tabulon", "Error"));
         break;
     case QMessageBox::Information:
-        kind = QStringLiteral("Information");
+        kind = translated(TABULON_TR("tabulon", "Information"));
         break;
     case QMessageBox::Warning:
-        kind = QStringLiteral("Warning");
+        kind = translated(TABULON_TR("tabulon", "Warning"));
         break;
     case QMessageBox::Question:
-        kind = QStringLiteral("Question");
+        kind = translated(TABULON_TR("tabulon", "Question"));
         break;
     case QMessageBox::NoIcon:
         return;
@@ -52,16 +59,16 @@ void nameIcon(QMessageBox& box) {
 int show(QMessageBox::Icon icon, const QString& caption, const std::string& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, caption, QString(), buttons, QApplication::activeWindow());
-    setPlainText(box, text);
+    setPlainText(box, translated(text));
     nameIcon(box);
     return box.exec();
 }
 
 // A warning box that blocks no window and deletes itself when closed.
 QMessageBox* showNonModalWarning(const std::string& caption, const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(caption), QString(),
-                                QMessageBox::Ok);
-    setPlainText(*box, text);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, translated(caption), QString(), QMessageBox::Ok);
+    setPlainText(*box, QString::fromStdString(text));
     nameIcon(*box);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -120,11 +127,11 @@ void QtMessages::warning(const std::string& text) {
 }
 
 void QtMessages::titled(MessageIcon icon, const std::string& caption, const std::string& text) {
-    show(boxIcon(icon), QString::fromStdString(caption), text);
+    show(boxIcon(icon), translated(caption), text);
 }
 
 bool QtMessages::question(const std::string& caption, const std::string& text) {
-    return show(QMessageBox::Question, QString::fromStdString(caption), text,
+    return show(QMessageBox::Question, translated(caption), text,
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/tick_count.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
+#include "text/translatable.h"
 
 #include <algorithm>
 #include <exception>
@@ -37,10 +38,10 @@ private:
 
 } // namespace
 
-std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
+std::int64_t successRate(std::int32_t rightCount, std::int32_t wrongCount) {
     const std::int64_t total = std::int64_t{rightCount} + wrongCount;
     if (total <= 0) {
-        return "0 %";
+        return 0;
     }
     // Exact integer rounding, halves to the even neighbour.
     const std::int64_t scaled = std::int64_t{rightCount} * 100;
@@ -49,7 +50,11 @@ std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
     if (twiceRemainder > total || (twiceRemainder == total && rate % 2 != 0)) {
         ++rate;
     }
-    return std::to_string(rate) + " %";
+    return rate;
+}
+
+std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount) {
+    return std::to_string(successRate(rightCount, wrongCount)) + " %";
 }
 
 PracticeSession::PracticeSession(PracticeView& view, Settings& settings, SoundCues& cues,
@@ -110,6 +115,11 @@ void PracticeSession::SoruGoster() {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(SoundCue::NewQuestion); });
     Generate(m_chosenOperation, m_chosenLevel);
+    if (m_signs != SignStyle::Standard) {
+        m_question.QuestionText =
+            questionText(chosenOperation(m_chosenOperation), m_question.FirstOperand,
+                         m_question.SecondOperand, m_signs);
+    }
     m_askedInSet.insert({m_question.FirstOperand, m_question.SecondOperand});
     m_view.setQuestionText(m_question.QuestionText);
     if (!typesAnswers()) {
@@ -133,7 +143,8 @@ void PracticeSession::SoruGoster() {
 
 void PracticeSession::Correct() {
     m_view.setQuestionText(solvedQuestion());
-    m_view.showResult("Correct", m_settings.colour(ColourKey::CorrectForeground),
+    m_view.showResult(TABULON_TR("tabulon", "Correct"),
+                      m_settings.colour(ColourKey::CorrectForeground),
                       m_settings.colour(ColourKey::CorrectBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();
@@ -156,7 +167,9 @@ std::string PracticeSession::solvedQuestion() const {
 void PracticeSession::Wrong() {
     m_questionMissed = true;
     const bool showAnswer = m_plan && m_plan->showAnswerAfterMiss;
-    m_view.showResult(showAnswer ? "Wrong: " + m_question.RightAnswer : "Wrong",
+    m_view.showResult(showAnswer ? std::string(TABULON_TR("tabulon", "Wrong")) + ": " +
+                                       m_question.RightAnswer
+                                 : TABULON_TR("tabulon", "Wrong"),
                       m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_settings.countAnswer(LifetimeCount::Wrong);

@@ -43,7 +43,9 @@ struct PlanServices {
     TickCount& ticks;
 };
 
-// The success rate of a set in whole per cent, rounded half to even, followed by " %".
+// The success rate of a set in whole per cent, rounded half to even; 0 without answers.
+std::int64_t successRate(std::int32_t rightCount, std::int32_t wrongCount);
+// The same followed by " %".
 std::string successRateText(std::int32_t rightCount, std::int32_t wrongCount);
 
 // The practice loop of the main window: choose an operation and a level, answer ten questions,
@@ -73,6 +75,9 @@ public:
     void next();
     // "<<< &Menu": drops the set without a report and shows the Menu screen.
     void backToMenu();
+
+    // The signs the questions show from the next one on; the program's own until then.
+    void useSigns(SignStyle signs) { m_signs = signs; }
 
     // Plans can be played once their services are given.
     void enablePlans(PlanServices services);
@@ -136,6 +141,7 @@ private:
     Settings& m_settings;
     SoundCues& m_cues;
     RandomSource& m_random;
+    SignStyle m_signs = SignStyle::Standard;
     std::optional<PracticeRecording> m_recording;
 
     QuestionRecord m_question;

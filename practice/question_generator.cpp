@@ -97,8 +97,8 @@ bool withinRange(std::int32_t operand, bool large) {
 QuestionRecord questionOver(Operation operation, Level level, const OperandPair& pair,
                             RandomSource& random) {
     QuestionRecord record;
-    record.QuestionText = std::to_string(pair.first) + " " + about(operation).sign + " " +
-                          std::to_string(pair.second) + " = ?";
+    record.QuestionText = questionText(operation, static_cast<std::int32_t>(pair.first),
+                                       static_cast<std::int32_t>(pair.second));
     record.RightAnswer = std::to_string(rightResult(operation, pair));
     record.FirstOperand = static_cast<std::int32_t>(pair.first);
     record.SecondOperand = static_cast<std::int32_t>(pair.second);
@@ -125,6 +125,12 @@ Level chosenLevel(std::int16_t levelno) {
         return *level;
     }
     throw std::invalid_argument("level number " + std::to_string(levelno) + " is not 1 to 3");
+}
+
+std::string questionText(Operation operation, std::int32_t first, std::int32_t second,
+                         SignStyle signs) {
+    return std::to_string(first) + " " + signOf(operation, signs) + " " + std::to_string(second) +
+           " = ?";
 }
 
 std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second) {

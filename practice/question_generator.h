@@ -31,6 +31,10 @@ Level chosenLevel(std::int16_t levelno);
 
 QuestionRecord generateQuestion(Operation operation, Level level, RandomSource& random);
 
+// "47 + 8 = ?", with the signs of the style.
+std::string questionText(Operation operation, std::int32_t first, std::int32_t second,
+                         SignStyle signs = SignStyle::Standard);
+
 // The right answer of `first` and `second` under the operation, in 64 bits; division drops the
 // remainder.
 std::int64_t rightAnswerOf(Operation operation, std::int64_t first, std::int64_t second);

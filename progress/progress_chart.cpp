@@ -1,5 +1,8 @@
 #include "progress_chart.h"
 
+#include "language/qt_translations.h"
+#include "progress_texts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,11 +15,12 @@ namespace tabulon {
 namespace {
 
 // Plain data: nothing of the window runs before it first opens.
-constexpr char kPercentTitle[] = "Right at the first click (%)";
-constexpr char kTimeTitle[] = "Median time (s)";
+constexpr char kPercentTitle[] =
+    QT_TRANSLATE_NOOP("tabulon::ProgressChart", "Right at the first click (%)");
+constexpr char kTimeTitle[] = QT_TRANSLATE_NOOP("tabulon::ProgressChart", "Median time (s)");
 // Short, so that they fit along a low chart; the legend names the series in full.
-constexpr char kPercentAxis[] = "% right";
-constexpr char kTimeAxis[] = "seconds";
+constexpr char kPercentAxis[] = QT_TRANSLATE_NOOP("tabulon::ProgressChart", "% right");
+constexpr char kTimeAxis[] = QT_TRANSLATE_NOOP("tabulon::ProgressChart", "seconds");
 constexpr double kMarkSize = 7;
 constexpr int kPercentSteps = 4;
 // Days further apart than this are not joined by the lines.
@@ -36,7 +40,7 @@ QColor timeColour(const QPalette& palette) {
 }
 
 QString secondsLabel(double seconds) {
-    return QString::number(seconds, 'g', 3);
+    return shownLocale().toString(seconds, 'g', 3);
 }
 
 void drawSquare(QPainter& painter, QPointF centre) {
@@ -51,7 +55,7 @@ void drawCircle(QPainter& painter, QPointF centre) {
 } // namespace
 
 ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Progress by day"));
+    setAccessibleName(tr("Progress by day"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -79,11 +83,13 @@ void ProgressChart::describe() {
     }
     const ChartPoint& last = m_points.back();
     setAccessibleDescription(
-        QStringLiteral("%1 days from %2 to %3. Latest day: %4 right, median time %5.")
-            .arg(m_points.size())
-            .arg(QString::fromStdString(m_points.front().day), QString::fromStdString(last.day))
-            .arg(QString::fromStdString(percentText(last.rightQuestions, last.questions)))
-            .arg(QString::fromStdString(secondsText(std::int32_t(last.medianSeconds * 1000)))));
+        (m_points.size() == 1
+             ? tr("%n day from %1 to %2. Latest day: %3 right, median time %4.", nullptr, 1)
+             : tr("%n days from %1 to %2. Latest day: %3 right, median time %4.", nullptr,
+                  static_cast<int>(m_points.size())))
+            .arg(dayShown(m_points.front().day), dayShown(last.day),
+                 percentShown(last.rightQuestions, last.questions),
+                 secondsShown(std::int32_t(last.medianSeconds * 1000))));
 }
 
 QSize ProgressChart::minimumSizeHint() const {
@@ -175,8 +181,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(QPointF(legendX + 34, legendY + metrics.ascent() / 2.0 - 1), title);
         legendX += 34 + metrics.horizontalAdvance(title) + line * 1.5;
     };
-    legendEntry(percent, Qt::SolidLine, true, QString::fromLatin1(kPercentTitle));
-    legendEntry(time, Qt::DashLine, false, QString::fromLatin1(kTimeTitle));
+    legendEntry(percent, Qt::SolidLine, true, tr(kPercentTitle));
+    legendEntry(time, Qt::DashLine, false, tr(kTimeTitle));
 
     // Grid and the two value axes.
     for (int step = 0; step <= kPercentSteps; ++step) {
@@ -184,7 +190,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(step == 0 ? text : faint);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(text);
-        const QString percentLabel = QString::number(100 * step / kPercentSteps);
+        const QString percentLabel = shownLocale().toString(100 * step / kPercentSteps);
         painter.drawText(QRectF(area.left() - 60 - 4, y - line / 2, 60, line),
                          Qt::AlignRight | Qt::AlignVCenter, percentLabel);
         painter.drawText(QRectF(area.right() + 4, y - line / 2, 60, line),
@@ -202,8 +208,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignCenter, title);
         painter.restore();
     };
-    axisTitle(QString::fromLatin1(kPercentAxis), line * 0.6, -90);
-    axisTitle(QString::fromLatin1(kTimeAxis), width() - line * 0.6, 90);
+    axisTitle(tr(kPercentAxis), line * 0.6, -90);
+    axisTitle(tr(kTimeAxis), width() - line * 0.6, 90);
 
     // Date labels at round dates, as many as fit side by side.
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + line;
@@ -220,10 +226,10 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         lastLabelRight = left + labelWidth;
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         painter.drawText(QRectF(left, area.bottom() + 5, labelWidth, line), Qt::AlignCenter,
-                         QString::fromStdString(label.text));
+                         dayShown(label.text));
     }
     painter.drawText(QRectF(area.left(), area.bottom() + 5 + line, area.width(), line),
-                     Qt::AlignCenter, QStringLiteral("Date"));
+                     Qt::AlignCenter, tr("Date"));
 
     // The series, broken at long pauses; the marks where the days stand apart enough to tell
     // them, and always on a day that stands alone.

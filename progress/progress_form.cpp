@@ -1,11 +1,13 @@
 #include "progress_form.h"
 
 #include "arithmetic/operation.h"
+#include "language/qt_translations.h"
 #include "outlook_text.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "practice/question_generator.h"
 #include "progress_chart.h"
+#include "progress_texts.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
 
@@ -33,7 +35,8 @@ namespace {
 constexpr int kGridSize = 9;
 constexpr int kWeakestShown = 10;
 // Plain data: nothing of the window runs before it first opens.
-constexpr char kLoading[] = "Reading your practice history\u2026";
+constexpr char kLoading[] =
+    QT_TRANSLATE_NOOP("tabulon::TProgressForm", "Reading your practice history\u2026");
 
 // Each state has a mark as well as a colour, so that it reads without the colour too.
 struct StateLook {
@@ -119,7 +122,7 @@ QColor errorColour(const QPalette& palette) {
 TProgressForm::TProgressForm(ProgressServices services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setFont(designFont(13));
     createControls();
     // Everything at once where the screen has room; a smaller screen scrolls the contents.
@@ -152,19 +155,19 @@ void TProgressForm::createControls() {
     auto* choice = new QHBoxLayout;
     m_operation = new QComboBox(page);
     m_operation->setObjectName(QStringLiteral("OperationBox"));
-    m_operation->setAccessibleName(QStringLiteral("Operation"));
+    m_operation->setAccessibleName(tr("Operation"));
     for (const OperationInfo& row : kOperations) {
-        m_operation->addItem(text(row.name), int(number(row.operation)));
+        m_operation->addItem(logicText(row.name), int(number(row.operation)));
     }
     m_level = new QComboBox(page);
     m_level->setObjectName(QStringLiteral("LevelBox"));
-    m_level->setAccessibleName(QStringLiteral("Level"));
+    m_level->setAccessibleName(tr("Level"));
     for (const LevelInfo& row : kLevels) {
-        m_level->addItem(text(row.name), int(number(row.level)));
+        m_level->addItem(logicText(row.name), int(number(row.level)));
     }
-    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), page);
+    auto* operationLabel = new QLabel(tr("&Operation:"), page);
     operationLabel->setBuddy(m_operation);
-    auto* levelLabel = new QLabel(QStringLiteral("&Level:"), page);
+    auto* levelLabel = new QLabel(tr("&Level:"), page);
     levelLabel->setBuddy(m_level);
     choice->addWidget(operationLabel);
     choice->addWidget(m_operation);
@@ -175,13 +178,13 @@ void TProgressForm::createControls() {
     layout->addLayout(choice);
 
     m_error = makeNote(page, "ErrorLabel");
-    m_error->setAccessibleName(QStringLiteral("Error"));
+    m_error->setAccessibleName(tr("Error"));
     setTextColour(m_error, errorColour(palette()));
     m_error->hide();
     layout->addWidget(m_error);
 
     m_summary = makeNote(page, "SummaryLabel");
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
+    m_summary->setAccessibleName(tr("Summary"));
     layout->addWidget(m_summary);
 
     m_chart = new ProgressChart(page);
@@ -189,7 +192,7 @@ void TProgressForm::createControls() {
     layout->addWidget(m_chart, 1);
 
     m_lifetime = makeNote(page, "LifetimeLabel");
-    m_lifetime->setAccessibleName(QStringLiteral("All time"));
+    m_lifetime->setAccessibleName(tr("All time"));
     layout->addWidget(m_lifetime);
 
     // Only for a learner who saved plans.
@@ -198,14 +201,14 @@ void TProgressForm::createControls() {
     plans->setContentsMargins(0, 0, 0, 0);
     m_plan = new QComboBox(m_plans);
     m_plan->setObjectName(QStringLiteral("PlanBox"));
-    m_plan->setAccessibleName(QStringLiteral("Plan"));
+    m_plan->setAccessibleName(tr("Plan"));
     for (const SavedPlanScore& plan : m_services.plans) {
         m_plan->addItem(text(plan.name), plan.id);
     }
-    auto* planLabel = new QLabel(QStringLiteral("P&lan:"), m_plans);
+    auto* planLabel = new QLabel(tr("P&lan:"), m_plans);
     planLabel->setBuddy(m_plan);
     m_planSummary = makeNote(m_plans, "PlanSummaryLabel");
-    m_planSummary->setAccessibleName(QStringLiteral("Plan summary"));
+    m_planSummary->setAccessibleName(tr("Plan summary"));
     plans->addWidget(planLabel);
     plans->addWidget(m_plan);
     plans->addWidget(m_planSummary, 1);
@@ -213,13 +216,12 @@ void TProgressForm::createControls() {
     layout->addWidget(m_plans);
 
     auto* facts = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto* weakestBox = new QGroupBox(QStringLiteral("Weak now"), page);
+    auto* weakestBox = new QGroupBox(tr("Weak now"), page);
     auto* weakestLayout = new QVBoxLayout(weakestBox);
-    m_weakest = makeTable(weakestBox, "WeakestTable",
-                          {QStringLiteral("Fact"), QStringLiteral("Level"), QStringLiteral("Shown"),
-                           QStringLiteral("Missed"), QStringLiteral("Median time"),
-                           QStringLiteral("Lately")});
-    m_weakest->setAccessibleName(QStringLiteral("Weak now"));
+    m_weakest = makeTable(
+        weakestBox, "WeakestTable",
+        {tr("Fact"), tr("Level"), tr("Shown"), tr("Missed"), tr("Median time"), tr("Lately")});
+    m_weakest->setAccessibleName(tr("Weak now"));
     fitWidth(m_weakest);
     m_weakest->setMinimumHeight(m_weakest->horizontalHeader()->sizeHint().height() +
                                 m_weakest->verticalHeader()->defaultSectionSize() * kWeakestShown +
@@ -231,13 +233,11 @@ void TProgressForm::createControls() {
     facts->addWidget(weakestBox, 3);
 
     auto* missedBox = new QGroupBox(
-        QStringLiteral("Missed most, last %1 days of practice").arg(history::kMissedMostDays),
-        page);
+        tr("Missed most, last %1 days of practice").arg(history::kMissedMostDays), page);
     auto* missedLayout = new QVBoxLayout(missedBox);
-    m_missedMost = makeTable(missedBox, "MissedMostTable",
-                             {QStringLiteral("Fact"), QStringLiteral("Level"),
-                              QStringLiteral("Missed"), QStringLiteral("Now")});
-    m_missedMost->setAccessibleName(QStringLiteral("Missed most"));
+    m_missedMost =
+        makeTable(missedBox, "MissedMostTable", {tr("Fact"), tr("Level"), tr("Missed"), tr("Now")});
+    m_missedMost->setAccessibleName(tr("Missed most"));
     fitWidth(m_missedMost);
     m_missedMost->setMinimumHeight(m_weakest->minimumHeight());
     m_missedMostNone = makeNote(missedBox, "MissedMostNone");
@@ -248,12 +248,11 @@ void TProgressForm::createControls() {
     layout->addLayout(facts);
 
     auto* lists = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto* mistakesBox = new QGroupBox(QStringLiteral("Mistakes of the last set"), page);
+    auto* mistakesBox = new QGroupBox(tr("Mistakes of the last set"), page);
     auto* mistakesLayout = new QVBoxLayout(mistakesBox);
     m_mistakes = makeTable(mistakesBox, "MistakesTable",
-                           {QStringLiteral("Question"), QStringLiteral("Your answer"),
-                            QStringLiteral("Right answer")});
-    m_mistakes->setAccessibleName(QStringLiteral("Mistakes of the last set"));
+                           {tr("Question"), tr("Your answer"), tr("Right answer")});
+    m_mistakes->setAccessibleName(tr("Mistakes of the last set"));
     fitWidth(m_mistakes);
     m_mistakesNone = makeNote(mistakesBox, "MistakesNone");
     mistakesLayout->addWidget(m_mistakes);
@@ -261,20 +260,21 @@ void TProgressForm::createControls() {
     mistakesLayout->addStretch();
     lists->addWidget(mistakesBox, 2);
 
-    auto* gridBox = new QGroupBox(QStringLiteral("Easy facts"), page);
+    auto* gridBox = new QGroupBox(tr("Easy facts"), page);
     auto* gridLayout = new QVBoxLayout(gridBox);
     m_gridOperation = new QComboBox(gridBox);
     m_gridOperation->setObjectName(QStringLiteral("GridOperationBox"));
-    m_gridOperation->setAccessibleName(QStringLiteral("Facts of"));
+    m_gridOperation->setAccessibleName(tr("Facts of"));
     for (const Operation operation : {Operation::Multiplication, Operation::Division}) {
         m_gridOperation->addItem(
-            text(std::string(about(operation).name) + " (" + about(operation).sign + ")"),
+            QStringLiteral("%1 (%2)").arg(logicText(about(operation).name),
+                                          QString::fromUtf8(signOf(operation, m_services.signs))),
             int(number(operation)));
     }
     gridLayout->addWidget(m_gridOperation);
     m_grid = new QTableWidget(kGridSize, kGridSize, gridBox);
     m_grid->setObjectName(QStringLiteral("FactGrid"));
-    m_grid->setAccessibleName(QStringLiteral("Easy facts by their two numbers"));
+    m_grid->setAccessibleName(tr("Easy facts by their two numbers"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
@@ -313,9 +313,9 @@ void TProgressForm::createControls() {
             colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
         }
         swatch->setPalette(colours);
-        swatch->setAccessibleName(text(factStateName(look.state)));
+        swatch->setAccessibleName(factStateShown(look.state));
         legend->addWidget(swatch);
-        auto* name = new QLabel(text(factStateName(look.state)), gridBox);
+        auto* name = new QLabel(factStateShown(look.state), gridBox);
         legend->addWidget(name);
     }
     legend->addStretch();
@@ -339,15 +339,16 @@ void TProgressForm::createControls() {
     auto* bottom = new QHBoxLayout;
     // One above the other, so that the row fits a small screen.
     auto* choiceColumn = new QVBoxLayout;
-    choiceColumn->addWidget(new QLabel(QStringLiteral("Questions:"), this));
+    choiceColumn->addWidget(new QLabel(tr("Questions:"), this));
     auto* choiceGroup = new QButtonGroup(this);
     const std::array<std::pair<const char*, const char*>, 3> choiceTexts = {{
-        {"As the le&vels say", "LevelsChoice"},
-        {"Ask &weak facts more often", "WeakFactsChoice"},
-        {"Ada&ptive practice", "AdaptiveChoice"},
+        {QT_TRANSLATE_NOOP("tabulon::TProgressForm", "As the le&vels say"), "LevelsChoice"},
+        {QT_TRANSLATE_NOOP("tabulon::TProgressForm", "Ask &weak facts more often"),
+         "WeakFactsChoice"},
+        {QT_TRANSLATE_NOOP("tabulon::TProgressForm", "Ada&ptive practice"), "AdaptiveChoice"},
     }};
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(choiceTexts[i].first), this);
+        auto* button = new QRadioButton(tr(choiceTexts[i].first), this);
         button->setObjectName(QString::fromUtf8(choiceTexts[i].second));
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
         button->setEnabled(false);
@@ -357,9 +358,9 @@ void TProgressForm::createControls() {
     }
     bottom->addLayout(choiceColumn);
     bottom->addStretch();
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setAccessibleName(tr("Close"));
     m_close->setDefault(true);
     bottom->addWidget(m_close);
     outer->addLayout(bottom);
@@ -377,7 +378,7 @@ void TProgressForm::createControls() {
     }
     setTabOrder(m_choices.back(), m_close);
 
-    const QString loading = QString::fromUtf8(kLoading);
+    const QString loading = tr(kLoading);
     m_summary->setText(loading);
     m_chart->setMessage(loading);
     m_weakest->hide();
@@ -469,7 +470,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
 
     m_error->setText(text(m_report.error));
     m_error->setVisible(!m_report.error.empty());
-    m_lifetime->setText(text(lifetimeText(m_report.lifetimeRight, m_report.lifetimeWrong)));
+    m_lifetime->setText(lifetimeShown(m_report.lifetimeRight, m_report.lifetimeWrong));
     for (QRadioButton* button : m_choices) {
         button->setEnabled(true);
     }
@@ -506,15 +507,15 @@ void TProgressForm::showSelection() {
     }
     const ProgressSelection chosen = selection();
     std::vector<ChartPoint> points = chartPoints(m_report.days, chosen.operation, chosen.level);
-    m_summary->setText(text(selectionSummary(points, chosen)));
+    m_summary->setText(selectionSummaryShown(points, chosen));
     QString message;
     if (!m_report.error.empty() && m_report.days.empty()) {
-        message = QStringLiteral("The practice history could not be read; see above.");
+        message = tr("The practice history could not be read; see above.");
     } else if (m_report.days.empty()) {
-        message = QStringLiteral("No answers yet. Play a set, and your progress shows here.");
+        message = tr("No answers yet. Play a set, and your progress shows here.");
     } else {
-        message = text(selectionSummary(points, chosen)) +
-                  QStringLiteral(" Choose another operation or level above.");
+        message =
+            selectionSummaryShown(points, chosen) + tr(" Choose another operation or level above.");
     }
     m_chart->setMessage(message);
     m_chart->setPoints(std::move(points));
@@ -526,16 +527,16 @@ void TProgressForm::showWeakest() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.weakest[std::size_t(row)];
         setRow(m_weakest, row,
-               {text(factText(fact)), text(about(fact.level).name), QString::number(fact.showings),
-                QString::number(fact.misses), text(secondsText(fact.medianMs)),
-                text(weakReason(fact))});
+               {factShown(fact, m_services.signs), logicText(about(fact.level).name),
+                shownLocale().toString(fact.showings), shownLocale().toString(fact.misses),
+                secondsShown(fact.medianMs), weakReasonShown(fact)});
     }
     fitWidth(m_weakest);
     m_weakest->setVisible(rows > 0);
     m_weakestNone->setText(m_report.missedMost.empty()
-                               ? QStringLiteral("No weak facts yet.")
-                               : QStringLiteral("No weak facts now: the last three showings of "
-                                                "each fact were right within 3 s."));
+                               ? tr("No weak facts yet.")
+                               : tr("No weak facts now: the last three showings of "
+                                    "each fact were right within 3 s."));
     m_weakestNone->setVisible(rows == 0);
 }
 
@@ -545,13 +546,13 @@ void TProgressForm::showMissedMost() {
     for (int row = 0; row < rows; ++row) {
         const history::FactFigure& fact = m_report.missedMost[std::size_t(row)];
         setRow(m_missedMost, row,
-               {text(factText(fact)), text(about(fact.level).name), text(missedText(fact)),
-                text(factStateName(fact.state))});
+               {factShown(fact, m_services.signs), logicText(about(fact.level).name),
+                missedShown(fact), factStateShown(fact.state)});
     }
     fitWidth(m_missedMost);
     m_missedMost->setVisible(rows > 0);
-    m_missedMostNone->setText(QStringLiteral("No question missed in the last %1 days of practice.")
-                                  .arg(history::kMissedMostDays));
+    m_missedMostNone->setText(
+        tr("No question missed in the last %1 days of practice.").arg(history::kMissedMostDays));
     m_missedMostNone->setVisible(rows == 0);
 }
 
@@ -565,11 +566,11 @@ void TProgressForm::showMistakes() {
         question.left = mistake.left;
         question.right = mistake.right;
         setRow(m_mistakes, row,
-               {text(factText(question)), text(mistake.chosen), text(mistake.answer)});
+               {factShown(question, m_services.signs), text(mistake.chosen), text(mistake.answer)});
     }
     fitWidth(m_mistakes);
     m_mistakes->setVisible(rows > 0);
-    m_mistakesNone->setText(QStringLiteral("No mistakes in the last set."));
+    m_mistakesNone->setText(tr("No mistakes in the last set."));
     m_mistakesNone->setVisible(rows == 0);
 }
 
@@ -602,7 +603,7 @@ void TProgressForm::showGrid() {
             shown.operation = operation;
             shown.left = row + 1;
             shown.right = column + 1;
-            QString description = text(factText(shown));
+            QString description = factShown(shown, m_services.signs);
             const history::FactOutlook* outlook = outlooks[std::size_t(row * kGridSize + column)];
             if (outlook != nullptr) {
                 const StateLook& look = lookOf(outlookState(outlook->chance));
@@ -621,12 +622,12 @@ void TProgressForm::showGrid() {
                     item->setBackground(QColor::fromRgb(look.background));
                     item->setForeground(QColor(Qt::white));
                 }
-                description += QStringLiteral(": %1, shown %2, missed %3")
-                                   .arg(text(factStateName(fact->state)))
+                description += tr(": %1, shown %2, missed %3")
+                                   .arg(factStateShown(fact->state))
                                    .arg(fact->showings)
                                    .arg(fact->misses);
             } else {
-                description += QStringLiteral(": not a question at Easy");
+                description += tr(": not a question at Easy");
             }
             item->setToolTip(description);
             item->setData(Qt::AccessibleTextRole, description);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic/operation.h"
 #include "history/progress_report.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ struct ProgressServices {
     BackgroundTasks& tasks;
     // Shows what the setter throws.
     Messages& messages;
+    // The signs the questions show.
+    SignStyle signs = SignStyle::Standard;
     // The saved practice plans with their best sprint scores; none hides the plans' row.
     std::vector<SavedPlanScore> plans = {};
 };

@@ -25,6 +25,8 @@ build=(
     libmicrohttpd-dev libmicrohttpd12
     libsqlite3-dev libpq-dev
     fonts-dejavu-core fonts-wine
+    # lupdate and lrelease, and Qt's own translations of its standard dialogs
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 gtest=(googletest libgtest-dev libgmock-dev)
 package=(dpkg-dev file)

@@ -161,6 +161,15 @@ void Settings::setQuestionChoice(QuestionChoice choice) {
     m_file.UpdateFile();
 }
 
+std::string Settings::language() const {
+    return m_file.ReadString(keys::kInterface, keys::kLanguage, "");
+}
+
+void Settings::setLanguage(const std::string& code) {
+    m_file.WriteString(keys::kInterface, keys::kLanguage, code);
+    m_file.UpdateFile();
+}
+
 std::vector<std::int32_t> Settings::planIds() const {
     std::vector<std::int32_t> ids;
     const std::string text = m_file.ReadString(keys::kPlans, keys::kPlanList, "");

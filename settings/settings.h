@@ -100,6 +100,11 @@ public:
     // Throws as IniFile::UpdateFile() does.
     void setQuestionChoice(QuestionChoice choice);
 
+    // The language the learner chose, as it was written; empty while the system's counts.
+    std::string language() const;
+    // Writes the choice and the file; throws as IniFile::UpdateFile() does.
+    void setLanguage(const std::string& code);
+
     // The saved plans in the order they were first saved; section "Plans" exists only once a
     // learner saved one. A listed id without its text is left out.
     std::vector<StoredPlan> storedPlans() const;

@@ -16,6 +16,9 @@ inline constexpr std::string_view kWeakFactsMoreOften = "Weak Facts More Often";
 // "Yes" for adaptive practice, which then holds over the key above; absent until first chosen.
 inline constexpr std::string_view kAdaptivePractice = "Adaptive Practice";
 
+// The language the learner chose ("en", "de", ...); absent until the learner first chooses one.
+inline constexpr std::string_view kLanguage = "Language";
+
 // The practice plans: "List" holds their ids in order ("1,3"), "Plan 1" the text of plan 1 and
 // "Plan 1 Best" its best sprint score; "Last Id" the highest id ever given.
 inline constexpr std::string_view kPlans = "Plans";

@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "settings/colour_contrast.h"
+#include "text/translatable.h"
 #include "ui/qt_colour.h"
 #include "ui/theme_indicators.h"
 
@@ -167,7 +168,8 @@ void applyCyanNightTheme(QApplication& app, Messages& messages) {
     installFocusRing(app);
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (fusion == nullptr) {
-        messages.error("The style \"Cyan Night\" can't be applied; the default look is used.");
+        messages.error(TABULON_TR(
+            "tabulon", "The style \"Cyan Night\" can't be applied; the default look is used."));
         app.setStyle(new ToolTipTimingStyle());
         return;
     }

@@ -9,6 +9,7 @@
 #include "system_identity.h"
 #include "text/blank_text.h"
 #include "text/integer_text.h"
+#include "text/translatable.h"
 #include "today_date_text.h"
 
 #include <cstdlib>
@@ -165,7 +166,7 @@ void requestAndDecide(CheckState& state, const CheckInputs& inputs, const CheckS
     state.DownloadURL = answer.url;
     write(store, "CurrentURL", ScrambleText(answer.url));
     if (!isBlank(answer.important)) {
-        services.messages->warningAndWait("IMPORTANT", answer.important);
+        services.messages->warningAndWait(TABULON_TR("tabulon", "IMPORTANT"), answer.important);
     }
     const bool earlyInTheDay =
         counting.lastDate != services.today->today() || counting.count <= kNoticesPerDay;

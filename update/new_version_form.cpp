@@ -1,5 +1,6 @@
 #include "new_version_form.h"
 
+#include "language/qt_translations.h"
 #include "platform/shell_opener.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
@@ -73,7 +74,7 @@ TNewVer::TNewVer(const std::string& productName, const std::string& serverVersio
 
 void TNewVer::createControls() {
     setObjectName(QStringLiteral("NewVer"));
-    setAccessibleName(QStringLiteral("Update notice"));
+    setAccessibleName(tr("Update notice"));
     setFont(designFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -114,7 +115,7 @@ void TNewVer::createControls() {
 
     Button1 = new QPushButton(Panel3);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(QStringLiteral("Close"));
+    Button1->setAccessibleName(tr("Close"));
     Button1->setGeometry(0, 0, 22, 22);
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::NoFocus);
@@ -147,10 +148,11 @@ void TNewVer::FormCreate(const std::string& productName, const std::string& serv
 
     // Both texts may carry what the service sent: never let it become markup.
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
+    Label1->setText(tr("UPDATE AVAILABLE"));
     Label1->setAccessibleName(Label1->text());
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setText(QString::fromStdString(noticeLinkText(productName, serverVersion)));
+    Label2->setText(QString::fromStdString(
+        noticeLinkText(productName, serverVersion, logicText(kNoticeLinkPattern).toStdString())));
     Label2->setAccessibleName(Label2->text());
 }
 

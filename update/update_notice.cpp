@@ -15,9 +15,9 @@ std::string noticeLinkAddress(const std::string& downloadUrl, const std::string&
     return webPage ? downloadUrl : homeAddress;
 }
 
-std::string noticeLinkText(const std::string& productName, const std::string& serverVersion) {
-    return "Click to download " + productName + " " +
-           clippedForDisplay(serverVersion, kNoticeVersionBytes);
+std::string noticeLinkText(const std::string& productName, const std::string& serverVersion,
+                           std::string_view pattern) {
+    return fillIn(pattern, {productName, clippedForDisplay(serverVersion, kNoticeVersionBytes)});
 }
 
 } // namespace tabulon

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "text/translatable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tabulon {
 
@@ -19,8 +22,10 @@ std::string noticeLinkAddress(const std::string& downloadUrl, const std::string&
 // The most of the announced version the notice shows; a longer one is cut with "…".
 inline constexpr std::size_t kNoticeVersionBytes = 64;
 
-// "Click to download <product> <version>".
-std::string noticeLinkText(const std::string& productName, const std::string& serverVersion);
+// "Click to download <product> <version>", or the pattern's translation filled with them.
+inline constexpr const char* kNoticeLinkPattern = TABULON_TR("tabulon", "Click to download %1 %2");
+std::string noticeLinkText(const std::string& productName, const std::string& serverVersion,
+                           std::string_view pattern = kNoticeLinkPattern);
 
 // The notice's life in ticks of its 1 s timer, starting at 11 and never reset. One per run: the
 // session keeps it and hands it to every notice.

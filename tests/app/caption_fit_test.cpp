@@ -1,5 +1,8 @@
+#include "about/about_box.h"
 #include "app/statistics_form.h"
 #include "app_window_fixture.h"
+#include "feedback/feedback_form.h"
+#include "language/qt_translations.h"
 #include "options/options_dialog.h"
 #include "ui/qt_design.h"
 #include "ui/theme.h"
@@ -109,23 +112,36 @@ QString widestAnswer(const QFont& font) {
     return widest;
 }
 
-// The windows as the program shows them: the design font registered, the theme applied.
-class CaptionFitTest : public test::AppWindowFixture {
+// The windows as the program shows them: the design font registered, the theme applied, in
+// each language (German and Polish run longest).
+class CaptionFitTest : public test::AppWindowFixture,
+                       public ::testing::WithParamInterface<const char*> {
 protected:
     static void SetUpTestSuite() {
         test::RecordingMessages themeMessages;
         applyCyanNightTheme(*qApp, themeMessages);
         registerDesignFont();
     }
+    void SetUp() override {
+        translations = std::make_unique<InstalledTranslations>(
+            GetParam(), QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    }
+    void TearDown() override {
+        form.reset();
+        translations.reset();
+    }
+
+    std::unique_ptr<InstalledTranslations> translations;
 };
 
-TEST_F(CaptionFitTest, TheDesignFontIsTahoma) {
+TEST(DesignFont, IsTahoma) {
+    registerDesignFont();
     EXPECT_EQ(QFontInfo(designFont(32)).family().toStdString(), "Tahoma")
         << "the free Tahoma of fonts-wine is missing from " << kDesignFontFolder.toStdString();
     EXPECT_TRUE(QFontInfo(designFont(16, true)).bold());
 }
 
-TEST_F(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
+TEST_P(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
     start();
     ASSERT_EQ(form->frameGeometry().size(), QSize(800, 430));
     EXPECT_THAT(overflows(*form), IsEmpty()) << "menu screen";
@@ -146,7 +162,7 @@ TEST_F(CaptionFitTest, EveryScreenOfTheMainWindowAtTheStartingSize) {
 // Down to its minimum size, and no further, a newly opened main window keeps every caption
 // whole on each of its screens: the widest answers, the widest question with its answer, and
 // "Correct".
-TEST_F(CaptionFitTest, TheMainWindowsMinimumSizeIsTheSmallestAtWhichEveryCaptionFits) {
+TEST_P(CaptionFitTest, TheMainWindowsMinimumSizeIsTheSmallestAtWhichEveryCaptionFits) {
     start();
     const QSize smallest = form->minimumSize();
     EXPECT_LE(smallest.width(), form->width());
@@ -180,7 +196,7 @@ TEST_F(CaptionFitTest, TheMainWindowsMinimumSizeIsTheSmallestAtWhichEveryCaption
 }
 
 // The pointer sets a menu or level button's caption in bold and underlined.
-TEST_F(CaptionFitTest, AButtonUnderThePointer) {
+TEST_P(CaptionFitTest, AButtonUnderThePointer) {
     start();
     const auto hovered = [&](QPushButton* button) {
         QEvent enter(QEvent::Enter);
@@ -199,7 +215,7 @@ TEST_F(CaptionFitTest, AButtonUnderThePointer) {
     }
 }
 
-TEST_F(CaptionFitTest, StatisticsAndOptions) {
+TEST_P(CaptionFitTest, StatisticsOptionsAboutAndFeedback) {
     start();
     TForm2 statistics(StatisticsReport{"10", "10", "10", "100 %"}, form.get());
     statistics.show();
@@ -208,7 +224,21 @@ TEST_F(CaptionFitTest, StatisticsAndOptions) {
     TForm4 options(session->optionsModel(), messages, form.get());
     options.show();
     EXPECT_THAT(overflows(options), IsEmpty());
+    options.close();
+
+    TAboutBox about(session->aboutParts(), QIcon(), form.get());
+    about.show();
+    EXPECT_THAT(overflows(about), IsEmpty());
+    about.close();
+
+    TFeedbackForm feedback([this](FeedbackView& view) { return session->feedbackModel(view); },
+                           messages, form.get());
+    feedback.show();
+    EXPECT_THAT(overflows(feedback), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest,
+                         ::testing::Values("en", "de", "fr", "es", "tr", "nl", "pl"));
 
 } // namespace
 } // namespace tabulon

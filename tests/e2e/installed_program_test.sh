@@ -21,15 +21,7 @@ SERVICE=${4:-}
 SERVICE_ADMIN=${5:-}
 BUILD=$(dirname "$PROGRAM")
 require_tools
-
-missing=()
-command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
-    exit "$SKIP"
-fi
+require_accessibility_tools
 
 # --- The installed tree ---------------------------------------------------------------------
 ROOT="$WORK/root"
@@ -48,6 +40,10 @@ for file in "$BUILD"/*.wav "$BUILD"/lib*.so "$BUILD"/tabulon-post "$BUILD"/tabul
     "$BUILD"/license.txt; do
     [ ! -e "$file" ] || [ -f "$FOLDER/$(basename "$file")" ] ||
         fail "$(basename "$file") lies beside the built program but not in the installed folder"
+done
+for file in "$BUILD"/translations/*.qm; do
+    [ ! -e "$file" ] || [ -f "$FOLDER/translations/$(basename "$file")" ] ||
+        fail "translations/$(basename "$file") lies beside the built program but not in the installed folder"
 done
 
 # --- The maker's service --------------------------------------------------------------------

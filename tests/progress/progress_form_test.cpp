@@ -1,3 +1,4 @@
+#include "language/qt_translations.h"
 #include "progress/progress_chart.h"
 #include "progress/progress_form.h"
 #include "tests/support/fakes.h"
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -370,6 +372,34 @@ TEST_F(ProgressFormTest, TheKeyboardReachesEveryControlInReadingOrderAndEscapeCl
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Escape);
         EXPECT_FALSE(reopened->isVisible()) << name;
+    }
+}
+
+// In every language each access letter of the window leads to one control.
+TEST_F(ProgressFormTest, EachAccessLetterIsTheWindowsOnceInEveryLanguage) {
+    for (const char* code : {"en", "de", "fr", "es", "tr", "nl", "pl"}) {
+        const InstalledTranslations translations(code, QStringLiteral(TABULON_TRANSLATIONS_DIR));
+        auto form = loaded();
+        std::map<int, QString> letters;
+        QStringList captions;
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(form.get())) {
+                captions << button->text();
+            }
+        }
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr && label->isVisibleTo(form.get())) {
+                captions << label->text();
+            }
+        }
+        for (const QString& caption : captions) {
+            if (const QKeySequence letter = QKeySequence::mnemonic(caption); !letter.isEmpty()) {
+                const auto [place, isNew] = letters.emplace(letter[0].toCombined(), caption);
+                EXPECT_TRUE(isNew) << code << ": " << caption.toStdString() << " and "
+                                   << place->second.toStdString();
+            }
+        }
+        EXPECT_GE(letters.size(), 6U) << code;
     }
 }
 

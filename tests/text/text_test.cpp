@@ -1,6 +1,7 @@
 #include "text/display_text.h"
 #include "text/os_description.h"
 #include "text/text_case.h"
+#include "text/translatable.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -56,6 +57,15 @@ TEST(OsDescription, NamesTheSystemTheKernelVersionAndTheWordSize) {
                   c.description)
             << c.osRelease;
     }
+}
+
+TEST(FillIn, EachPlaceTakesItsArgumentOnce) {
+    EXPECT_EQ(fillIn("Click to download %1 %2", {"Tabulon", "3.4"}),
+              "Click to download Tabulon 3.4");
+    EXPECT_EQ(fillIn("%2 i\u00E7in %1", {"a", "b"}), "b i\u00E7in a") << "in another order";
+    EXPECT_EQ(fillIn("Play %1", {"%2.wav"}), "Play %2.wav") << "an argument's own place stays";
+    EXPECT_EQ(fillIn("%1 % %3 %", {"73"}), "73 % %3 %") << "no argument for it";
+    EXPECT_EQ(fillIn("ends in %", {}), "ends in %");
 }
 
 } // namespace

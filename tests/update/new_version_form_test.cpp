@@ -1,3 +1,4 @@
+#include "language/qt_translations.h"
 #include "tests/support/fakes.h"
 #include "update/new_version_form.h"
 #include "update/update_notice.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,6 +89,22 @@ TEST_F(NoticeTest, StartsHiddenAtTheTopRightWithTheVersionAsPlainText) {
         EXPECT_FALSE(control<QWidget>(*form, name)->accessibleName().isEmpty()) << name;
     }
     EXPECT_EQ(form->accessibleName(), "Update notice");
+}
+
+// Both texts whole in every language: the title on its line, the link within its two lines.
+TEST_F(NoticeTest, ItsTextsFitInEveryLanguage) {
+    for (const char* code : {"en", "de", "fr", "es", "tr", "nl", "pl"}) {
+        const InstalledTranslations translations(code, QStringLiteral(TABULON_TRANSLATIONS_DIR));
+        const auto form = notice("3.4.10");
+        const auto* title = control<QLabel>(*form, "Label1");
+        const auto* link = control<QLabel>(*form, "Label2");
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << code;
+        EXPECT_LE(link->heightForWidth(link->width()), link->height())
+            << code << ": " << link->text().toStdString();
+        if (std::string_view(code) == "de") {
+            EXPECT_EQ(title->text(), QStringLiteral("NEUE VERSION DA"));
+        }
+    }
 }
 
 TEST_F(NoticeTest, OpensFromItsCentreAndLeavesTheFocusWithTheMainWindow) {

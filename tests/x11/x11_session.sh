@@ -44,6 +44,19 @@ require_tools() {
     fi
 }
 
+# What a screen reader's view of the program needs: a session bus, the accessibility bus and
+# Python's D-Bus bindings for the probe.
+require_accessibility_tools() {
+    local missing=()
+    command -v dbus-daemon >/dev/null || missing+=(dbus-daemon)
+    [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
+    /usr/bin/python3 -c 'import dbus, gi.repository.GLib' 2>/dev/null || missing+=(python3-dbus python3-gi)
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "SKIP: needs the Debian packages ${missing[*]} (scripts/install-deps.sh test installs them)"
+        exit "$SKIP"
+    fi
+}
+
 # Runs the command until it succeeds, for at most `limit` seconds; returns whether it did.
 poll() {
     local limit=$1
@@ -80,13 +93,15 @@ start_display() {
     wait_for "the window manager" 60 manager_ready
 }
 
-# Copies the program with its sounds and audio module into a new folder and prints the folder.
+# Copies the program with its sounds, audio module and translations into a new folder and prints
+# the folder.
 install_program() {
     local folder="$WORK/$1" from
     from=$(dirname "$PROGRAM")
     mkdir -p "$folder"
     cp "$PROGRAM" "$from"/*.wav "$folder/"
     find "$from" -maxdepth 1 -name '*.so' -exec cp {} "$folder/" \;
+    [ ! -d "$from/translations" ] || cp -r "$from/translations" "$folder/"
     echo "$folder"
 }
 

@@ -1,0 +1,139 @@
+#include "progress_texts.h"
+
+#include "language/qt_translations.h"
+#include "practice/practice_session.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+#include <climits>
+
+namespace tabulon {
+
+namespace {
+
+constexpr char kContext[] = "tabulon::ProgressTexts";
+
+std::int32_t clamped(std::int64_t n) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
+}
+
+QString number(std::int64_t n) {
+    return shownLocale().toString(static_cast<qlonglong>(n));
+}
+
+// "1 question", "2 questions": English takes the first text for one, the second for any other
+// count; a translation has every plural form of its language under both.
+QString counted(std::int64_t n, const char* one, const char* many) {
+    return QCoreApplication::translate(kContext, n == 1 ? one : many, nullptr, clamped(n));
+}
+
+} // namespace
+
+QString factShown(const history::FactFigure& fact, SignStyle signs) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(number(fact.left), QString::fromUtf8(signOf(fact.operation, signs)),
+             number(fact.right));
+}
+
+QString secondsShown(std::int32_t milliseconds) {
+    if (milliseconds <= 0) {
+        return QStringLiteral("-");
+    }
+    return QCoreApplication::translate("tabulon::ProgressTexts", "%1 s")
+        .arg(shownLocale().toString(milliseconds / 1000.0, 'f', 1));
+}
+
+QString percentShown(std::int64_t right, std::int64_t questions) {
+    return QCoreApplication::translate("tabulon::ProgressTexts", "%1 %")
+        .arg(number(successRate(clamped(right), clamped(questions - right))));
+}
+
+QString dayShown(const std::string& day) {
+    const QString iso = QString::fromStdString(day);
+    if (!hasTranslations()) {
+        return iso;
+    }
+    const QLocale locale = shownLocale();
+    if (const QDate date = QDate::fromString(iso, Qt::ISODate); date.isValid()) {
+        return locale.toString(date, QLocale::ShortFormat);
+    }
+    if (const QDate month = QDate::fromString(iso, QStringLiteral("yyyy-MM")); month.isValid()) {
+        return locale.toString(month, QStringLiteral("MMM yyyy"));
+    }
+    return iso;
+}
+
+QString selectionSummaryShown(const std::vector<ChartPoint>& points, ProgressSelection selection) {
+    const QString operation = logicText(about(selection.operation).name);
+    const QString level = logicText(about(selection.level).name);
+    std::int64_t questions = 0;
+    std::int64_t right = 0;
+    std::int64_t clicks = 0;
+    for (const auto& point : points) {
+        questions += point.questions;
+        right += point.rightQuestions;
+        clicks += point.clicks;
+    }
+    if (questions == 0) {
+        return QCoreApplication::translate("tabulon::ProgressTexts",
+                                           "No questions answered yet at %1, %2.")
+            .arg(operation, level);
+    }
+    // Each count is a sentence part of its own, so that each takes its own plural form.
+    const QString questionCount =
+        counted(questions, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n question"),
+                QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n questions"));
+    const QString dayCount = counted(std::int64_t(points.size()),
+                                     QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n day"),
+                                     QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n days"));
+    const QString clickCount =
+        counted(clicks, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n click"),
+                QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n clicks"));
+    return QCoreApplication::translate(
+               "tabulon::ProgressTexts",
+               "%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).")
+        .arg(operation, level, questionCount, dayCount, percentShown(right, questions), clickCount);
+}
+
+QString lifetimeShown(std::int64_t right, std::int64_t wrong) {
+    if (right + wrong <= 0) {
+        return QCoreApplication::translate("tabulon::ProgressTexts",
+                                           "All operations and levels together: no clicks yet.");
+    }
+    return QCoreApplication::translate("tabulon::ProgressTexts",
+                                       "All operations and levels together: %1, %2.")
+        .arg(counted(right, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n right click"),
+                     QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n right clicks")),
+             counted(wrong, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n wrong click"),
+                     QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n wrong clicks")));
+}
+
+QString weakReasonShown(const history::FactFigure& fact) {
+    if (fact.slowMs > 0) {
+        return QCoreApplication::translate("tabulon::ProgressTexts", "right, but %1")
+            .arg(secondsShown(fact.slowMs));
+    }
+    return QCoreApplication::translate("tabulon::ProgressTexts", "missed");
+}
+
+QString missedShown(const history::FactFigure& fact) {
+    return QCoreApplication::translate("tabulon::ProgressTexts", "%1 of %2")
+        .arg(number(fact.misses), number(fact.showings));
+}
+
+QString factStateShown(history::FactState state) {
+    switch (state) {
+    case history::FactState::Known:
+        return QCoreApplication::translate("tabulon::ProgressTexts", "known");
+    case history::FactState::Weak:
+        return QCoreApplication::translate("tabulon::ProgressTexts", "weak");
+    case history::FactState::Learning:
+        return QCoreApplication::translate("tabulon::ProgressTexts", "learning");
+    default:
+        return QCoreApplication::translate("tabulon::ProgressTexts", "not asked yet");
+    }
+}
+
+} // namespace tabulon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "arithmetic/operation.h"
+#include "history/progress_report.h"
+#include "progress_figures.h"
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tabulon {
+
+// The Progress window's figures in words, in the language shown and with its number and date
+// forms; under English, exactly the program's own.
+
+// "7 x 8", with the signs the questions show.
+QString factShown(const history::FactFigure& fact, SignStyle signs);
+// "2.4 s"; "-" before any answer.
+QString secondsShown(std::int32_t milliseconds);
+// "73 %": the share of questions right, rounded as the set's Statistics rounds it.
+QString percentShown(std::int64_t right, std::int64_t questions);
+// A day of the history ("2026-12-05"), a month ("2026-12") or a year ("2027").
+QString dayShown(const std::string& day);
+// What the chart shows in words, over all its days: questions, days, the share right at the
+// first click and the clicks; or that there are none yet.
+QString selectionSummaryShown(const std::vector<ChartPoint>& points, ProgressSelection selection);
+// The settings file's lifetime counts: clicks of every operation and level together.
+QString lifetimeShown(std::int64_t right, std::int64_t wrong);
+// Why a weak fact is weak: "missed", or "right, but 4.2 s" when it was only slow.
+QString weakReasonShown(const history::FactFigure& fact);
+// "26 of 29".
+QString missedShown(const history::FactFigure& fact);
+QString factStateShown(history::FactState state);
+
+} // namespace tabulon

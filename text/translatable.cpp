@@ -1,0 +1,23 @@
+#include "translatable.h"
+
+namespace tabulon {
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string filled;
+    filled.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            if (const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+                n < arguments.size()) {
+                filled += *(arguments.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        filled += pattern[i];
+    }
+    return filled;
+}
+
+} // namespace tabulon

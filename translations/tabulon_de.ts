@@ -1,0 +1,901 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Verstecktes Bild</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Foto einer grauen Katze</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>BRELLAX-Logo</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Rahmen des Programmsymbols</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Danksagungen...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>So entfernst du das Programm...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Lizenz...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Webseite %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Das mag ich!</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Lächelndes Gesicht</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Das mag ich nicht!</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Trauriges Gesicht</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Wir freuen uns sehr über deine Rückmeldung.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Was hat dir gefallen, was nicht?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Meine E-Mail mitschicken:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Bild zur Auswertung</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Alle Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Alle Aufgaben</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Erfolg:</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Töne abspielen:</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Töne abspielen: Ja</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Töne abspielen: Nein</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Windton abspielen</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Datei des Windtons</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Windton öffnen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>Ton für „Richtig“ abspielen</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>Datei des Tons für „Richtig“</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>Ton für „Richtig“ öffnen</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>Ton für „Falsch“ abspielen</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>Datei des Tons für „Falsch“</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>Ton für „Falsch“ öffnen</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Weiter:</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>Ton für „Weiter“ abspielen</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>Datei des Tons für „Weiter“</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>Ton für „Weiter“ öffnen</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Farben:</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Farbvorschau</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Schattenfarbe der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>Schattenfarbe von „Richtig“</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>Schattenfarbe von „Falsch“</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Farbe der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>Farbe von „Richtig“</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>Farbe von „Falsch“</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>M&amp;ehr</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; &amp;Menü</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;Weiter &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plus (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>&amp;Minus (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>M&amp;al (·)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Geteilt (:)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Mi&amp;ttel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Diese E-Mail-Adresse stimmt nicht!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Geschafft</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>Das Aussehen „Cyan Night“ lässt sich nicht verwenden; das normale Aussehen wird benutzt.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 abspielen</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>WICHTIG</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Klick hier, um %1 %2 zu laden</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Rückmeldung zu %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>&amp;Sprache von Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Fortschritt nach Tagen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>Beim ersten Klick richtig (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Mittlere Zeit (s)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% richtig</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%Ln Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln Tag von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+            <numerusform>%Ln Tage von %1 bis %2. Letzter Tag: %3 richtig, mittlere Zeit %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Noch keine Aufgaben bei %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln Klick</numerusform>
+            <numerusform>%Ln Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln Klick</numerusform>
+            <numerusform>%Ln Klicks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, bisher: %3 an %4, %5 beim ersten Klick richtig (%6 insgesamt).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Alle Rechenarten und Stufen zusammen: noch keine Klicks.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Alle Rechenarten und Stufen zusammen: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln richtiger Klick</numerusform>
+            <numerusform>%Ln richtige Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln richtiger Klick</numerusform>
+            <numerusform>%Ln richtige Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln falscher Klick</numerusform>
+            <numerusform>%Ln falsche Klicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln falscher Klick</numerusform>
+            <numerusform>%Ln falsche Klicks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>richtig, aber %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwierig</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Üben</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>noch nicht gefragt</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Schatten der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Schatten des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Hinweise auf neue Versionen</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Hilfe im Internet</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Rückmeldung senden...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>Die neue Sprache erscheint, wenn Tabulon das nächste Mal startet.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Lernende...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Sprache...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Fortschritt - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Hinweis auf eine neue Version</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NEUE VERSION DA</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Rechenart:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>S&amp;tufe:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>Noch zu üben</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>Am häufigsten falsch, letzte %1 Übungstage</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Am häufigsten falsch</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Fehler der letzten Runde</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Leichte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>Aufgaben zu</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>Leichte Aufgaben nach ihren zwei Zahlen</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>Schwierige Aufgaben &amp;öfter stellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>Die Übungsgeschichte ließ sich nicht lesen; siehe oben.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Noch keine Antworten. Spiel eine Runde, dann siehst du hier deinen Fortschritt.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Wähle oben eine andere Rechenart oder Stufe.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Noch keine schwierigen Aufgaben.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Gerade keine schwierigen Aufgaben: Die letzten drei Male war jede Aufgabe in 3 s richtig.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>In den letzten %1 Übungstagen war keine Aufgabe falsch.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Keine Fehler in der letzten Runde.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation>: %1, %2-mal gezeigt, %3-mal falsch</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation>: keine Aufgabe der Stufe Leicht</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Deine Übungsgeschichte wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>&amp;Nach den Stufen</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Angepasst üben</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Überblick über den Plan</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,901 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Imagen escondida</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Foto de un gato gris</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>Logotipo de BRELLAX</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Marco del icono del programa</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Agradecimientos...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Cómo desinstalar...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencia...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Sitio web %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Tu opinión</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>¡Me gusta!</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Cara sonriente</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>¡No me gusta!</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Cara triste</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Nos encantaría saber tu opinión.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>¿Qué te ha gustado y qué no?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Incluir mi correo:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Imagen de resultados</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Correctas:</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Incorrectas:</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Aciertos:</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Reproducir sonidos:</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Reproducir sonidos: sí</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Reproducir sonidos: no</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Viento:</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Reproducir el sonido del viento</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Archivo del sonido del viento</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Abrir el sonido del viento</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Correcto:</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>Reproducir el sonido de «Correcto»</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>Archivo del sonido de «Correcto»</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>Abrir el sonido de «Correcto»</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Incorrecto:</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>Reproducir el sonido de «Incorrecto»</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>Archivo del sonido de «Incorrecto»</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>Abrir el sonido de «Incorrecto»</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Siguiente:</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>Reproducir el sonido de «Siguiente»</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>Archivo del sonido de «Siguiente»</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>Abrir el sonido de «Siguiente»</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Vista previa de los colores</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Color de la sombra de la pregunta</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>Color de la sombra de «Correcto»</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>Color de la sombra de «Incorrecto»</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Color de la pregunta</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>Color de «Correcto»</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>Color de «Incorrecto»</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>M&amp;ás</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; M&amp;enú</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;Seguir &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Suma (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>&amp;Resta (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>M&amp;ultiplicación (×)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;División (:)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>¡No se encuentra el archivo!</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>¡La dirección de correo no es válida!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>No se puede aplicar el estilo «Cyan Night»; se usa el aspecto normal.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Reproducir %1</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>IMPORTANTE</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Haz clic para descargar %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Tu opinión sobre %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>&amp;Idioma de Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Progreso por días</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>Bien a la primera (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Tiempo mediano (s)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% bien</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln día del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+            <numerusform>%Ln días del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln día del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+            <numerusform>%Ln días del %1 al %2. Último día: %3 bien, tiempo mediano %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Todavía no hay preguntas de %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln pregunta</numerusform>
+            <numerusform>%Ln preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln pregunta</numerusform>
+            <numerusform>%Ln preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, desde el principio: %3 en %4, %5 bien a la primera (%6 en total).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Todas las operaciones y niveles juntos: todavía no hay clics.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Todas las operaciones y niveles juntos: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln clic correcto</numerusform>
+            <numerusform>%Ln clics correctos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln clic correcto</numerusform>
+            <numerusform>%Ln clics correctos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln clic incorrecto</numerusform>
+            <numerusform>%Ln clics incorrectos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln clic incorrecto</numerusform>
+            <numerusform>%Ln clics incorrectos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>bien, pero %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallada</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>dominada</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>por repasar</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>sin preguntar aún</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Sombra de la pregunta</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Sombra del resultado</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Avisos de nuevas versiones</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Enviar tu opinión...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>El nuevo idioma aparecerá la próxima vez que abras Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>Al&amp;umnos...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Idioma...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progreso - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Aviso de nueva versión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NUEVA VERSIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Operación:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Desde el principio</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>Por repasar</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Falladas</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Últimamente</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>Las más falladas, últimos %1 días de práctica</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Las más falladas</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Errores de la última ronda</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Cuentas fáciles</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>Cuentas de</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>Cuentas fáciles según sus dos números</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>Preguntar más a menudo las cuentas por &amp;repasar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>No se ha podido leer el historial de práctica; mira arriba.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Todavía no hay respuestas. Juega una ronda y aquí verás tu progreso.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Elige arriba otra operación u otro nivel.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Todavía no hay cuentas por repasar.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Ahora no hay cuentas por repasar: las tres últimas veces, cada cuenta estuvo bien en menos de 3 s.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>Ninguna pregunta fallada en los últimos %1 días de práctica.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Ningún error en la última ronda.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation>: %1, vista %2 veces, fallada %3 veces</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation>: no es una pregunta del nivel Fácil</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Leyendo tu historial de práctica…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Preguntas:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Según los ni&amp;veles</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Práctica a&amp;daptada</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Resumen del plan</translation>
+    </message>
+</context>
+</TS>

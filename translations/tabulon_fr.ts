@@ -1,0 +1,901 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Image cachée</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Photo d&apos;un chat gris</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>Logo BRELLAX</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Cadre de l&apos;icône du programme</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Remerciements...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Comment désinstaller...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licence...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Site web %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Ton avis</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>J&apos;aime bien !</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Visage souriant</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Je n&apos;aime pas !</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Visage triste</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Ton avis nous fera très plaisir.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Qu&apos;est-ce que tu as aimé ou pas aimé ?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Joindre mon e-mail :</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Image des résultats</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Questions en tout :</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Questions en tout</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Réponses justes :</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Réponses justes</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Réponses fausses :</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Réponses fausses</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Réussite :</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Jouer les sons :</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Jouer les sons : oui</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Jouer les sons : non</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Vent :</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Jouer le son du vent</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Fichier du son du vent</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Ouvrir le son du vent</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Juste :</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>Jouer le son « Juste »</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>Fichier du son « Juste »</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>Ouvrir le son « Juste »</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Faux :</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>Jouer le son « Faux »</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>Fichier du son « Faux »</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>Ouvrir le son « Faux »</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Suivant :</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>Jouer le son « Suivant »</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>Fichier du son « Suivant »</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>Ouvrir le son « Suivant »</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Aperçu des couleurs</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Couleur de l&apos;ombre de la question</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>Couleur de l’ombre de « Juste »</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>Couleur de l’ombre de « Faux »</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Couleur de la question</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>Couleur de « Juste »</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>Couleur de « Faux »</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; M&amp;enu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;Suite &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Addition (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>&amp;Soustraction (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Multiplication (×)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Division (:)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Fichier introuvable !</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Adresse e-mail non valable !</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>Le style « Cyan Night » ne peut pas être appliqué ; l&apos;apparence par défaut est utilisée.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Jouer %1</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>IMPORTANT</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Clique pour télécharger %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Ton avis sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>&amp;Langue de Tabulon :</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Progrès jour par jour</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>Juste du premier coup (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Temps médian (s)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% juste</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%Ln jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln jour du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+            <numerusform>%Ln jours du %1 au %2. Dernier jour : %3 juste, temps médian %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Pas encore de questions en %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln question</numerusform>
+            <numerusform>%Ln questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln question</numerusform>
+            <numerusform>%Ln questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln clic</numerusform>
+            <numerusform>%Ln clics</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, depuis le début&#xa0;: %3 en %4, %5 juste du premier coup (%6 en tout).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Toutes les opérations et tous les niveaux&#xa0;: pas encore de clics.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Toutes les opérations et tous les niveaux&#xa0;: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln clic juste</numerusform>
+            <numerusform>%Ln clics justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln clic juste</numerusform>
+            <numerusform>%Ln clics justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln clic faux</numerusform>
+            <numerusform>%Ln clics faux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln clic faux</numerusform>
+            <numerusform>%Ln clics faux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>juste, mais %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>raté</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>pas encore posé</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Ombre de la question</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Ombre du résultat</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Réponse %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Avis de nouvelle version</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Donner ton avis...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>La nouvelle langue apparaîtra au prochain démarrage de Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>Élè&amp;ves...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Langue...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progrès - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Avis de nouvelle version</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NOUVELLE VERSION</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Opération :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Vu</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Ratées</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Dernièrement</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>Les plus ratés, %1 derniers jours d’entraînement</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Les plus ratés</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Erreurs de la dernière série</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Calculs faciles</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>Calculs de</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>Calculs faciles selon leurs deux nombres</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>Proposer plus souvent les calculs à &amp;revoir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>L&apos;historique des exercices n&apos;a pas pu être lu ; voir plus haut.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Pas encore de réponses. Joue une série et tes progrès s&apos;afficheront ici.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Choisis une autre opération ou un autre niveau plus haut.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Pas encore de calculs à revoir.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Aucun calcul à revoir : les trois dernières fois, chaque calcul était juste en moins de 3 s.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>Aucune question ratée pendant les %1 derniers jours d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Aucune erreur dans la dernière série.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation> : %1, vu %2 fois, raté %3 fois</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation> : pas une question du niveau Facile</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Lecture de ton historique…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Questions :</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Selon les ni&amp;veaux</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Entraînement &amp;adapté</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan :</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Résumé du plan</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,901 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Verborgen plaatje</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Foto van een grijze kat</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>BRELLAX-logo</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Rand van het programmapictogram</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmapictogram</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Dankwoord...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Zo verwijder je het...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licentie...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Website %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Jouw mening</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Leuk!</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Lachend gezicht</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Niet leuk!</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Verdrietig gezicht</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>We zijn heel blij met jouw mening.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Wat vond je leuk of niet leuk?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Mijn e-mail meesturen:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Plaatje bij de uitslag</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Sommen in totaal:</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Sommen in totaal</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Goede antwoorden:</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Goede antwoorden</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Foute antwoorden:</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Foute antwoorden</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Geluiden afspelen:</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Geluiden afspelen: ja</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Geluiden afspelen: nee</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Windgeluid afspelen</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Bestand van het windgeluid</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Windgeluid openen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Openen...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Goed:</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>Geluid voor &quot;Goed&quot; afspelen</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>Bestand van het geluid voor &quot;Goed&quot;</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>Geluid voor &quot;Goed&quot; openen</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>Geluid voor &quot;Fout&quot; afspelen</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>Bestand van het geluid voor &quot;Fout&quot;</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>Geluid voor &quot;Fout&quot; openen</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Volgende:</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>Geluid voor &quot;Volgende&quot; afspelen</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>Bestand van het geluid voor &quot;Volgende&quot;</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>Geluid voor &quot;Volgende&quot; openen</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Kleuren:</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Voorbeeld van de kleuren</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Schaduwkleur van de som</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>Schaduwkleur van &quot;Goed&quot;</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>Schaduwkleur van &quot;Fout&quot;</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Kleur van de som</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>Kleur van &quot;Goed&quot;</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>Kleur van &quot;Fout&quot;</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>M&amp;eer</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; M&amp;enu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;Verder &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plussommen</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plussommen (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minsommen</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>&amp;Minsommen (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Keersommen (×)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Deelsommen</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Deelsommen (:)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>M&amp;oeilijk</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licentie</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Bestand niet gevonden!</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Dit e-mailadres klopt niet!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>De stijl &quot;Cyan Night&quot; kan niet worden gebruikt; het gewone uiterlijk wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 afspelen</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>BELANGRIJK</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Klik om %1 %2 te downloaden</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Jouw mening over %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Taal van het systeem</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>&amp;Taal van Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Vooruitgang per dag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>Meteen goed (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Middelste tijd (s)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% goed</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%Ln dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dag van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+            <numerusform>%Ln dagen van %1 tot %2. Laatste dag: %3 goed, middelste tijd %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Nog geen sommen bij %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln klik</numerusform>
+            <numerusform>%Ln klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln klik</numerusform>
+            <numerusform>%Ln klikken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, vanaf het begin: %3 op %4, %5 meteen goed (%6 in totaal).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Alle soorten sommen en niveaus samen: nog geen klikken.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Alle soorten sommen en niveaus samen: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln goede klik</numerusform>
+            <numerusform>%Ln goede klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln goede klik</numerusform>
+            <numerusform>%Ln goede klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln foute klik</numerusform>
+            <numerusform>%Ln foute klikken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln foute klik</numerusform>
+            <numerusform>%Ln foute klikken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>goed, maar %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>kent je</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aan het leren</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Schaduw van de som</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Schaduw van de uitslag</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Toets %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwoord %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Meldingen over nieuwe versies</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Hulp op internet</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Mening sturen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Vooruitgang...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>De nieuwe taal verschijnt als Tabulon opnieuw start.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Leerlingen...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Taal...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Vooruitgang - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Melding over een nieuwe versie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NIEUWE VERSIE</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Vooruitgang</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Soort som</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Soort som:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Vanaf het begin</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>Nog oefenen</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezien</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Middelste tijd</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Laatst</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>Vaakst fout, laatste %1 oefendagen</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Vaakst fout</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Fouten van de laatste ronde</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Jouw antwoord</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Goed antwoord</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Makkelijke sommen</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>Sommen met</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>Makkelijke sommen per twee getallen</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>Moeilijke sommen vaker v&amp;ragen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>De oefengeschiedenis kon niet worden gelezen; zie hierboven.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Nog geen antwoorden. Speel een ronde, dan zie je hier hoe je vooruitgaat.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Kies hierboven een andere soort som of een ander niveau.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Nog geen moeilijke sommen.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Nu geen moeilijke sommen: de laatste drie keer was elke som binnen 3 s goed.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>Geen som fout in de laatste %1 oefendagen.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Geen fouten in de laatste ronde.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation>: %1, %2 keer gezien, %3 keer fout</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation>: geen som van niveau Makkelijk</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Je oefengeschiedenis wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Sommen:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Zoals de ni&amp;veaus zeggen</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>Oefenen op &amp;maat</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Overzicht van het plan</translation>
+    </message>
+</context>
+</TS>

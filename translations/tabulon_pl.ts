@@ -1,0 +1,913 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Ukryty obrazek</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Zdjęcie szarego kota</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>Logo BRELLAX</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Ramka ikony programu</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Ikona programu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Podziękowania...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Jak odinstalować...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencja...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Strona internetowa %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Twoja opinia</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Podoba mi się!</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Uśmiechnięta buzia</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Nie podoba mi się!</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Smutna buzia</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Bardzo ucieszy nas twoja opinia.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Co ci się podobało, a co nie?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Dołącz mój e-mail:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Obrazek wyników</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Wszystkie pytania:</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Wszystkie pytania</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Dobre odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Dobre odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Złe odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Złe odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Odtwarzaj dźwięki:</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Odtwarzaj dźwięki: tak</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Odtwarzaj dźwięki: nie</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wiatr:</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Odtwórz dźwięk wiatru</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Plik dźwięku wiatru</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Otwórz dźwięk wiatru</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Dobrze:</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>Odtwórz dźwięk „Dobrze”</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>Plik dźwięku „Dobrze”</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>Otwórz dźwięk „Dobrze”</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Źle:</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>Odtwórz dźwięk „Źle”</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>Plik dźwięku „Źle”</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>Otwórz dźwięk „Źle”</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Dalej:</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>Odtwórz dźwięk „Dalej”</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>Plik dźwięku „Dalej”</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>Otwórz dźwięk „Dalej”</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Podgląd kolorów</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Kolor cienia pytania</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>Kolor cienia „Dobrze”</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>Kolor cienia „Źle”</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Kolor pytania</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>Kolor „Dobrze”</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>Kolor „Źle”</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>&amp;Więcej</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; &amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;Dalej &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Dodawanie (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>&amp;Odejmowanie (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Mnożenie (·)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>Dz&amp;ielenie (:)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;redni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudny</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Nie znaleziono pliku!</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Nieprawidłowy adres e-mail!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Udało się</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>Nie można zastosować stylu „Cyan Night”; używany jest zwykły wygląd.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Odtwórz %1</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>WAŻNE</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Kliknij, aby pobrać %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Twoja opinia o programie %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>&amp;Język programu Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Postępy dzień po dniu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>Dobrze za pierwszym razem (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Mediana czasu (s)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% dobrze</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%Ln dzień od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+            <numerusform>%Ln dni od %1 do %2. Ostatni dzień: %3 dobrze, mediana czasu %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>Jeszcze nie ma odpowiedzi: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln pytanie</numerusform>
+            <numerusform>%Ln pytania</numerusform>
+            <numerusform>%Ln pytań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln pytanie</numerusform>
+            <numerusform>%Ln pytania</numerusform>
+            <numerusform>%Ln pytań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln dniu</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln dniu</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+            <numerusform>%Ln dniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln kliknięcie</numerusform>
+            <numerusform>%Ln kliknięcia</numerusform>
+            <numerusform>%Ln kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln kliknięcie</numerusform>
+            <numerusform>%Ln kliknięcia</numerusform>
+            <numerusform>%Ln kliknięć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, od początku: %3 w %4, %5 dobrze za pierwszym razem (razem %6).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Wszystkie działania i poziomy razem: jeszcze nie ma kliknięć.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Wszystkie działania i poziomy razem: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln dobre kliknięcie</numerusform>
+            <numerusform>%Ln dobre kliknięcia</numerusform>
+            <numerusform>%Ln dobrych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln dobre kliknięcie</numerusform>
+            <numerusform>%Ln dobre kliknięcia</numerusform>
+            <numerusform>%Ln dobrych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln złe kliknięcie</numerusform>
+            <numerusform>%Ln złe kliknięcia</numerusform>
+            <numerusform>%Ln złych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln złe kliknięcie</numerusform>
+            <numerusform>%Ln złe kliknięcia</numerusform>
+            <numerusform>%Ln złych kliknięć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>dobrze, ale %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>błędne</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>trudne</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>w nauce</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>jeszcze nie było</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Cień pytania</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Cień wyniku</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Odpowiedź %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Powiadomienia o nowej wersji</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Pomoc w internecie</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Wyślij opinię...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Postępy...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>Nowy język pojawi się po ponownym uruchomieniu programu Tabulon.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Uczniowie...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Język...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Postępy - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Powiadomienie o nowej wersji</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NOWA WERSJA</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Działanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Poziom:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Od początku</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>Do powtórki</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Pokazane</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Błędne</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mediana czasu</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Ostatnio</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>Najczęstsze błędy, ostatnie %1 dni ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Najczęstsze błędy</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Błędy z ostatniej serii</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Dobra odpowiedź</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Łatwe działania</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>Działania:</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>Łatwe działania według ich dwóch liczb</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>&amp;Częściej pytaj o trudne działania</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>Nie udało się odczytać historii ćwiczeń; zobacz wyżej.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Jeszcze nie ma odpowiedzi. Zagraj jedną serię, a tu zobaczysz swoje postępy.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Wybierz wyżej inne działanie lub poziom.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Jeszcze nie ma trudnych działań.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Teraz nie ma trudnych działań: trzy ostatnie razy każde było dobrze w ciągu 3 s.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>Żadnego błędu w ostatnich %1 dniach ćwiczeń.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Brak błędów w ostatniej serii.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation>: %1, pokazane %2 razy, błędne %3 razy</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation>: to nie jest pytanie z poziomu Łatwy</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Czytam twoją historię ćwiczeń…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Pytania:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Według p&amp;oziomów</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Ćwiczenia dopasowane</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>P&amp;lan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Podsumowanie planu</translation>
+    </message>
+</context>
+</TS>

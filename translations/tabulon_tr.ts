@@ -1,0 +1,889 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation>Gizli resim</translation>
+    </message>
+    <message>
+        <source>Photograph of a grey cat</source>
+        <translation>Gri bir kedinin fotoğrafı</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>BRELLAX logo</source>
+        <translation>BRELLAX logosu</translation>
+    </message>
+    <message>
+        <source>Program icon frame</source>
+        <translation>Program simgesinin çerçevesi</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Program simgesi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 hakkında</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Teşekkürler...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Nasıl kaldırılır...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Lisans...</translation>
+    </message>
+    <message>
+        <source>Web site %1</source>
+        <translation>Web sitesi %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Görüşün</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Beğendim!</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Gülen yüz</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Beğenmedim!</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Üzgün yüz</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Görüşünü duymak bizi çok sevindirir.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Neyi beğendin, neyi beğenmedin?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>E-postamı ekle:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Sonuçlar</translation>
+    </message>
+    <message>
+        <source>Statistics picture</source>
+        <translation>Sonuçlar resmi</translation>
+    </message>
+    <message>
+        <source>Total Questions:</source>
+        <translation>Toplam soru:</translation>
+    </message>
+    <message>
+        <source>Total Questions</source>
+        <translation>Toplam soru</translation>
+    </message>
+    <message>
+        <source>Correct Answers:</source>
+        <translation>Doğru cevaplar:</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Doğru cevaplar</translation>
+    </message>
+    <message>
+        <source>Wrong Answers:</source>
+        <translation>Yanlış cevaplar:</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Yanlış cevaplar</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Başarı:</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarı</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Options</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Play sounds:</source>
+        <translation>Sesleri çal:</translation>
+    </message>
+    <message>
+        <source>Play sounds: Yes</source>
+        <translation>Sesleri çal: Evet</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Play sounds: No</source>
+        <translation>Sesleri çal: Hayır</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Rüzgâr:</translation>
+    </message>
+    <message>
+        <source>Play Wind sound</source>
+        <translation>Rüzgâr sesini çal</translation>
+    </message>
+    <message>
+        <source>Wind sound file</source>
+        <translation>Rüzgâr sesi dosyası</translation>
+    </message>
+    <message>
+        <source>Open Wind sound</source>
+        <translation>Rüzgâr sesini aç</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Aç...</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Doğru:</translation>
+    </message>
+    <message>
+        <source>Play Correct sound</source>
+        <translation>&quot;Doğru&quot; sesini çal</translation>
+    </message>
+    <message>
+        <source>Correct sound file</source>
+        <translation>&quot;Doğru&quot; sesi dosyası</translation>
+    </message>
+    <message>
+        <source>Open Correct sound</source>
+        <translation>&quot;Doğru&quot; sesini aç</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Yanlış:</translation>
+    </message>
+    <message>
+        <source>Play Wrong sound</source>
+        <translation>&quot;Yanlış&quot; sesini çal</translation>
+    </message>
+    <message>
+        <source>Wrong sound file</source>
+        <translation>&quot;Yanlış&quot; sesi dosyası</translation>
+    </message>
+    <message>
+        <source>Open Wrong sound</source>
+        <translation>&quot;Yanlış&quot; sesini aç</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Sonraki:</translation>
+    </message>
+    <message>
+        <source>Play Next sound</source>
+        <translation>&quot;Sonraki&quot; sesini çal</translation>
+    </message>
+    <message>
+        <source>Next sound file</source>
+        <translation>&quot;Sonraki&quot; sesi dosyası</translation>
+    </message>
+    <message>
+        <source>Open Next sound</source>
+        <translation>&quot;Sonraki&quot; sesini aç</translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation>Renkler:</translation>
+    </message>
+    <message>
+        <source>7 + 5</source>
+        <translation>7 + 5</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Renk önizlemesi</translation>
+    </message>
+    <message>
+        <source>Question shadow colour</source>
+        <translation>Soru gölgesinin rengi</translation>
+    </message>
+    <message>
+        <source>Correct shadow colour</source>
+        <translation>&quot;Doğru&quot; gölgesinin rengi</translation>
+    </message>
+    <message>
+        <source>Wrong shadow colour</source>
+        <translation>&quot;Yanlış&quot; gölgesinin rengi</translation>
+    </message>
+    <message>
+        <source>Question colour</source>
+        <translation>Soru rengi</translation>
+    </message>
+    <message>
+        <source>Correct colour</source>
+        <translation>&quot;Doğru&quot; rengi</translation>
+    </message>
+    <message>
+        <source>Wrong colour</source>
+        <translation>&quot;Yanlış&quot; rengi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon</name>
+    <message>
+        <source>M&amp;ore</source>
+        <translation>&amp;Diğer</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Menu</source>
+        <translation>&lt;&lt;&lt; &amp;Menü</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;&gt;</source>
+        <translation>&amp;İleri &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Toplama</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Toplama (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Çıkarma</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraction (-)</source>
+        <translation>Çı&amp;karma (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Çarpma</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>Ça&amp;rpma (x)</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Bölme</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Bölme (÷)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Kolay</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Kolay</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Orta</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Zor</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Zor</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Doğru</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lisans</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Dosya bulunamadı!</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>E-posta adresi geçersiz!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>The style &quot;Cyan Night&quot; can&apos;t be applied; the default look is used.</source>
+        <translation>&quot;Cyan Night&quot; görünümü uygulanamıyor; varsayılan görünüm kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 dosyasını çal</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Bilinmeyen hata.</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>ÖNEMLİ</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>%1 %2 sürümünü indirmek için tıkla</translation>
+    </message>
+    <message>
+        <source>%1 feedback</source>
+        <translation>%1 hakkında görüşün</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::LanguageDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Sistem dili</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>&amp;Language of Tabulon:</source>
+        <translation>Tabulon&apos;un &amp;dili:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressChart</name>
+    <message>
+        <source>Progress by day</source>
+        <translation>Günlere göre ilerleme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Right at the first click (%)</source>
+        <translation>İlk tıklamada doğru (%)</translation>
+    </message>
+    <message>
+        <source>Median time (s)</source>
+        <translation>Ortanca süre (sn)</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <translation>% doğru</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%1 ile %2 arasında %Ln gün. Son gün: %3 doğru, ortanca süre %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day from %1 to %2. Latest day: %3 right, median time %4.</source>
+        <translation>
+            <numerusform>%1 ile %2 arasında %Ln gün. Son gün: %3 doğru, ortanca süre %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ProgressTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>No questions answered yet at %1, %2.</source>
+        <translation>%1, %2 için henüz cevap yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%Ln gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%Ln gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n click</source>
+        <translation>
+            <numerusform>%Ln tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%Ln tıklama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, all time: %3 on %4, %5 right at the first click (%6 in all).</source>
+        <translation>%1, %2, tüm zamanlar: %4 içinde %3, ilk tıklamada %5 doğru (toplam %6).</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: no clicks yet.</source>
+        <translation>Tüm işlemler ve seviyeler birlikte: henüz tıklama yok.</translation>
+    </message>
+    <message>
+        <source>All operations and levels together: %1, %2.</source>
+        <translation>Tüm işlemler ve seviyeler birlikte: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right click</source>
+        <translation>
+            <numerusform>%Ln doğru tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right clicks</source>
+        <translation>
+            <numerusform>%Ln doğru tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong click</source>
+        <translation>
+            <numerusform>%Ln yanlış tıklama</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong clicks</source>
+        <translation>
+            <numerusform>%Ln yanlış tıklama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right, but %1</source>
+        <translation>doğru ama %1</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>yanlış</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 içinde %1</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>biliniyor</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>zorlanılan</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>öğreniliyor</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>henüz sorulmadı</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TAppForm</name>
+    <message>
+        <source>Question shadow</source>
+        <translation>Soru gölgesi</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Result shadow</source>
+        <translation>Sonuç gölgesi</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>%1 tuşu</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>%1. cevap</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Update Notifications</source>
+        <translation>Güncelleme bildirimleri</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Çevrimiçi yardım</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Görüş gönder...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;İlerleme...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>The new language shows when Tabulon starts again.</source>
+        <translation>Yeni dil, Tabulon yeniden açıldığında görünür.</translation>
+    </message>
+    <message>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Öğrenciler...</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage...</source>
+        <translation>&amp;Dil...</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>İlerleme - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TNewVer</name>
+    <message>
+        <source>Update notice</source>
+        <translation>Güncelleme bildirimi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>GÜNCELLEME VAR</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TProgressForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Seviye</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;İşlem:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Seviye:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Özet</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Tüm zamanlar</translation>
+    </message>
+    <message>
+        <source>Weak now</source>
+        <translation>Çalışılacaklar</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gösterildi</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Ortanca süre</translation>
+    </message>
+    <message>
+        <source>Lately</source>
+        <translation>Son zamanlarda</translation>
+    </message>
+    <message>
+        <source>Missed most, last %1 days of practice</source>
+        <translation>En çok yanlış yapılanlar, son %1 çalışma günü</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Şimdi</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>En çok yanlış yapılanlar</translation>
+    </message>
+    <message>
+        <source>Mistakes of the last set</source>
+        <translation>Son turdaki yanlışlar</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Senin cevabın</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Doğru cevap</translation>
+    </message>
+    <message>
+        <source>Easy facts</source>
+        <translation>Kolay işlemler</translation>
+    </message>
+    <message>
+        <source>Facts of</source>
+        <translation>İşlem türü</translation>
+    </message>
+    <message>
+        <source>Easy facts by their two numbers</source>
+        <translation>İki sayısına göre kolay işlemler</translation>
+    </message>
+    <message>
+        <source>Ask &amp;weak facts more often</source>
+        <translation>&amp;Zorlandığım işlemleri daha sık sor</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read; see above.</source>
+        <translation>Çalışma geçmişi okunamadı; yukarıya bak.</translation>
+    </message>
+    <message>
+        <source>No answers yet. Play a set, and your progress shows here.</source>
+        <translation>Henüz cevap yok. Bir tur oyna, ilerlemen burada görünsün.</translation>
+    </message>
+    <message>
+        <source> Choose another operation or level above.</source>
+        <translation> Yukarıdan başka bir işlem ya da seviye seç.</translation>
+    </message>
+    <message>
+        <source>No weak facts yet.</source>
+        <translation>Henüz zorlandığın işlem yok.</translation>
+    </message>
+    <message>
+        <source>No weak facts now: the last three showings of each fact were right within 3 s.</source>
+        <translation>Şu an zorlandığın işlem yok: her işlemin son üç gösteriminde 3 sn içinde doğru cevap verdin.</translation>
+    </message>
+    <message>
+        <source>No question missed in the last %1 days of practice.</source>
+        <translation>Son %1 çalışma gününde hiç yanlış yok.</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last set.</source>
+        <translation>Son turda hiç yanlış yok.</translation>
+    </message>
+    <message>
+        <source>: %1, shown %2, missed %3</source>
+        <translation>: %1, %2 kez gösterildi, %3 kez yanlış</translation>
+    </message>
+    <message>
+        <source>: not a question at Easy</source>
+        <translation>: Kolay seviyede böyle bir soru yok</translation>
+    </message>
+    <message>
+        <source>Reading your practice history…</source>
+        <translation>Çalışma geçmişin okunuyor…</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Sorular:</translation>
+    </message>
+    <message>
+        <source>As the le&amp;vels say</source>
+        <translation>Seviyelere &amp;göre</translation>
+    </message>
+    <message>
+        <source>Ada&amp;ptive practice</source>
+        <translation>&amp;Uyarlanmış alıştırma</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>P&amp;lan:</source>
+        <translation>&amp;Plan:</translation>
+    </message>
+    <message>
+        <source>Plan summary</source>
+        <translation>Plan özeti</translation>
+    </message>
+</context>
+</TS>
