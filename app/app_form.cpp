@@ -315,13 +315,19 @@ void TAppForm::FormCreate() {
     attachPractice();
     addUpdateCheck();
 
-    // Every caption stays whole down to this size; the starting size and the screen, where
-    // they are smaller, win.
-    const LayoutSize smallest = smallestFittingClient(mainCaptionNeeds(*this));
-    setMinimumSize(smallest.width, smallest.height);
     // The starting size is the outer size, frame included.
     fitOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
+    // Measuring every caption loads fonts the first screen does not show; no one can resize the
+    // window before they see it.
+    connect(this, &TAppForm::firstFramePainted, this, &TAppForm::keepCaptionsWhole);
     m_practice->start();
+}
+
+void TAppForm::keepCaptionsWhole() {
+    // Every caption stays whole down to this size; the size the window was fitted to, where it
+    // is smaller, wins.
+    const LayoutSize smallest = smallestFittingClient(mainCaptionNeeds(*this));
+    setMinimumSize(QSize(smallest.width, smallest.height).boundedTo(size()));
 }
 
 std::int32_t TAppForm::ScaleDimension(std::int32_t x) const {
