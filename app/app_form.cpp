@@ -316,18 +316,20 @@ void TAppForm::FormCreate() {
     addUpdateCheck();
 
     // The starting size is the outer size, frame included.
-    fitOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
-    // Measuring every caption loads fonts the first screen does not show; no one can resize the
-    // window before they see it.
-    connect(this, &TAppForm::firstFramePainted, this, &TAppForm::keepCaptionsWhole);
+    const QSize starting(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
+    fitOnScreen(*this, starting);
+    // Measuring every caption loads fonts the first screen does not show, so the minimum size
+    // waits for the first frame.
+    connect(this, &TAppForm::firstFramePainted, this,
+            [this, starting] { keepCaptionsWhole(starting); });
     m_practice->start();
 }
 
-void TAppForm::keepCaptionsWhole() {
-    // Every caption stays whole down to this size; the size the window was fitted to, where it
-    // is smaller, wins.
+void TAppForm::keepCaptionsWhole(const QSize& startingSize) {
+    // Every caption stays whole down to this size; the starting size and the screen, where
+    // they are smaller, win.
     const LayoutSize smallest = smallestFittingClient(mainCaptionNeeds(*this));
-    setMinimumSize(QSize(smallest.width, smallest.height).boundedTo(size()));
+    setFittedMinimumSize(*this, QSize(smallest.width, smallest.height), startingSize);
 }
 
 std::int32_t TAppForm::ScaleDimension(std::int32_t x) const {
