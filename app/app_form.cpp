@@ -326,13 +326,21 @@ void TAppForm::FormCreate() {
     attachPractice();
     addUpdateCheck();
 
+    // The starting size is the outer size, frame included.
+    const QSize starting(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight));
+    fitOnScreen(*this, starting);
+    // Measuring every caption loads fonts the first screen does not show, so the minimum size
+    // waits for the first frame.
+    connect(this, &TAppForm::firstFramePainted, this,
+            [this, starting] { keepCaptionsWhole(starting); });
+    m_practice->start();
+}
+
+void TAppForm::keepCaptionsWhole(const QSize& startingSize) {
     // Every caption stays whole down to this size; the starting size and the screen, where
     // they are smaller, win.
     const LayoutSize smallest = smallestFittingClient(mainCaptionNeeds(*this));
-    setMinimumSize(smallest.width, smallest.height);
-    // The starting size is the outer size, frame included.
-    fitOnScreen(*this, QSize(ScaleDimension(kDesignWidth), ScaleDimension(kDesignHeight)));
-    m_practice->start();
+    setFittedMinimumSize(*this, QSize(smallest.width, smallest.height), startingSize);
 }
 
 std::int32_t TAppForm::ScaleDimension(std::int32_t x) const {

@@ -79,6 +79,8 @@ private:
     void addUpdateCheck();
     // The practice loop of the learner in front, with the window's plan parts.
     void attachPractice();
+    // The minimum size at which every caption of every screen fits.
+    void keepCaptionsWhole(const QSize& startingSize);
 
     void createControls();
     void createMenu();

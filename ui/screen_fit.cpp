@@ -20,6 +20,22 @@ ScreenBox toBox(const QRect& rect) {
     return ScreenBox{rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+FrameEdges toEdges(const QMargins& margins) {
+    return FrameEdges{margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+// The most the client area may measure: the room the screen leaves inside the frame, and no
+// more than a size the window was given.
+QSize largestClient(const QScreen& screen, const QMargins& frame, std::optional<QSize> outerSize) {
+    const ClientSize room = clientRoom(toEdges(frame), toBox(screen.availableGeometry()));
+    const QSize most(room.width, room.height);
+    if (!outerSize) {
+        return most;
+    }
+    return most.boundedTo(*outerSize -
+                          QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+}
+
 // Places its window on its screen: at once with the frame it can guess, again when it is first
 // shown (its layout has given it a minimum size by then) and once more at the first show, move
 // or resize that finds the real frame. Then it leaves the window alone.
@@ -68,16 +84,12 @@ private:
         if (holder == nullptr) {
             return;
         }
-        const FrameEdges frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+        const FrameEdges frame = toEdges(margins);
         const ScreenBox area = toBox(holder->availableGeometry());
         const QSize frameSize(frame.left + frame.right, frame.top + frame.bottom);
         const QSize outer = m_outerSize.value_or(m_window.size() + frameSize);
         // The minimum gives way to the screen, and to a size the window was given.
-        const ClientSize room = clientRoom(frame, area);
-        QSize most(room.width, room.height);
-        if (m_outerSize) {
-            most = most.boundedTo(*m_outerSize - frameSize);
-        }
+        const QSize most = largestClient(*holder, margins, m_outerSize);
         const QSize minimum = m_window.minimumSize();
         if (minimum.width() > most.width() || minimum.height() > most.height()) {
             m_window.setMinimumSize(minimum.boundedTo(most));
@@ -96,6 +108,13 @@ private:
 
 void fitOnScreen(QWidget& window, std::optional<QSize> outerSize) {
     new ScreenFitting(window, outerSize);
+}
+
+void setFittedMinimumSize(QWidget& window, const QSize& minimum, std::optional<QSize> outerSize) {
+    const QScreen* holder = window.screen();
+    window.setMinimumSize(holder != nullptr ? minimum.boundedTo(largestClient(
+                                                  *holder, frameMarginsOf(window), outerSize))
+                                            : minimum);
 }
 
 QRect keptInside(const QRect& wanted, const QRect& area) {

@@ -16,6 +16,10 @@ namespace tabulon {
 // once, when its frame first becomes known; later moves and resizes are the user's.
 void fitOnScreen(QWidget& window, std::optional<QSize> outerSize = std::nullopt);
 
+// Gives a window fitted with fitOnScreen its minimum size later, bounded as the fit bounds it.
+void setFittedMinimumSize(QWidget& window, const QSize& minimum,
+                          std::optional<QSize> outerSize = std::nullopt);
+
 // `wanted` moved into `area`, made smaller first where it is larger than `area`.
 QRect keptInside(const QRect& wanted, const QRect& area);
 

@@ -188,6 +188,7 @@ TEST_F(AppFormTest, OnlyThePointerEmphasisesMenuButtons) {
 
 TEST_F(AppFormTest, TheLayoutFollowsTheClientArea) {
     auto form = started();
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form->minimumSize().isNull(); }));
     // The layout pass itself is tested on every system (main_layout_test); this size is above
     // the smallest window only where the captions measure as with FreeType's Tahoma.
     if (form->minimumHeight() > 400) {

@@ -27,6 +27,8 @@ protected:
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // The minimum size comes with the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->minimumSize().isNull(); }));
     }
 
     // The answer button whose caption solves the question on screen ("47 + 8 = ?").
