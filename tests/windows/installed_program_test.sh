@@ -5,10 +5,11 @@
 # caption on its frame's title bar, the Statistics window, the first settings file byte for byte,
 # the update check's values in the user's registry after it asked the maker's real service, and
 # the version resource as the installed executable carries it, read without Windows.
-# The service runs on loopback under the build's host name, plain HTTP only: the secure attempt
-# is refused at once and the check falls back to the plain one, as it does against a server
-# without TLS. As root the test moves into a network of its own, loopback only, and lays its own
-# hosts file over the system's, for itself alone.
+# The service runs on loopback under the build's host name, HTTPS only, with a certificate of the
+# test's own: an answer is accepted only if WinHTTP's secure attempt trusted it, as Wine's crypt32
+# takes its roots from the system's certificate bundle. As root the test moves into a network of
+# its own, loopback only, and lays its own hosts file and bundle over the system's, for itself
+# alone.
 # Usage: installed_program_test.sh SETUP SERVICE SERVICE_ADMIN WEB_HOST [SCREENSHOT]
 if [ "$(id -u)" -eq 0 ] && [ -z "${TABULON_E2E_OWN_NETWORK:-}" ] &&
     unshare --mount --net true 2>/dev/null; then
@@ -44,20 +45,37 @@ trap finish EXIT
 
 # --- The maker's service ----------------------------------------------------------------------
 # It publishes the running version, so that the check accepts its answer and shows no notice.
+command -v openssl >/dev/null ||
+    { echo "SKIP: needs the Debian package openssl (scripts/install-deps.sh windows installs it)"; exit "$SKIP"; }
 mkdir -p "$WORK/service"
 ip link set lo up
 printf '127.0.0.1 localhost\n127.0.0.1 %s\n' "$WEB_HOST" >"$WORK/service/hosts"
 chmod 644 "$WORK/service/hosts"
 mount --bind "$WORK/service/hosts" /etc/hosts
 SERVICE_CONFIG="$WORK/service/service.conf"
+(
+    cd "$WORK/service"
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
+        -subj "/CN=Tabulon test CA" -keyout ca.key -out ca.pem
+    openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+        -subj "/CN=$WEB_HOST" -keyout server.key -out server.csr
+    printf 'subjectAltName=DNS:%s\nextendedKeyUsage=serverAuth\n' "$WEB_HOST" >server.ext
+    openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 \
+        -extfile server.ext -out server.pem
+) >"$WORK/service/openssl.log" 2>&1 ||
+    fail "no certificate for the service: $(tail -n 5 "$WORK/service/openssl.log")"
+chmod 644 "$WORK/service/ca.pem"
+mount --bind "$WORK/service/ca.pem" /etc/ssl/certs/ca-certificates.crt
 cat >"$SERVICE_CONFIG" <<END
 listen = 127.0.0.1
-port = 80
+port = 443
 store = sqlite:$WORK/service/tabulon.db
+tls_certificate = $WORK/service/server.pem
+tls_key = $WORK/service/server.key
 check_flush_ms = 50
 END
 admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
-DOWNLOAD="http://$WEB_HOST/download/"
+DOWNLOAD="https://$WEB_HOST/download/"
 admin set-release --version 3.3 --url "$DOWNLOAD" >/dev/null || fail "the release could not be published"
 "$SERVICE" --config "$SERVICE_CONFIG" >"$WORK/service/address" 2>"$WORK/service/log" &
 SERVICE_PID=$!
