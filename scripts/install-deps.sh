@@ -44,7 +44,9 @@ test=(
 
 windows=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-    wine wine64 xvfb x11-utils xdotool imagemagick
+    wine wine64 xvfb x11-utils xdotool openbox imagemagick
+    # the installed program's version resource read back without Windows
+    icoutils python3 iproute2 openssl
     nsis zip unzip
     dpkg-dev ninja-build xz-utils tcl
     qt6-base-dev-tools

@@ -2,7 +2,8 @@
 # build.sh BUILD JOBS: the program for Windows and its tests in BUILD/program, cross-built with mingw-w64
 # against Qt, SQLite and GoogleTest built from Debian's sources into the cache
 # (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows), each once while its inputs stay
-# the same.
+# the same; and in BUILD/service the maker's service for this machine, which the installed
+# program's end-to-end run asks.
 set -euo pipefail
 build=$1
 jobs=$2
@@ -27,3 +28,7 @@ cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
     "-DTABULON_PICTURE_RENDERER=$build/host/render-pictures" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     "-DTABULON_WINDOWS_RUNTIME=$qt/bin;$qt/plugins;$sqlite/bin"
 cmake --build "$build/program" --parallel "$jobs"
+
+cmake -S "$root" -B "$build/service" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build/service" --parallel "$jobs" --target tabulon_service tabulon_service_admin

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # test.sh BUILD JOBS: runs the Windows build's tests (BUILD/program) through Wine, then the
-# installer's test, in a Wine prefix of the build's own that says it is Windows 10 (Qt 6 needs
-# it), on a private X server: Wine draws even the offscreen windows' helper windows through X.
+# installer's test and the installed program's end-to-end run (a screenshot of its main window
+# in BUILD/installed-program.png), in a Wine prefix of the build's own that says it is Windows 10
+# (Qt 6 needs it), on a private X server: Wine draws even the offscreen windows' helper windows
+# through X.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 jobs=$2
@@ -32,4 +34,8 @@ passed=0
 (cd "$build/program" && ctest --output-on-failure -j "$jobs") || passed=1
 setup=$(ls "$build"/tabulon-*-windows-setup.exe)
 "$here/../../tests/windows/installer_test.sh" "$setup" || passed=1
+web_host=$(sed -n 's/^TABULON_WEB_HOST:STRING=//p' "$build/program/CMakeCache.txt")
+"$here/../../tests/windows/installed_program_test.sh" "$setup" "$build/service/service/tabulon-service" \
+    "$build/service/service/tabulon-service-admin" "$web_host" "$build/installed-program.png" ||
+    passed=1
 exit "$passed"
