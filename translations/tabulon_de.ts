@@ -632,6 +632,41 @@
         <source>not asked yet</source>
         <translation>noch nicht gefragt</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>Chance jetzt %1 %, ein Jahr lang nicht dran</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>Chance jetzt %1 %, jetzt dran</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>Chance jetzt %1 %, wieder dran am %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Jedes Feld: die Chance in Prozent, dass die Antwort jetzt in 3 s richtig ist.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Gerade ist nichts dran.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %Ln weitere</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Jetzt dran: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -890,12 +925,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Überblick über den Plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

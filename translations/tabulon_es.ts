@@ -632,6 +632,41 @@
         <source>not asked yet</source>
         <translation>sin preguntar aún</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>probabilidad ahora %1 %, no toca en un año</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>probabilidad ahora %1 %, toca ahora</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>probabilidad ahora %1 %, vuelve a tocar el %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Cada casilla: la probabilidad ahora, en tanto por ciento, de acertar en 3 s.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Ahora no toca nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Toca ahora: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -890,12 +925,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Resumen del plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

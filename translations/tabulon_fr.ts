@@ -632,6 +632,41 @@
         <source>not asked yet</source>
         <translation>pas encore posé</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>chance maintenant %1 %, pas à revoir avant un an</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>chance maintenant %1 %, à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>chance maintenant %1 %, à revoir le %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Chaque case : la chance en pour cent d’une bonne réponse en 3 s maintenant.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Rien à revoir maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %Ln autre</numerusform>
+            <numerusform>%1 et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>À revoir maintenant : %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -890,12 +925,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan :</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Résumé du plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan :</translation>
     </message>
 </context>
 </TS>

@@ -632,6 +632,41 @@
         <source>not asked yet</source>
         <translation>nog niet gevraagd</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>kans nu %1 %, een jaar lang niet aan de beurt</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>kans nu %1 %, nu aan de beurt</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>kans nu %1 %, weer aan de beurt op %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Elk vakje: de kans in procenten dat het antwoord nu binnen 3 s goed is.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Nu is niets aan de beurt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Nu aan de beurt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -890,12 +925,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Overzicht van het plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

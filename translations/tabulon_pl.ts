@@ -644,6 +644,42 @@
         <source>not asked yet</source>
         <translation>jeszcze nie było</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>szansa teraz %1 %, nie wraca przez rok</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>szansa teraz %1 %, wraca teraz</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>szansa teraz %1 %, wraca %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Każde pole: szansa w procentach, że teraz odpowiesz dobrze w ciągu 3 s.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Teraz nic nie wraca.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Teraz wracają: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -902,12 +938,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>P&amp;lan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Podsumowanie planu</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>P&amp;lan:</translation>
     </message>
 </context>
 </TS>

@@ -620,6 +620,40 @@
         <source>not asked yet</source>
         <translation>henüz sorulmadı</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>şu anki şans %%1, bir yıl içinde sırası gelmiyor</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>şu anki şans %%1, sırası şimdi</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>şu anki şans %%1, sırası %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Her kutu: şu an 3 sn içinde doğru cevap verme şansı, yüzde olarak.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Şu an sırası gelen işlem yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ve %Ln tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Sırası gelenler: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -878,12 +912,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Plan özeti</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>
