@@ -468,6 +468,218 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Ohne Uhr</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint von 1 Minute</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint von 2 Minuten</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint von 5 Minuten</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plus (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>M&amp;inus (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Mal (·)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Geteilt (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Neuer Plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Plan ändern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Reihen für Mal und Geteilt</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Zahlen für Plus und Minus</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Erste Zahl von</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Erste Zahl bis</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Zweite Zahl von</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Zweite Zahl bis</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Erste Zahl von</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>Zwei&amp;te Zahl von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Minus darf &amp;unter null gehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Vier Antworten zur Wahl</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Selbst tippen</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Antworten:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>&amp;Richtige Antwort nach einem Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Übungspläne</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Gespeicherte Pläne</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Ändern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Den Plan „%1“ und seine Bestleistung löschen? Seine Antworten bleiben im Übungsverlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Übungs&amp;pläne...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -666,6 +878,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Jetzt dran: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Gleich richtig:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Mittlere Zeit pro Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Bisher beste Leistung:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Neue Bestleistung!</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,218 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Sin reloj</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint de 1 minuto</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint de 2 minutos</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint de 5 minutos</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>S&amp;uma (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Resta (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Multiplicación (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;División (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Plan nuevo</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Cambiar el plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tablas para multiplicar y dividir</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tabla del %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Números para sumar y restar</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Primer número de</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Primer número a</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Segundo número de</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Segundo número a</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Primer número de</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>&amp;Segundo número de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>La resta puede bajar de &amp;cero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln cuenta</numerusform>
+            <numerusform>%Ln cuentas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Cuatro respuestas a elegir</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escritas con el teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Largo:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>R&amp;espuestas:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tiempo:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Mostrar la respuesta &amp;buena tras un fallo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Planes de práctica</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Planes guardados</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Cambiar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Borrar el plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>¿Borrar el plan «%1» y su mejor puntuación? Sus respuestas se quedan en el historial.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Pla&amp;nes de práctica...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -666,6 +878,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Toca ahora: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Bien a la primera:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Fallos:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Tiempo mediano por cuenta:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Mejor puntuación hasta ahora:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>¡Nueva mejor puntuación!</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,218 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Sans chrono</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint d’1 minute</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint de 2 minutes</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint de 5 minutes</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Addition (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>S&amp;oustraction (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Multiplication (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Division (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nouveau plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Modifier le plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tables pour multiplier et diviser</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Nombres pour additionner et soustraire</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Premier nombre de</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Premier nombre à</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Second nombre de</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Second nombre à</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Premier nombre de</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>&amp;Second nombre de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>La soustraction peut passer sous &amp;zéro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln calcul</numerusform>
+            <numerusform>%Ln calculs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Quatre réponses au choix</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Tapées au clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Réponses :</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Temps :</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Montrer la bonne réponse après une &amp;erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Plans d’entraînement</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Plans enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Supprimer le plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Supprimer le plan « %1 » et son meilleur score ? Ses réponses restent dans l’historique.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Plans d’entraîne&amp;ment...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -666,6 +878,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>À revoir maintenant : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Juste du premier coup :</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Ratés :</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Temps médian par calcul :</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Meilleur score jusqu’ici :</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nouveau record !</translation>
     </message>
 </context>
 <context>

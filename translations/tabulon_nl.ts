@@ -468,6 +468,218 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Zonder klok</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint van 1 minuut</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint van 2 minuten</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint van 5 minuten</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 seconden per som</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 seconden per som</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 seconden per som</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plussommen (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Minsommen (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Keersommen (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Deelsommen (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nieuw plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Plan wijzigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Soorten sommen</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tafels voor keer- en deelsommen</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tafel van %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Getallen voor plus- en minsommen</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Eerste getal van</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Eerste getal tot</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Tweede getal van</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Tweede getal tot</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Eerste getal van</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>T&amp;weede getal van</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Minsommen mogen &amp;onder nul komen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Vier antwoorden om te kiezen</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Zelf typen</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Antwoorden:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>&amp;Goede antwoord laten zien na een fout</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Oefenplannen</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Bewaarde plannen</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nieuw...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Wijzigen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ve&amp;rwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Plan verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Het plan ‘%1’ en de beste score verwijderen? De antwoorden blijven in de oefengeschiedenis.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tijd over</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>&amp;Oefenplannen...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -666,6 +878,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Nu aan de beurt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Meteen goed:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Middelste tijd per som:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Beste score tot nu toe:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nieuwe beste score!</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,219 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Bez zegara</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint 1 minuta</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint 2 minuty</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint 5 minut</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>Dod&amp;awanie (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Odejmowanie (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Mnożenie (·)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Dzielenie (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nowy plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Zmień plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tabliczki do mnożenia i dzielenia</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tabliczka %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Liczby do dodawania i odejmowania</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Pierwsza liczba od</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Pierwsza liczba do</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Druga liczba od</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Druga liczba do</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Pierwsza liczba od</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>Dr&amp;uga liczba od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Odejmowanie może zejść poniżej &amp;zera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln działanie</numerusform>
+            <numerusform>%Ln działania</numerusform>
+            <numerusform>%Ln działań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Cztery odpowiedzi do wyboru</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Wpisywane</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>D&amp;ługość:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>Odpo&amp;wiedzi:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Czas:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Pokaż dobrą odpowiedź po &amp;błędzie</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zapi&amp;sz</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Plany ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Zapisane plany</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>Z&amp;mień...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Zam&amp;knij</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Usuń plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Usunąć plan „%1” i jego najlepszy wynik? Odpowiedzi zostaną w historii ćwiczeń.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Pl&amp;any ćwiczeń...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -679,6 +892,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Teraz wracają: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Dobrze za pierwszym razem:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Błędy:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Mediana czasu na działanie:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Najlepszy wynik do tej pory:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nowy rekord!</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,217 @@
     </message>
 </context>
 <context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Süresiz</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>1 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>2 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>5 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>İşlem başına 5 saniye</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>İşlem başına 10 saniye</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>İşlem başına 20 saniye</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Toplama (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>Çı&amp;karma (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>Ça&amp;rpma (x)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Bölme (÷)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Yeni plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Planı değiştir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Çarpma ve bölme için tablolar</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>%1 tablosu</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Toplama ve çıkarma için sayılar</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>İlk sayı en az</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>İlk sayı en çok</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>İkinci sayı en az</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>İkinci sayı en çok</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>İ&amp;lk sayı</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>İki&amp;nci sayı</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Çıkarma sı&amp;fırın altına inebilir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Dört seçenek</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Klavyeyle yazılır</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Uzunluk:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Cevaplar:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Süre:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Yanlıştan sonra doğru cevabı &amp;göster</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Ka&amp;ydet</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Alıştırma planları</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Kayıtlı planlar</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Yeni...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Değiştir...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>S&amp;il</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Başla</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Planı sil</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>“%1” planı ve en iyi puanı silinsin mi? Cevapları alıştırma geçmişinde kalır.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Alıştırma &amp;planları...</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressChart</name>
     <message>
         <source>Progress by day</source>
@@ -653,6 +864,33 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Sırası gelenler: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>İlk denemede doğru:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Yanlış:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>İşlem başına ortanca süre:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Şimdiye kadarki en iyi puan:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Yeni rekor!</translation>
     </message>
 </context>
 <context>
