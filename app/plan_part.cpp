@@ -11,6 +11,7 @@
 #include "ui/qt_design.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,6 +118,10 @@ void PlanPart::showTimeLeft(const std::string& text) {
 
 void PlanPart::announce(const std::string& text) {
     m_announcer.announce(QString::fromStdString(text));
+}
+
+std::string PlanPart::shown(const char* text, std::int32_t count) const {
+    return QCoreApplication::translate(kLogicTextContext, text, nullptr, count).toStdString();
 }
 
 void PlanPart::takeTypedAnswers(bool on) {

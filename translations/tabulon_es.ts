@@ -451,6 +451,62 @@
         <source>%1 feedback</source>
         <translation>Tu opinión sobre %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>quedan %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Incorrecto: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, mejor puntuación %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Mejor: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -451,6 +451,58 @@
         <source>%1 feedback</source>
         <translation>%1 hakkında görüşün</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln saniye</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>%1 %2 kaldı</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Yanlış: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, en iyi puan %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Rekor: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Süre doldu</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -1,5 +1,6 @@
 #include "app/plan_part.h"
 #include "app_window_fixture.h"
+#include "language/qt_translations.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
 #include "plan_editor/sprint_summary_dialog.h"
@@ -184,6 +185,27 @@ TEST_F(PlanMenuTest, ProgressShowsASavedPlansFiguresAndBestScoreOnlyOncePlansExi
         EXPECT_EQ(plan.currentText(), QStringLiteral("sevens"));
         EXPECT_EQ(summary.text(), QStringLiteral("No answers yet. Best sprint score: 9."));
     });
+}
+
+// A sprint's clock, with the best score to beat, reads in the learner's language.
+TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
+    const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(polish.found());
+    start();
+    plans::Plan sevens;
+    sevens.name = "sevens";
+    sevens.operations = {Operation::Multiplication};
+    sevens.tables = {7};
+    sevens.timeMode = plans::TimeMode::Sprint;
+    sevens.seconds = 60;
+    sevens = session->planStore().save(sevens);
+    session->planStore().offerScore(sevens.id, 9);
+    openMenu();
+    QAction* item = menuItem(QStringLiteral("&1 sevens"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("1:00   Rekord: 9"));
+    EXPECT_EQ(label("TimeLabel")->accessibleDescription(), QStringLiteral("Pozosta\u0142y czas"));
 }
 
 } // namespace
