@@ -1039,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wer übt gerade?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Wähle deinen Namen:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Lernende auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Lernende auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>Ü&amp;bersicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Lernende hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Name des neuen Kindes:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Neuer Name:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

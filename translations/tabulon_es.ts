@@ -1039,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>¿Quién practica?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Elige tu nombre:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>Em&amp;pezar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Alumnos en este ordenador:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Alumnos en este ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>Aña&amp;dir...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renombrar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Rec&amp;uperar</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Cambiar a</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Vista general...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Añadir alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Nombre del alumno nuevo:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renombrar alumno</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nombre nuevo:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

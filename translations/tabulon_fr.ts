@@ -1039,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Qui s’entraîne ?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Choisis ton nom :</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Élèves sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Élèves sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;tirer...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Re&amp;mettre</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Passer à</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Vue d’ensemble...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Ajouter un élève</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Nom du nouvel élève :</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renommer l’élève</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nouveau nom :</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

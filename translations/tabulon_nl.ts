@@ -1039,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wie gaat er oefenen?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Kies je naam:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Leerlingen op deze computer:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Leerlingen op deze computer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Hernoemen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Verwijderen...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Te&amp;rugzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Wisselen naar</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Overzicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Leerling toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Naam van de nieuwe leerling:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Leerling hernoemen</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nieuwe naam:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

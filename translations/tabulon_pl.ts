@@ -1057,6 +1057,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Kto ćwiczy?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Wybierz swoje imię:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Wyjd&amp;ź</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Uczniowie na tym komputerze:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Uczniowie na tym komputerze</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Zmień &amp;nazwę...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>U&amp;suń...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>Przełą&amp;cz na</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>P&amp;odsumowanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Dodaj ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Imię nowego ucznia:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Zmień imię ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nowe imię:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

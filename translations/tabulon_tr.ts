@@ -1021,6 +1021,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Kim alıştırma yapıyor?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Adını seç:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Başla</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Öğrenciler (bu bilgisayarda):</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Bu bilgisayardaki öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ekle...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Yeniden adlandır...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Kaldır...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Geri getir</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Bu öğrenciye geç</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>Ge&amp;nel bakış...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Öğrenci ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>Yeni öğrencinin &amp;adı:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Öğrenciyi yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>Yeni &amp;ad:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>

@@ -3,6 +3,9 @@
 #include "app_window_fixture.h"
 #include "feedback/feedback_form.h"
 #include "language/qt_translations.h"
+#include "learners/learner_chooser.h"
+#include "learners/learners_form.h"
+#include "learners/learners_model.h"
 #include "options/options_dialog.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
@@ -294,6 +297,22 @@ TEST_P(CaptionFitTest, ThePlansWindows) {
     SprintSummaryDialog summary({plan.name, "38", "2", "2.4 s", "38", true}, form.get());
     summary.show();
     EXPECT_THAT(overflows(summary), IsEmpty());
+}
+
+TEST_P(CaptionFitTest, TheChooserAndTheLearnersWindow) {
+    TLearnerChooser chooser({{"a", "Alexandra"}, {"b", "Bartholomew"}}, "b");
+    chooser.show();
+    EXPECT_THAT(overflows(chooser), IsEmpty());
+    EXPECT_THAT(sharedLetters(chooser), IsEmpty());
+    chooser.close();
+
+    start();
+    TLearnersForm learners(
+        session->learnersModel([] {}), [this] { return session->overviewServices(); }, messages,
+        form.get());
+    learners.show();
+    EXPECT_THAT(overflows(learners), IsEmpty());
+    EXPECT_THAT(sharedLetters(learners), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest,
