@@ -1136,6 +1136,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Überblick über die Lernenden</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Runden diese Woche</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Kann es</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Noch schwierig</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Beste Sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Lernende nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Bericht drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Antworten &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Fortschritt - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Fortschrittsbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Der Fortschrittsbericht von %1 wurde in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Antworten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Die Antworten von %1 wurden in „%2“ gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

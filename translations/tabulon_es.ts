@@ -1136,6 +1136,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Vista general de los alumnos</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rondas esta semana</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Cuentas sabidas</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Cuentas por repasar</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Mejores sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Los alumnos lado a lado</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Imprimir el &amp;informe...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Exportar respuestas...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progreso - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Guardar el informe de progreso</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>El informe de progreso de %1 se guardó en «%2».</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exportar respuestas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Las respuestas de %1 se guardaron en «%2».</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

@@ -1136,6 +1136,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Vue d’ensemble des élèves</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Séries cette semaine</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Calculs sus</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Calculs à revoir</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Meilleurs sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Les élèves côte à côte</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Imprimer le &amp;rapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Exporter les réponses...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progrès - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Enregistrer le rapport de progrès</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Le rapport de progrès de %1 a été enregistré dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Les réponses de %1 ont été enregistrées dans « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

@@ -1136,6 +1136,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Overzicht van de leerlingen</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rondes deze week</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Meteen goed</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Sommen gekend</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Moeilijke sommen</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Beste sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Laatst geoefend</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Leerlingen naast elkaar</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Vooruitgang...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Rapport afdrukken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Antwoorden &amp;exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Vooruitgang - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Voortgangsrapport bewaren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Het voortgangsrapport van %1 is bewaard in ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Antwoorden exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>De antwoorden van %1 zijn bewaard in ‘%2’.</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

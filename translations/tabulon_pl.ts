@@ -1154,6 +1154,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Podsumowanie uczniów</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rundy w tym tygodniu</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Umiane działania</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Trudne działania</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Najlepsze sprinty</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Ostatnie ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Uczniowie obok siebie</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Postępy...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Drukuj raport...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Eksportuj odpowiedzi...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Postępy - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Zapisz raport postępów</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Raport postępów ucznia %1 zapisano w „%2”.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Eksportuj odpowiedzi</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Odpowiedzi ucznia %1 zapisano w „%2”.</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

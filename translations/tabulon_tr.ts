@@ -1118,6 +1118,89 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Öğrencilere genel bakış</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Bu haftaki turlar</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>İlk denemede doğru</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Bilinen işlemler</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Zorlanılan işlemler</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>En iyi sprintler</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Son alıştırma</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Öğrenciler yan yana</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;İlerleme...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Raporu yazdır...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Cevapları &amp;dışa aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>İlerleme - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>İlerleme raporunu kaydet</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>%1 için ilerleme raporu “%2” dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Cevapları dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>%1 adlı öğrencinin cevapları “%2” dosyasına kaydedildi.</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TProgressForm</name>
     <message>
         <source>Progress</source>

@@ -6,6 +6,7 @@
 #include "learners/learner_chooser.h"
 #include "learners/learners_form.h"
 #include "learners/learners_model.h"
+#include "learners/overview_form.h"
 #include "options/options_dialog.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
@@ -299,7 +300,7 @@ TEST_P(CaptionFitTest, ThePlansWindows) {
     EXPECT_THAT(overflows(summary), IsEmpty());
 }
 
-TEST_P(CaptionFitTest, TheChooserAndTheLearnersWindow) {
+TEST_P(CaptionFitTest, TheChooserTheLearnersWindowAndTheOverview) {
     TLearnerChooser chooser({{"a", "Alexandra"}, {"b", "Bartholomew"}}, "b");
     chooser.show();
     EXPECT_THAT(overflows(chooser), IsEmpty());
@@ -313,6 +314,12 @@ TEST_P(CaptionFitTest, TheChooserAndTheLearnersWindow) {
     learners.show();
     EXPECT_THAT(overflows(learners), IsEmpty());
     EXPECT_THAT(sharedLetters(learners), IsEmpty());
+    learners.close();
+
+    TOverviewForm overview(session->overviewServices(), form.get());
+    overview.show();
+    EXPECT_THAT(overflows(overview), IsEmpty());
+    EXPECT_THAT(sharedLetters(overview), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest,
