@@ -11,6 +11,7 @@
 #include "ui/qt_design.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +31,7 @@ constexpr int kNumberedItems = 9;
 QLabel* planLabel(QWidget& window, const char* name, const char* what, int height) {
     auto* label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleDescription(QString::fromLatin1(what));
+    label->setAccessibleDescription(PlanPart::tr(what));
     label->setTextFormat(Qt::PlainText);
     label->setFont(designFont(height, true));
     // Over the practice screens' own grey, as the question's default black.
@@ -46,13 +47,14 @@ PlanPart::PlanPart(QWidget& window, QLabel& question, QMenu& menu, QAction& afte
                    AppSession& session, Messages& messages, Announcer& announcer)
     : QObject(&window), m_window(window), m_question(question), m_menu(menu), m_session(session),
       m_messages(messages), m_announcer(announcer) {
-    PlanLabel = planLabel(window, "PlanLabel", "Plan", 16);
-    TimeLabel = planLabel(window, "TimeLabel", "Time left", 24);
+    PlanLabel = planLabel(window, "PlanLabel", QT_TRANSLATE_NOOP("tabulon::PlanPart", "Plan"), 16);
+    TimeLabel =
+        planLabel(window, "TimeLabel", QT_TRANSLATE_NOOP("tabulon::PlanPart", "Time left"), 24);
     m_timer = new QTimer(this);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, [this] { guarded([this] { m_practice->tick(); }); });
 
-    PracticePlans1 = new QAction(QStringLiteral("Practice pl&ans..."), &menu);
+    PracticePlans1 = new QAction(tr("Practice pl&ans..."), &menu);
     const QList<QAction*> actions = menu.actions();
     const qsizetype at = actions.indexOf(&after);
     m_itemsEnd = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
@@ -116,6 +118,10 @@ void PlanPart::showTimeLeft(const std::string& text) {
 
 void PlanPart::announce(const std::string& text) {
     m_announcer.announce(QString::fromStdString(text));
+}
+
+std::string PlanPart::shown(const char* text, std::int32_t count) const {
+    return QCoreApplication::translate(kLogicTextContext, text, nullptr, count).toStdString();
 }
 
 void PlanPart::takeTypedAnswers(bool on) {

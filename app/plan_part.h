@@ -42,6 +42,7 @@ private:
     void showPlanName(const std::string& name) override;
     void showTimeLeft(const std::string& text) override;
     void announce(const std::string& text) override;
+    std::string shown(const char* text, std::int32_t count) const override;
     void takeTypedAnswers(bool on) override;
     void setTicking(bool on) override;
     void showSprintSummary(const SprintSummary& summary) override;

@@ -12,13 +12,13 @@ namespace tabulon {
 TLearnerChooser::TLearnerChooser(const std::vector<learners::Learner>& learners,
                                  const std::string& last, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Who is practising?"));
+    setWindowTitle(tr("Who is practising?"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("&Choose your name:"), this);
+    auto* prompt = new QLabel(tr("&Choose your name:"), this);
     layout->addWidget(prompt);
     LearnerList = new QListWidget(this);
     LearnerList->setObjectName(QStringLiteral("LearnerList"));
-    LearnerList->setAccessibleName(QStringLiteral("Learners"));
+    LearnerList->setAccessibleName(tr("Learners"));
     prompt->setBuddy(LearnerList);
     // Children find their own name: larger than the dialog's text.
     QFont names = LearnerList->font();
@@ -37,8 +37,8 @@ TLearnerChooser::TLearnerChooser(const std::vector<learners::Learner>& learners,
     layout->addWidget(LearnerList);
 
     auto* buttons = new QDialogButtonBox(this);
-    StartButton = buttons->addButton(QStringLiteral("&Start"), QDialogButtonBox::AcceptRole);
-    ExitButton = buttons->addButton(QStringLiteral("E&xit"), QDialogButtonBox::RejectRole);
+    StartButton = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
+    ExitButton = buttons->addButton(tr("E&xit"), QDialogButtonBox::RejectRole);
     StartButton->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -19,40 +19,40 @@ TLearnersForm::TLearnersForm(std::unique_ptr<learners::LearnersModel> model,
                              QWidget* parent)
     : QDialog(parent), m_model(std::move(model)), m_overview(std::move(overview)),
       m_messages(messages) {
-    setWindowTitle(QStringLiteral("Learners"));
+    setWindowTitle(tr("Learners"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* listCaption = new QLabel(QStringLiteral("&Learners on this computer:"), this);
+    auto* listCaption = new QLabel(tr("&Learners on this computer:"), this);
     left->addWidget(listCaption);
     LearnerList = new QListWidget(this);
     LearnerList->setObjectName(QStringLiteral("LearnerList"));
-    LearnerList->setAccessibleName(QStringLiteral("Learners on this computer"));
+    LearnerList->setAccessibleName(tr("Learners on this computer"));
     listCaption->setBuddy(LearnerList);
     left->addWidget(LearnerList);
     layout->addLayout(left, 1);
 
     auto* column = new QVBoxLayout;
     const auto addButton = [&](const char* caption, const char* name) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        auto* button = new QPushButton(tr(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         column->addWidget(button);
         return button;
     };
-    AddButton = addButton("&Add...", "AddButton");
-    RenameButton = addButton("Re&name...", "RenameButton");
-    RemoveButton = addButton("Re&move...", "RemoveButton");
-    RestoreButton = addButton("Res&tore", "RestoreButton");
-    SwitchButton = addButton("&Switch To", "SwitchButton");
-    OverviewButton = addButton("&Overview...", "OverviewButton");
+    AddButton = addButton(QT_TR_NOOP("&Add..."), "AddButton");
+    RenameButton = addButton(QT_TR_NOOP("Re&name..."), "RenameButton");
+    RemoveButton = addButton(QT_TR_NOOP("Re&move..."), "RemoveButton");
+    RestoreButton = addButton(QT_TR_NOOP("Res&tore"), "RestoreButton");
+    SwitchButton = addButton(QT_TR_NOOP("&Switch To"), "SwitchButton");
+    OverviewButton = addButton(QT_TR_NOOP("&Overview..."), "OverviewButton");
     column->addStretch();
-    CloseButton = addButton("&Close", "CloseButton");
+    CloseButton = addButton(QT_TR_NOOP("&Close"), "CloseButton");
     layout->addLayout(column);
 
     connect(LearnerList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
     connect(AddButton, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            askName(QStringLiteral("Add Learner"), QStringLiteral("&Name of the new learner:"), "",
+            askName(tr("Add Learner"), tr("&Name of the new learner:"), "",
                     [this](const std::string& name) { fill(m_model->add(name)); });
         });
     });
@@ -64,7 +64,7 @@ TLearnersForm::TLearnersForm(std::unique_ptr<learners::LearnersModel> model,
             if (learner == m_entries.end()) {
                 return;
             }
-            askName(QStringLiteral("Rename Learner"), QStringLiteral("&New name:"), learner->name,
+            askName(tr("Rename Learner"), tr("&New name:"), learner->name,
                     [this, id](const std::string& name) {
                         m_model->rename(id, name);
                         fill(id);

@@ -46,7 +46,7 @@ std::string suggestedFileName(const std::string& name, const std::string& ending
 
 TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)) {
-    setWindowTitle(QStringLiteral("Learners' Overview"));
+    setWindowTitle(tr("Learners' Overview"));
     auto* layout = new QVBoxLayout(this);
     ErrorLabel = new QLabel(this);
     ErrorLabel->setObjectName(QStringLiteral("ErrorLabel"));
@@ -55,13 +55,12 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     ErrorLabel->hide();
     layout->addWidget(ErrorLabel);
 
-    const QStringList headings{QStringLiteral("Learner"),         QStringLiteral("Sets this week"),
-                               QStringLiteral("Right first try"), QStringLiteral("Facts known"),
-                               QStringLiteral("Facts weak"),      QStringLiteral("Best sprints"),
-                               QStringLiteral("Last practice")};
+    const QStringList headings{tr("Learner"),      tr("Sets this week"), tr("Right first try"),
+                               tr("Facts known"),  tr("Facts weak"),     tr("Best sprints"),
+                               tr("Last practice")};
     OverviewTable = new QTableWidget(0, int(headings.size()), this);
     OverviewTable->setObjectName(QStringLiteral("OverviewTable"));
-    OverviewTable->setAccessibleName(QStringLiteral("Learners side by side"));
+    OverviewTable->setAccessibleName(tr("Learners side by side"));
     OverviewTable->setHorizontalHeaderLabels(headings);
     OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OverviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,13 +72,10 @@ TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     layout->addWidget(OverviewTable);
 
     auto* buttons = new QDialogButtonBox(this);
-    ProgressButton =
-        buttons->addButton(QStringLiteral("&Progress..."), QDialogButtonBox::ActionRole);
-    ReportButton =
-        buttons->addButton(QStringLiteral("Print &Report..."), QDialogButtonBox::ActionRole);
-    ExportButton =
-        buttons->addButton(QStringLiteral("&Export Answers..."), QDialogButtonBox::ActionRole);
-    CloseButton = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    ProgressButton = buttons->addButton(tr("&Progress..."), QDialogButtonBox::ActionRole);
+    ReportButton = buttons->addButton(tr("Print &Report..."), QDialogButtonBox::ActionRole);
+    ExportButton = buttons->addButton(tr("&Export Answers..."), QDialogButtonBox::ActionRole);
+    CloseButton = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     for (QPushButton* button : {ProgressButton, ReportButton, ExportButton}) {
         button->setEnabled(false);
@@ -177,7 +173,7 @@ const learners::OverviewRow* TOverviewForm::chosenRow() const {
 void TOverviewForm::openProgress() {
     if (const learners::OverviewRow* row = chosenRow()) {
         TProgressForm progress(m_services.progress(row->id), this);
-        progress.setWindowTitle(QStringLiteral("Progress - ") + text(row->name));
+        progress.setWindowTitle(tr("Progress - %1").arg(text(row->name)));
         progress.exec();
     }
 }
@@ -187,9 +183,9 @@ void TOverviewForm::printReport() {
     if (row == nullptr) {
         return;
     }
-    const auto chosen =
-        m_services.savePath("Save Progress Report", suggestedFileName(row->name, "-progress.pdf"),
-                            "PDF documents (*.pdf)");
+    const auto chosen = m_services.savePath(tr("Save Progress Report").toStdString(),
+                                            suggestedFileName(row->name, "-progress.pdf"),
+                                            tr("PDF documents (*.pdf)").toStdString());
     if (!chosen) {
         return;
     }
@@ -209,8 +205,9 @@ void TOverviewForm::printReport() {
                 }
                 writeProgressPdf(
                     path, learners::reportText(name, *report, m_services.today(), plans), *report);
-                m_services.messages.information("The progress report of " + name +
-                                                " was saved to \"" + path + "\".");
+                m_services.messages.information(tr("The progress report of %1 was saved to \"%2\".")
+                                                    .arg(text(name), text(path))
+                                                    .toStdString());
             });
         });
 }
@@ -220,8 +217,9 @@ void TOverviewForm::exportAnswers() {
     if (row == nullptr) {
         return;
     }
-    const auto chosen = m_services.savePath(
-        "Export Answers", suggestedFileName(row->name, "-answers.csv"), "CSV files (*.csv)");
+    const auto chosen = m_services.savePath(tr("Export Answers").toStdString(),
+                                            suggestedFileName(row->name, "-answers.csv"),
+                                            tr("CSV files (*.csv)").toStdString());
     if (!chosen) {
         return;
     }
@@ -239,8 +237,9 @@ void TOverviewForm::exportAnswers() {
                 m_services.messages.error(errorReportText(*failure));
                 return;
             }
-            m_services.messages.information("The answers of " + name + " were saved to \"" + path +
-                                            "\".");
+            m_services.messages.information(tr("The answers of %1 were saved to \"%2\".")
+                                                .arg(text(name), text(path))
+                                                .toStdString());
         });
 }
 

@@ -1,5 +1,6 @@
 #include "plan_dialog.h"
 
+#include "language/qt_translations.h"
 #include "platform/error_report.h"
 #include "platform/messages.h"
 
@@ -27,17 +28,23 @@ struct TimeChoice {
     const char* caption;
 };
 constexpr TimeChoice kTimeChoices[] = {
-    {plans::TimeMode::Untimed, 0, "No clock"},
-    {plans::TimeMode::Sprint, 60, "Sprint of 1 minute"},
-    {plans::TimeMode::Sprint, 120, "Sprint of 2 minutes"},
-    {plans::TimeMode::Sprint, 300, "Sprint of 5 minutes"},
-    {plans::TimeMode::PerQuestion, 5, "5 seconds a question"},
-    {plans::TimeMode::PerQuestion, 10, "10 seconds a question"},
-    {plans::TimeMode::PerQuestion, 20, "20 seconds a question"},
+    {plans::TimeMode::Untimed, 0, QT_TRANSLATE_NOOP("tabulon::PlanDialog", "No clock")},
+    {plans::TimeMode::Sprint, 60, QT_TRANSLATE_NOOP("tabulon::PlanDialog", "Sprint of 1 minute")},
+    {plans::TimeMode::Sprint, 120, QT_TRANSLATE_NOOP("tabulon::PlanDialog", "Sprint of 2 minutes")},
+    {plans::TimeMode::Sprint, 300, QT_TRANSLATE_NOOP("tabulon::PlanDialog", "Sprint of 5 minutes")},
+    {plans::TimeMode::PerQuestion, 5,
+     QT_TRANSLATE_NOOP("tabulon::PlanDialog", "5 seconds a question")},
+    {plans::TimeMode::PerQuestion, 10,
+     QT_TRANSLATE_NOOP("tabulon::PlanDialog", "10 seconds a question")},
+    {plans::TimeMode::PerQuestion, 20,
+     QT_TRANSLATE_NOOP("tabulon::PlanDialog", "20 seconds a question")},
 };
 
-constexpr const char* kOperationCaptions[] = {"&Addition (+)", "S&ubtraction (-)",
-                                              "&Multiplication (x)", "&Division (\u00F7)"};
+constexpr const char* kOperationCaptions[] = {
+    QT_TRANSLATE_NOOP("tabulon::PlanDialog", "&Addition (+)"),
+    QT_TRANSLATE_NOOP("tabulon::PlanDialog", "S&ubtraction (-)"),
+    QT_TRANSLATE_NOOP("tabulon::PlanDialog", "&Multiplication (x)"),
+    QT_TRANSLATE_NOOP("tabulon::PlanDialog", "&Division (\u00F7)")};
 
 QSpinBox* operandBox(const QString& name) {
     auto* box = new QSpinBox;
@@ -52,7 +59,7 @@ PlanDialog::PlanDialog(const plans::Plan& plan, Messages& messages,
                        std::function<void(const plans::Plan&)> accept, QWidget* parent)
     : QDialog(parent), m_initial(plan), m_messages(messages), m_accept(std::move(accept)) {
     setObjectName(QStringLiteral("PlanDialog"));
-    setWindowTitle(plan.id == 0 ? QStringLiteral("New Plan") : QStringLiteral("Edit Plan"));
+    setWindowTitle(plan.id == 0 ? tr("New Plan") : tr("Edit Plan"));
     build();
     load(plan);
     updateEnabled();
@@ -65,83 +72,83 @@ void PlanDialog::build() {
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("PlanName"));
     m_name->setMaxLength(60);
-    m_name->setAccessibleName(QStringLiteral("Name"));
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"));
+    m_name->setAccessibleName(tr("Name"));
+    auto* nameLabel = new QLabel(tr("&Name:"));
     nameLabel->setBuddy(m_name);
     top->addRow(nameLabel, m_name);
     layout->addLayout(top);
 
-    auto* operationsBox = new QGroupBox(QStringLiteral("Operations"));
+    auto* operationsBox = new QGroupBox(tr("Operations"));
     auto* operations = new QHBoxLayout(operationsBox);
     for (std::size_t i = 0; i < m_operations.size(); ++i) {
-        m_operations[i] = new QCheckBox(QString::fromUtf8(kOperationCaptions[i]));
-        m_operations[i]->setAccessibleName(QString::fromLatin1(kOperations[i].name));
+        m_operations[i] = new QCheckBox(tr(kOperationCaptions[i]));
+        m_operations[i]->setAccessibleName(logicText(kOperations[i].name));
         operations->addWidget(m_operations[i]);
         connect(m_operations[i], &QCheckBox::toggled, this, &PlanDialog::updateEnabled);
     }
     layout->addWidget(operationsBox);
 
-    auto* tablesBox = new QGroupBox(QStringLiteral("Tables for multiplication and division"));
+    auto* tablesBox = new QGroupBox(tr("Tables for multiplication and division"));
     m_tablesBox = tablesBox;
     auto* tables = new QGridLayout(tablesBox);
     for (std::size_t t = 0; t < m_tables.size(); ++t) {
         m_tables[t] = new QCheckBox(QString::number(t));
-        m_tables[t]->setAccessibleName(QStringLiteral("Table of %1").arg(t));
+        m_tables[t]->setAccessibleName(tr("Table of %1").arg(t));
         tables->addWidget(m_tables[t], 0, static_cast<int>(t));
     }
     layout->addWidget(tablesBox);
 
-    auto* rangesBox = new QGroupBox(QStringLiteral("Numbers for addition and subtraction"));
+    auto* rangesBox = new QGroupBox(tr("Numbers for addition and subtraction"));
     m_rangesBox = rangesBox;
     auto* ranges = new QGridLayout(rangesBox);
-    m_leftLow = operandBox(QStringLiteral("First number from"));
-    m_leftHigh = operandBox(QStringLiteral("First number to"));
-    m_rightLow = operandBox(QStringLiteral("Second number from"));
-    m_rightHigh = operandBox(QStringLiteral("Second number to"));
-    auto* firstLabel = new QLabel(QStringLiteral("&First number from"));
+    m_leftLow = operandBox(tr("First number from"));
+    m_leftHigh = operandBox(tr("First number to"));
+    m_rightLow = operandBox(tr("Second number from"));
+    m_rightHigh = operandBox(tr("Second number to"));
+    auto* firstLabel = new QLabel(tr("&First number from"));
     firstLabel->setBuddy(m_leftLow);
-    auto* secondLabel = new QLabel(QStringLiteral("S&econd number from"));
+    auto* secondLabel = new QLabel(tr("S&econd number from"));
     secondLabel->setBuddy(m_rightLow);
     ranges->addWidget(firstLabel, 0, 0);
     ranges->addWidget(m_leftLow, 0, 1);
-    ranges->addWidget(new QLabel(QStringLiteral("to")), 0, 2);
+    ranges->addWidget(new QLabel(tr("to")), 0, 2);
     ranges->addWidget(m_leftHigh, 0, 3);
     ranges->addWidget(secondLabel, 1, 0);
     ranges->addWidget(m_rightLow, 1, 1);
-    ranges->addWidget(new QLabel(QStringLiteral("to")), 1, 2);
+    ranges->addWidget(new QLabel(tr("to")), 1, 2);
     ranges->addWidget(m_rightHigh, 1, 3);
-    m_belowZero = new QCheckBox(QStringLiteral("Subtraction may go &below zero"));
+    m_belowZero = new QCheckBox(tr("Subtraction may go &below zero"));
     ranges->addWidget(m_belowZero, 2, 0, 1, 4);
     layout->addWidget(rangesBox);
 
     auto* how = new QFormLayout;
     m_length = new QComboBox;
     for (const std::int32_t length : plans::kSetLengths) {
-        m_length->addItem(QStringLiteral("%1 questions").arg(length), length);
+        m_length->addItem(tr("%n questions", nullptr, length), length);
     }
     m_answer = new QComboBox;
-    m_answer->addItem(QStringLiteral("Four choices"));
-    m_answer->addItem(QStringLiteral("Typed"));
+    m_answer->addItem(tr("Four choices"));
+    m_answer->addItem(tr("Typed"));
     m_time = new QComboBox;
     for (const TimeChoice& choice : kTimeChoices) {
-        m_time->addItem(QString::fromLatin1(choice.caption));
+        m_time->addItem(tr(choice.caption));
     }
     connect(m_time, &QComboBox::currentIndexChanged, this, &PlanDialog::updateEnabled);
     const auto row = [how](const char* caption, const char* name, QWidget* field) {
-        auto* label = new QLabel(QString::fromLatin1(caption));
+        auto* label = new QLabel(tr(caption));
         label->setBuddy(field);
-        field->setAccessibleName(QString::fromLatin1(name));
+        field->setAccessibleName(tr(name));
         how->addRow(label, field);
     };
-    row("&Length:", "Length", m_length);
-    row("Ans&wers:", "Answers", m_answer);
-    row("&Time:", "Time", m_time);
-    m_showAnswer = new QCheckBox(QStringLiteral("S&how the right answer after a miss"));
+    row(QT_TR_NOOP("&Length:"), QT_TR_NOOP("Length"), m_length);
+    row(QT_TR_NOOP("Ans&wers:"), QT_TR_NOOP("Answers"), m_answer);
+    row(QT_TR_NOOP("&Time:"), QT_TR_NOOP("Time"), m_time);
+    m_showAnswer = new QCheckBox(tr("S&how the right answer after a miss"));
     how->addRow(m_showAnswer);
     layout->addLayout(how);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Save"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Save"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PlanDialog::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

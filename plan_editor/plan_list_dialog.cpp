@@ -27,22 +27,22 @@ plans::Plan newPlan() {
 PlanListDialog::PlanListDialog(plans::PlanStore& store, Messages& messages, QWidget* parent)
     : QDialog(parent), m_store(store), m_messages(messages) {
     setObjectName(QStringLiteral("PlanListDialog"));
-    setWindowTitle(QStringLiteral("Practice Plans"));
+    setWindowTitle(tr("Practice Plans"));
 
     PlanList = new QListWidget;
     PlanList->setObjectName(QStringLiteral("PlanList"));
-    PlanList->setAccessibleName(QStringLiteral("Saved plans"));
+    PlanList->setAccessibleName(tr("Saved plans"));
     const auto makeButton = [this](const char* caption, const char* name) {
-        auto* button = new QPushButton(QString::fromLatin1(caption));
+        auto* button = new QPushButton(tr(caption));
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         return button;
     };
-    NewButton = makeButton("&New...", "NewButton");
-    EditButton = makeButton("&Edit...", "EditButton");
-    DeleteButton = makeButton("&Delete", "DeleteButton");
-    StartButton = makeButton("&Start", "StartButton");
-    CloseButton = makeButton("&Close", "CloseButton");
+    NewButton = makeButton(QT_TR_NOOP("&New..."), "NewButton");
+    EditButton = makeButton(QT_TR_NOOP("&Edit..."), "EditButton");
+    DeleteButton = makeButton(QT_TR_NOOP("&Delete"), "DeleteButton");
+    StartButton = makeButton(QT_TR_NOOP("&Start"), "StartButton");
+    CloseButton = makeButton(QT_TR_NOOP("&Close"), "CloseButton");
     StartButton->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
@@ -118,9 +118,11 @@ void PlanListDialog::edit(const plans::Plan& plan) {
 void PlanListDialog::erase() {
     const plans::Plan* plan = selected();
     if (plan == nullptr ||
-        !m_messages.question("Delete Plan", "Delete the plan \"" + plan->name +
-                                                "\" and its best score? Its answers stay in "
-                                                "the practice history.")) {
+        !m_messages.question(tr("Delete Plan").toStdString(),
+                             tr("Delete the plan \"%1\" and its best score? Its answers stay in "
+                                "the practice history.")
+                                 .arg(QString::fromStdString(plan->name))
+                                 .toStdString())) {
         return;
     }
     const std::int32_t id = plan->id;

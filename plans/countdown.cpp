@@ -6,14 +6,6 @@
 
 namespace tabulon::plans {
 
-namespace {
-
-std::string counted(std::int32_t n, const char* unit) {
-    return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
-}
-
-} // namespace
-
 Countdown::Countdown(TickCount& ticks, std::int32_t seconds)
     : m_ticks(ticks), m_seconds(seconds), m_startTick(ticks.now()) {}
 
@@ -40,15 +32,27 @@ std::string clockText(std::int32_t seconds) {
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-std::string spokenTimeLeft(std::int32_t seconds) {
-    std::string text;
+std::string spokenTimeLeft(std::int32_t seconds,
+                           const std::function<std::string(const char*, std::int32_t)>& shown) {
+    // English takes the first text for one, the second for any other count; a translation has
+    // every plural form of its language under both.
+    const auto counted = [&shown](std::int32_t n, const char* one, const char* many) {
+        return shown(n == 1 ? one : many, n);
+    };
+    std::string minutes;
+    std::string rest;
     if (seconds >= 60) {
-        text = counted(seconds / 60, "minute");
+        minutes = counted(seconds / 60, TABULON_TR_N("tabulon", "%n minute"),
+                          TABULON_TR_N("tabulon", "%n minutes"));
     }
     if (seconds % 60 != 0 || seconds == 0) {
-        text += (text.empty() ? "" : " ") + counted(seconds % 60, "second");
+        rest = counted(seconds % 60, TABULON_TR_N("tabulon", "%n second"),
+                       TABULON_TR_N("tabulon", "%n seconds"));
     }
-    return text + " left";
+    if (minutes.empty() || rest.empty()) {
+        return fillIn(shown(TABULON_TR("tabulon", "%1 left"), -1), {minutes + rest});
+    }
+    return fillIn(shown(TABULON_TR("tabulon", "%1 %2 left"), -1), {minutes, rest});
 }
 
 } // namespace tabulon::plans

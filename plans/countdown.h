@@ -1,6 +1,9 @@
 #pragma once
 
+#include "text/translatable.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tabulon {
@@ -31,7 +34,10 @@ private:
 bool announcesSeconds(std::int32_t seconds);
 // "2:00", "0:09".
 std::string clockText(std::int32_t seconds);
-// "2 minutes left", "1 minute 30 seconds left", "9 seconds left".
-std::string spokenTimeLeft(std::int32_t seconds);
+// "2 minutes left", "1 minute 30 seconds left", "9 seconds left"; `shown` gives each marked
+// text in the learner's language.
+std::string
+spokenTimeLeft(std::int32_t seconds,
+               const std::function<std::string(const char*, std::int32_t)>& shown = untranslated);
 
 } // namespace tabulon::plans

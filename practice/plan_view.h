@@ -1,5 +1,8 @@
 #pragma once
 
+#include "text/translatable.h"
+
+#include <cstdint>
 #include <string>
 
 namespace tabulon {
@@ -33,6 +36,10 @@ public:
     virtual void setTicking(bool on) = 0;
     // Shows the summary modally and returns once it is closed.
     virtual void showSprintSummary(const SprintSummary& summary) = 0;
+    // A text the logic marked, in the learner's language; `count` picks a plural form.
+    virtual std::string shown(const char* text, std::int32_t count) const {
+        return untranslated(text, count);
+    }
 };
 
 } // namespace tabulon

@@ -167,11 +167,13 @@ std::string PracticeSession::solvedQuestion() const {
 void PracticeSession::Wrong() {
     m_questionMissed = true;
     const bool showAnswer = m_plan && m_plan->showAnswerAfterMiss;
-    m_view.showResult(showAnswer ? std::string(TABULON_TR("tabulon", "Wrong")) + ": " +
-                                       m_question.RightAnswer
-                                 : TABULON_TR("tabulon", "Wrong"),
-                      m_settings.colour(ColourKey::WrongForeground),
-                      m_settings.colour(ColourKey::WrongBackground));
+    // Only a plan shows the answer, and a plan's view gives the pattern in the learner's language.
+    m_view.showResult(
+        showAnswer ? fillIn(m_planServices->view.shown(TABULON_TR("tabulon", "Wrong: %1"), -1),
+                            {m_question.RightAnswer})
+                   : TABULON_TR("tabulon", "Wrong"),
+        m_settings.colour(ColourKey::WrongForeground),
+        m_settings.colour(ColourKey::WrongBackground));
     m_settings.countAnswer(LifetimeCount::Wrong);
     m_cues.PlaySoundCue(SoundCue::WrongAnswer);
     m_view.processPendingMessages();

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
 #include "text/seconds_text.h"
+#include "text/translatable.h"
 
 #include <stdexcept>
 
@@ -75,8 +76,15 @@ void PracticeSession::startPlan(const plans::Plan& plan) {
         m_bestScore = m_planServices->store.bestScore(plan.id);
         m_countdown.emplace(m_planServices->ticks, plan.seconds);
         showClock();
-        view.announce(plan.name + ": " + plans::spokenTimeLeft(plan.seconds) +
-                      (m_bestScore ? ", best score " + std::to_string(*m_bestScore) : ""));
+        const std::string timeLeft =
+            plans::spokenTimeLeft(plan.seconds, [&view](const char* text, std::int32_t n) {
+                return view.shown(text, n);
+            });
+        view.announce(
+            m_bestScore
+                ? fillIn(view.shown(TABULON_TR("tabulon", "%1: %2, best score %3"), -1),
+                         {plan.name, timeLeft, std::to_string(*m_bestScore)})
+                : fillIn(view.shown(TABULON_TR("tabulon", "%1: %2"), -1), {plan.name, timeLeft}));
         view.setTicking(true);
     } else if (plan.timeMode == plans::TimeMode::PerQuestion) {
         m_countdown.emplace(m_planServices->ticks, plan.seconds);
@@ -185,9 +193,11 @@ void PracticeSession::enterTyped() {
 
 void PracticeSession::showClock() {
     const std::int32_t seconds = m_countdown->secondsShown();
+    const PlanView& view = m_planServices->view;
     std::string text = plans::clockText(seconds);
     if (m_plan->timeMode == plans::TimeMode::Sprint && m_bestScore) {
-        text += "   Best: " + std::to_string(*m_bestScore);
+        text = fillIn(view.shown(TABULON_TR("tabulon", "%1   Best: %2"), -1),
+                      {text, std::to_string(*m_bestScore)});
     }
     m_planServices->view.showTimeLeft(text);
 }
@@ -205,7 +215,10 @@ void PracticeSession::tick() {
         showClock();
         // A question's own few seconds would only talk over the question.
         if (sprint && plans::announcesSeconds(seconds)) {
-            m_planServices->view.announce(plans::spokenTimeLeft(seconds));
+            PlanView& view = m_planServices->view;
+            view.announce(plans::spokenTimeLeft(seconds, [&view](const char* text, std::int32_t n) {
+                return view.shown(text, n);
+            }));
         }
     }
     if (!m_countdown->over()) {
@@ -224,7 +237,8 @@ void PracticeSession::questionTimeUp() {
     m_questionMissed = true;
     m_typed.clear();
     m_view.setQuestionText(solvedQuestion());
-    m_view.showResult("Time is up", m_settings.colour(ColourKey::WrongForeground),
+    m_view.showResult(TABULON_TR("tabulon", "Time is up"),
+                      m_settings.colour(ColourKey::WrongForeground),
                       m_settings.colour(ColourKey::WrongBackground));
     m_view.setNextEnabled(true);
     m_view.makeNextDefault();

@@ -205,7 +205,7 @@ void TProgressForm::createControls() {
     for (const SavedPlanScore& plan : m_services.plans) {
         m_plan->addItem(text(plan.name), plan.id);
     }
-    auto* planLabel = new QLabel(tr("P&lan:"), m_plans);
+    auto* planLabel = new QLabel(tr("Pl&an:"), m_plans);
     planLabel->setBuddy(m_plan);
     m_planSummary = makeNote(m_plans, "PlanSummaryLabel");
     m_planSummary->setAccessibleName(tr("Plan summary"));
@@ -592,7 +592,7 @@ void TProgressForm::showGrid() {
         }
     }
     m_outlookNote->setVisible(adaptive && !m_report.outlooks.empty());
-    m_outlookNote->setText(text(outlookSummary(m_report, operation)));
+    m_outlookNote->setText(outlookSummaryShown(m_report, operation, m_services.signs));
     for (int row = 0; row < kGridSize; ++row) {
         for (int column = 0; column < kGridSize; ++column) {
             const history::FactFigure* fact = cells[std::size_t(row * kGridSize + column)];
@@ -612,8 +612,7 @@ void TProgressForm::showGrid() {
                     item->setBackground(QColor::fromRgb(look.background));
                     item->setForeground(QColor(Qt::white));
                 }
-                description +=
-                    QStringLiteral(": ") + text(outlookText(*outlook, m_report.outlookAt));
+                description += QStringLiteral(": ") + outlookShown(*outlook, m_report.outlookAt);
             } else if (fact != nullptr &&
                        isAskablePair(operation, Level::Easy, shown.left, shown.right)) {
                 const StateLook& look = lookOf(fact->state);

@@ -2,18 +2,24 @@
 
 #include "language/qt_translations.h"
 #include "practice/practice_session.h"
+#include "text/local_time_text.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <ctime>
 
 namespace tabulon {
 
 namespace {
 
 constexpr char kContext[] = "tabulon::ProgressTexts";
+constexpr std::size_t kDueNamed = 5;
 
 std::int32_t clamped(std::int64_t n) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
@@ -27,6 +33,15 @@ QString number(std::int64_t n) {
 // count; a translation has every plural form of its language under both.
 QString counted(std::int64_t n, const char* one, const char* many) {
     return QCoreApplication::translate(kContext, n == 1 ? one : many, nullptr, clamped(n));
+}
+
+// A moment to the minute in local time: ISO under English, the locale's short form otherwise.
+QString minuteShown(std::int64_t seconds) {
+    if (!hasTranslations()) {
+        return QString::fromStdString(
+            localTimeText(static_cast<std::time_t>(seconds), "%Y-%m-%d %H:%M"));
+    }
+    return shownLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -134,6 +149,63 @@ QString factStateShown(history::FactState state) {
     default:
         return QCoreApplication::translate("tabulon::ProgressTexts", "not asked yet");
     }
+}
+
+QString outlookShown(const history::FactOutlook& outlook, std::int64_t now) {
+    const QString chance = number(std::lround(outlook.chance * 100));
+    if (!outlook.dueAt) {
+        return QCoreApplication::translate("tabulon::ProgressTexts",
+                                           "chance now %1 %, not due within a year")
+            .arg(chance);
+    }
+    if (*outlook.dueAt <= now) {
+        return QCoreApplication::translate("tabulon::ProgressTexts", "chance now %1 %, due now")
+            .arg(chance);
+    }
+    return QCoreApplication::translate("tabulon::ProgressTexts", "chance now %1 %, next due %2")
+        .arg(chance, minuteShown(*outlook.dueAt));
+}
+
+QString outlookSummaryShown(const history::ProgressReport& report, Operation operation,
+                            SignStyle signs) {
+    std::vector<const history::FactOutlook*> due;
+    for (const history::FactOutlook& outlook : report.outlooks) {
+        if (outlook.operation == operation && outlook.dueAt && *outlook.dueAt <= report.outlookAt) {
+            due.push_back(&outlook);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto* a, const auto* b) { return a->chance < b->chance; });
+    const QString cells = QCoreApplication::translate(
+        "tabulon::ProgressTexts",
+        "Each cell: the chance now of a right answer within 3 s, in per cent.");
+    if (due.empty()) {
+        return cells + QLatin1Char(' ') +
+               QCoreApplication::translate("tabulon::ProgressTexts", "Nothing is due now.");
+    }
+    QStringList facts;
+    for (std::size_t i = 0; i < std::min(due.size(), kDueNamed); ++i) {
+        history::FactFigure fact;
+        fact.operation = due[i]->operation;
+        fact.left = due[i]->left;
+        fact.right = due[i]->right;
+        facts << factShown(fact, signs);
+    }
+    QString named;
+    if (due.size() > kDueNamed) {
+        const std::int32_t more = clamped(std::int64_t(due.size() - kDueNamed));
+        named =
+            QCoreApplication::translate("tabulon::ProgressTexts", "%1 and %n more", nullptr, more)
+                .arg(facts.join(QStringLiteral(", ")));
+    } else if (facts.size() == 1) {
+        named = facts.front();
+    } else {
+        const QString last = facts.takeLast();
+        named = QCoreApplication::translate("tabulon::ProgressTexts", "%1 and %2")
+                    .arg(facts.join(QStringLiteral(", ")), last);
+    }
+    return cells + QLatin1Char(' ') +
+           QCoreApplication::translate("tabulon::ProgressTexts", "Due now: %1.").arg(named);
 }
 
 } // namespace tabulon

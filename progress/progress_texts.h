@@ -32,5 +32,13 @@ QString weakReasonShown(const history::FactFigure& fact);
 // "26 of 29".
 QString missedShown(const history::FactFigure& fact);
 QString factStateShown(history::FactState state);
+// "chance now 83 %, next due 2027-01-05 17:30" (local time), "chance now 41 %, due now" or
+// "chance now 97 %, not due within a year".
+QString outlookShown(const history::FactOutlook& outlook, std::int64_t now);
+// What the grid of one operation says with adaptive practice, and which of its facts are due:
+// "Each cell: the chance now of a right answer within 3 s, in per cent. Due now: 7 x 8, 6 x 9
+// and 12 more." (the least likely first), or "... Nothing is due now."
+QString outlookSummaryShown(const history::ProgressReport& report, Operation operation,
+                            SignStyle signs);
 
 } // namespace tabulon

@@ -20,4 +20,12 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
     return filled;
 }
 
+std::string untranslated(const char* text, std::int32_t count) {
+    std::string shown(text);
+    if (const std::size_t at = shown.find("%n"); at != std::string::npos) {
+        shown.replace(at, 2, std::to_string(count));
+    }
+    return shown;
+}
+
 } // namespace tabulon

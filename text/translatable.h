@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 // lupdate collects it (it reads this as QT_TRANSLATE_NOOP), and a view shows it through
 // language/qt_translations.h. Every marked text shares the one context below.
 #define TABULON_TR(context, text) text
+// The same for a text with plural forms, "%n" standing for the count (QT_TRANSLATE_N_NOOP).
+#define TABULON_TR_N(context, text) text
 
 namespace tabulon {
 
@@ -16,5 +19,8 @@ inline constexpr const char* kLogicTextContext = "tabulon";
 // A marked pattern with its places filled: each "%1" to "%9" becomes that argument, in one pass,
 // so that an argument's own "%2" stays as it is. A view hands the logic the translated pattern.
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// A marked text as English shows it: "%n" becomes the count.
+std::string untranslated(const char* text, std::int32_t count);
 
 } // namespace tabulon

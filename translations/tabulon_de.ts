@@ -451,6 +451,62 @@
         <source>%1 feedback</source>
         <translation>Rückmeldung zu %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>noch %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, Bestleistung %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Beste: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Zeit ist um</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +521,218 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>&amp;Sprache von Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Ohne Uhr</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint von 1 Minute</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint von 2 Minuten</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint von 5 Minuten</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plus (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>M&amp;inus (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Mal (·)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Geteilt (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Neuer Plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Plan ändern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Reihen für Mal und Geteilt</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Zahlen für Plus und Minus</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Erste Zahl von</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Erste Zahl bis</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Zweite Zahl von</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Zweite Zahl bis</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Erste Zahl von</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>Zwei&amp;te Zahl von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Minus darf &amp;unter null gehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln Aufgabe</numerusform>
+            <numerusform>%Ln Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Vier Antworten zur Wahl</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Selbst tippen</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Antworten:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>&amp;Richtige Antwort nach einem Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Übungspläne</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Gespeicherte Pläne</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Ändern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Den Plan „%1“ und seine Bestleistung löschen? Seine Antworten bleiben im Übungsverlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Übungs&amp;pläne...</translation>
     </message>
 </context>
 <context>
@@ -632,6 +900,68 @@
         <source>not asked yet</source>
         <translation>noch nicht gefragt</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>Chance jetzt %1 %, ein Jahr lang nicht dran</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>Chance jetzt %1 %, jetzt dran</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>Chance jetzt %1 %, wieder dran am %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Jedes Feld: die Chance in Prozent, dass die Antwort jetzt in 3 s richtig ist.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Gerade ist nichts dran.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %Ln weitere</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Jetzt dran: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Gleich richtig:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Mittlere Zeit pro Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Bisher beste Leistung:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Neue Bestleistung!</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -709,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wer übt gerade?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Wähle deinen Namen:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Lernende auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Lernende auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>Ü&amp;bersicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Lernende hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Name des neuen Kindes:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Neuer Name:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -721,6 +1133,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>NEUE VERSION DA</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Überblick über die Lernenden</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Runden diese Woche</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Kann es</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Noch schwierig</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Beste Sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Lernende nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Bericht drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Antworten &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Fortschritt - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Fortschrittsbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Der Fortschrittsbericht von %1 wurde in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Antworten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Die Antworten von %1 wurden in „%2“ gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -890,12 +1385,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Überblick über den Plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

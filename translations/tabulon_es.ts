@@ -451,6 +451,62 @@
         <source>%1 feedback</source>
         <translation>Tu opinión sobre %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>quedan %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Incorrecto: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, mejor puntuación %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Mejor: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +521,218 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>&amp;Idioma de Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Sin reloj</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint de 1 minuto</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint de 2 minutos</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint de 5 minutos</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 segundos por cuenta</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>S&amp;uma (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Resta (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Multiplicación (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;División (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Plan nuevo</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Cambiar el plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tablas para multiplicar y dividir</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tabla del %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Números para sumar y restar</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Primer número de</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Primer número a</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Segundo número de</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Segundo número a</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Primer número de</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>&amp;Segundo número de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>La resta puede bajar de &amp;cero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln cuenta</numerusform>
+            <numerusform>%Ln cuentas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Cuatro respuestas a elegir</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escritas con el teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Largo:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>R&amp;espuestas:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tiempo:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Mostrar la respuesta &amp;buena tras un fallo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Planes de práctica</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Planes guardados</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Cambiar...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Borrar el plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>¿Borrar el plan «%1» y su mejor puntuación? Sus respuestas se quedan en el historial.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Pla&amp;nes de práctica...</translation>
     </message>
 </context>
 <context>
@@ -632,6 +900,68 @@
         <source>not asked yet</source>
         <translation>sin preguntar aún</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>probabilidad ahora %1 %, no toca en un año</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>probabilidad ahora %1 %, toca ahora</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>probabilidad ahora %1 %, vuelve a tocar el %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Cada casilla: la probabilidad ahora, en tanto por ciento, de acertar en 3 s.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Ahora no toca nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Toca ahora: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Bien a la primera:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Fallos:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Tiempo mediano por cuenta:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Mejor puntuación hasta ahora:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>¡Nueva mejor puntuación!</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -709,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>¿Quién practica?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Elige tu nombre:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>Em&amp;pezar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Alumnos en este ordenador:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Alumnos en este ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>Aña&amp;dir...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renombrar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Rec&amp;uperar</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Cambiar a</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Vista general...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Añadir alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Nombre del alumno nuevo:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renombrar alumno</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nombre nuevo:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -721,6 +1133,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>NUEVA VERSIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Vista general de los alumnos</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rondas esta semana</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Cuentas sabidas</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Cuentas por repasar</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Mejores sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Los alumnos lado a lado</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Imprimir el &amp;informe...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Exportar respuestas...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progreso - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Guardar el informe de progreso</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>El informe de progreso de %1 se guardó en «%2».</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exportar respuestas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Las respuestas de %1 se guardaron en «%2».</translation>
     </message>
 </context>
 <context>
@@ -890,12 +1385,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Resumen del plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,62 @@
         <source>%1 feedback</source>
         <translation>Ton avis sur %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>encore %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Faux : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1 : %2, meilleur score %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Record : %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Temps écoulé</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +521,218 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>&amp;Langue de Tabulon :</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Sans chrono</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint d’1 minute</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint de 2 minutes</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint de 5 minutes</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 secondes par calcul</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Addition (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>S&amp;oustraction (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Multiplication (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Division (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nouveau plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Modifier le plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tables pour multiplier et diviser</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Nombres pour additionner et soustraire</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Premier nombre de</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Premier nombre à</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Second nombre de</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Second nombre à</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Premier nombre de</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>&amp;Second nombre de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>La soustraction peut passer sous &amp;zéro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln calcul</numerusform>
+            <numerusform>%Ln calculs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Quatre réponses au choix</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Tapées au clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Réponses :</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Temps :</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Montrer la bonne réponse après une &amp;erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Plans d’entraînement</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Plans enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Supprimer le plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Supprimer le plan « %1 » et son meilleur score ? Ses réponses restent dans l’historique.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Plans d’entraîne&amp;ment...</translation>
     </message>
 </context>
 <context>
@@ -632,6 +900,68 @@
         <source>not asked yet</source>
         <translation>pas encore posé</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>chance maintenant %1 %, pas à revoir avant un an</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>chance maintenant %1 %, à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>chance maintenant %1 %, à revoir le %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Chaque case : la chance en pour cent d’une bonne réponse en 3 s maintenant.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Rien à revoir maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %Ln autre</numerusform>
+            <numerusform>%1 et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>À revoir maintenant : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Juste du premier coup :</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Ratés :</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Temps médian par calcul :</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Meilleur score jusqu’ici :</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nouveau record !</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -709,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Qui s’entraîne ?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Choisis ton nom :</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Élèves sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Élèves sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;tirer...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Re&amp;mettre</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Passer à</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Vue d’ensemble...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Ajouter un élève</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Nom du nouvel élève :</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renommer l’élève</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nouveau nom :</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -721,6 +1133,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>NOUVELLE VERSION</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Vue d’ensemble des élèves</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Séries cette semaine</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Calculs sus</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Calculs à revoir</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Meilleurs sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Les élèves côte à côte</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Imprimer le &amp;rapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Exporter les réponses...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Progrès - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Enregistrer le rapport de progrès</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Le rapport de progrès de %1 a été enregistré dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Les réponses de %1 ont été enregistrées dans « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -890,12 +1385,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan :</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Résumé du plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan :</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,62 @@
         <source>%1 feedback</source>
         <translation>Jouw mening over %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln minuut</numerusform>
+            <numerusform>%Ln minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln minuut</numerusform>
+            <numerusform>%Ln minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>nog %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, beste score %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Beste: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>De tijd is om</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +521,218 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>&amp;Taal van Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Zonder klok</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint van 1 minuut</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint van 2 minuten</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint van 5 minuten</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 seconden per som</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 seconden per som</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 seconden per som</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Plussommen (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Minsommen (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Keersommen (×)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Deelsommen (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nieuw plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Plan wijzigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Soorten sommen</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tafels voor keer- en deelsommen</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tafel van %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Getallen voor plus- en minsommen</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Eerste getal van</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Eerste getal tot</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Tweede getal van</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Tweede getal tot</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Eerste getal van</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>T&amp;weede getal van</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Minsommen mogen &amp;onder nul komen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln som</numerusform>
+            <numerusform>%Ln sommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Vier antwoorden om te kiezen</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Zelf typen</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Antwoorden:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>&amp;Goede antwoord laten zien na een fout</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Oefenplannen</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Bewaarde plannen</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nieuw...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Wijzigen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ve&amp;rwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Plan verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Het plan ‘%1’ en de beste score verwijderen? De antwoorden blijven in de oefengeschiedenis.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tijd over</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>&amp;Oefenplannen...</translation>
     </message>
 </context>
 <context>
@@ -632,6 +900,68 @@
         <source>not asked yet</source>
         <translation>nog niet gevraagd</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>kans nu %1 %, een jaar lang niet aan de beurt</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>kans nu %1 %, nu aan de beurt</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>kans nu %1 %, weer aan de beurt op %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Elk vakje: de kans in procenten dat het antwoord nu binnen 3 s goed is.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Nu is niets aan de beurt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Nu aan de beurt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Meteen goed:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Middelste tijd per som:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Beste score tot nu toe:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nieuwe beste score!</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -709,6 +1039,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wie gaat er oefenen?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Kies je naam:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Leerlingen op deze computer:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Leerlingen op deze computer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Toevoegen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Hernoemen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Verwijderen...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>Te&amp;rugzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Wisselen naar</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>&amp;Overzicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Leerling toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Naam van de nieuwe leerling:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Leerling hernoemen</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nieuwe naam:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -721,6 +1133,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>NIEUWE VERSIE</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Overzicht van de leerlingen</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rondes deze week</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Meteen goed</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Sommen gekend</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Moeilijke sommen</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Beste sprints</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Laatst geoefend</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Leerlingen naast elkaar</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Vooruitgang...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Rapport afdrukken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Antwoorden &amp;exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Vooruitgang - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Voortgangsrapport bewaren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Het voortgangsrapport van %1 is bewaard in ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Antwoorden exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>De antwoorden van %1 zijn bewaard in ‘%2’.</translation>
     </message>
 </context>
 <context>
@@ -890,12 +1385,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Overzicht van het plan</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,66 @@
         <source>%1 feedback</source>
         <translation>Twoja opinia o programie %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minuty</numerusform>
+            <numerusform>%Ln minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln minuta</numerusform>
+            <numerusform>%Ln minuty</numerusform>
+            <numerusform>%Ln minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln sekunda</numerusform>
+            <numerusform>%Ln sekundy</numerusform>
+            <numerusform>%Ln sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln sekunda</numerusform>
+            <numerusform>%Ln sekundy</numerusform>
+            <numerusform>%Ln sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>zostało %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>zostało %1 %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Źle: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, najlepszy wynik %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Rekord: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Koniec czasu</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +525,219 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>&amp;Język programu Tabulon:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Bez zegara</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>Sprint 1 minuta</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>Sprint 2 minuty</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>Sprint 5 minut</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>5 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>10 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>20 sekund na działanie</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>Dod&amp;awanie (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>&amp;Odejmowanie (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>&amp;Mnożenie (·)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Dzielenie (:)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Nowy plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Zmień plan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Tabliczki do mnożenia i dzielenia</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>Tabliczka %1</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Liczby do dodawania i odejmowania</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>Pierwsza liczba od</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>Pierwsza liczba do</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>Druga liczba od</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>Druga liczba do</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>&amp;Pierwsza liczba od</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>Dr&amp;uga liczba od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Odejmowanie może zejść poniżej &amp;zera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln działanie</numerusform>
+            <numerusform>%Ln działania</numerusform>
+            <numerusform>%Ln działań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Cztery odpowiedzi do wyboru</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Wpisywane</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>D&amp;ługość:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>Odpo&amp;wiedzi:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Czas:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Pokaż dobrą odpowiedź po &amp;błędzie</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zapi&amp;sz</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Plany ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Zapisane plany</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>Z&amp;mień...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Zam&amp;knij</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Usuń plan</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>Usunąć plan „%1” i jego najlepszy wynik? Odpowiedzi zostaną w historii ćwiczeń.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Pl&amp;any ćwiczeń...</translation>
     </message>
 </context>
 <context>
@@ -644,6 +917,69 @@
         <source>not asked yet</source>
         <translation>jeszcze nie było</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>szansa teraz %1 %, nie wraca przez rok</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>szansa teraz %1 %, wraca teraz</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>szansa teraz %1 %, wraca %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Każde pole: szansa w procentach, że teraz odpowiesz dobrze w ciągu 3 s.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Teraz nic nie wraca.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Teraz wracają: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>Dobrze za pierwszym razem:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Błędy:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>Mediana czasu na działanie:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Najlepszy wynik do tej pory:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -721,6 +1057,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Kto ćwiczy?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Wybierz swoje imię:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Wyjd&amp;ź</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Uczniowie na tym komputerze:</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Uczniowie na tym komputerze</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Zmień &amp;nazwę...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>U&amp;suń...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>Przełą&amp;cz na</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>P&amp;odsumowanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Dodaj ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>&amp;Imię nowego ucznia:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Zmień imię ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>&amp;Nowe imię:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -733,6 +1151,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>NOWA WERSJA</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Podsumowanie uczniów</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Rundy w tym tygodniu</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>Dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Umiane działania</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Trudne działania</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>Najlepsze sprinty</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Ostatnie ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Uczniowie obok siebie</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Postępy...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Drukuj raport...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>&amp;Eksportuj odpowiedzi...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>Postępy - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>Zapisz raport postępów</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>Raport postępów ucznia %1 zapisano w „%2”.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Eksportuj odpowiedzi</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>Odpowiedzi ucznia %1 zapisano w „%2”.</translation>
     </message>
 </context>
 <context>
@@ -902,12 +1403,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>P&amp;lan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Podsumowanie planu</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>P&amp;lan:</translation>
     </message>
 </context>
 </TS>

@@ -451,6 +451,58 @@
         <source>%1 feedback</source>
         <translation>%1 hakkında görüşün</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%Ln saniye</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%Ln saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>%1 %2 left</source>
+        <translation>%1 %2 kaldı</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Yanlış: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, best score %3</source>
+        <translation>%1: %2, en iyi puan %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Best: %2</source>
+        <translation>%1   Rekor: %2</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Süre doldu</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -465,6 +517,217 @@
     <message>
         <source>&amp;Language of Tabulon:</source>
         <translation>Tabulon&apos;un &amp;dili:</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanDialog</name>
+    <message>
+        <source>No clock</source>
+        <translation>Süresiz</translation>
+    </message>
+    <message>
+        <source>Sprint of 1 minute</source>
+        <translation>1 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>Sprint of 2 minutes</source>
+        <translation>2 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>Sprint of 5 minutes</source>
+        <translation>5 dakikalık sprint</translation>
+    </message>
+    <message>
+        <source>5 seconds a question</source>
+        <translation>İşlem başına 5 saniye</translation>
+    </message>
+    <message>
+        <source>10 seconds a question</source>
+        <translation>İşlem başına 10 saniye</translation>
+    </message>
+    <message>
+        <source>20 seconds a question</source>
+        <translation>İşlem başına 20 saniye</translation>
+    </message>
+    <message>
+        <source>&amp;Addition (+)</source>
+        <translation>&amp;Toplama (+)</translation>
+    </message>
+    <message>
+        <source>S&amp;ubtraction (-)</source>
+        <translation>Çı&amp;karma (-)</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication (x)</source>
+        <translation>Ça&amp;rpma (x)</translation>
+    </message>
+    <message>
+        <source>&amp;Division (÷)</source>
+        <translation>&amp;Bölme (÷)</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Yeni plan</translation>
+    </message>
+    <message>
+        <source>Edit Plan</source>
+        <translation>Planı değiştir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>Tables for multiplication and division</source>
+        <translation>Çarpma ve bölme için tablolar</translation>
+    </message>
+    <message>
+        <source>Table of %1</source>
+        <translation>%1 tablosu</translation>
+    </message>
+    <message>
+        <source>Numbers for addition and subtraction</source>
+        <translation>Toplama ve çıkarma için sayılar</translation>
+    </message>
+    <message>
+        <source>First number from</source>
+        <translation>İlk sayı en az</translation>
+    </message>
+    <message>
+        <source>First number to</source>
+        <translation>İlk sayı en çok</translation>
+    </message>
+    <message>
+        <source>Second number from</source>
+        <translation>İkinci sayı en az</translation>
+    </message>
+    <message>
+        <source>Second number to</source>
+        <translation>İkinci sayı en çok</translation>
+    </message>
+    <message>
+        <source>&amp;First number from</source>
+        <translation>İ&amp;lk sayı</translation>
+    </message>
+    <message>
+        <source>S&amp;econd number from</source>
+        <translation>İki&amp;nci sayı</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Subtraction may go &amp;below zero</source>
+        <translation>Çıkarma sı&amp;fırın altına inebilir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%Ln soru</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Four choices</source>
+        <translation>Dört seçenek</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Klavyeyle yazılır</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Uzunluk:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wers:</source>
+        <translation>&amp;Cevaplar:</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Süre:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>S&amp;how the right answer after a miss</source>
+        <translation>Yanlıştan sonra doğru cevabı &amp;göster</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Ka&amp;ydet</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanListDialog</name>
+    <message>
+        <source>Practice Plans</source>
+        <translation>Alıştırma planları</translation>
+    </message>
+    <message>
+        <source>Saved plans</source>
+        <translation>Kayıtlı planlar</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Yeni...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Değiştir...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>S&amp;il</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Başla</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Delete Plan</source>
+        <translation>Planı sil</translation>
+    </message>
+    <message>
+        <source>Delete the plan &quot;%1&quot; and its best score? Its answers stay in the practice history.</source>
+        <translation>“%1” planı ve en iyi puanı silinsin mi? Cevapları alıştırma geçmişinde kalır.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::PlanPart</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>Practice pl&amp;ans...</source>
+        <translation>Alıştırma &amp;planları...</translation>
     </message>
 </context>
 <context>
@@ -620,6 +883,67 @@
         <source>not asked yet</source>
         <translation>henüz sorulmadı</translation>
     </message>
+    <message>
+        <source>chance now %1 %, not due within a year</source>
+        <translation>şu anki şans %%1, bir yıl içinde sırası gelmiyor</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, due now</source>
+        <translation>şu anki şans %%1, sırası şimdi</translation>
+    </message>
+    <message>
+        <source>chance now %1 %, next due %2</source>
+        <translation>şu anki şans %%1, sırası %2</translation>
+    </message>
+    <message>
+        <source>Each cell: the chance now of a right answer within 3 s, in per cent.</source>
+        <translation>Her kutu: şu an 3 sn içinde doğru cevap verme şansı, yüzde olarak.</translation>
+    </message>
+    <message>
+        <source>Nothing is due now.</source>
+        <translation>Şu an sırası gelen işlem yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ve %Ln tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>Due now: %1.</source>
+        <translation>Sırası gelenler: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::SprintSummaryDialog</name>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Right at the first try:</source>
+        <translation>İlk denemede doğru:</translation>
+    </message>
+    <message>
+        <source>Missed:</source>
+        <translation>Yanlış:</translation>
+    </message>
+    <message>
+        <source>Median time per question:</source>
+        <translation>İşlem başına ortanca süre:</translation>
+    </message>
+    <message>
+        <source>Best score so far:</source>
+        <translation>Şimdiye kadarki en iyi puan:</translation>
+    </message>
+    <message>
+        <source>A new best score!</source>
+        <translation>Yeni rekor!</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TAppForm</name>
@@ -697,6 +1021,88 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TLearnerChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Kim alıştırma yapıyor?</translation>
+    </message>
+    <message>
+        <source>&amp;Choose your name:</source>
+        <translation>&amp;Adını seç:</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Başla</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TLearnersForm</name>
+    <message>
+        <source>Learners</source>
+        <translation>Öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Öğrenciler (bu bilgisayarda):</translation>
+    </message>
+    <message>
+        <source>Learners on this computer</source>
+        <translation>Bu bilgisayardaki öğrenciler</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ekle...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Yeniden adlandır...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Kaldır...</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore</source>
+        <translation>&amp;Geri getir</translation>
+    </message>
+    <message>
+        <source>&amp;Switch To</source>
+        <translation>&amp;Bu öğrenciye geç</translation>
+    </message>
+    <message>
+        <source>&amp;Overview...</source>
+        <translation>Ge&amp;nel bakış...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>Add Learner</source>
+        <translation>Öğrenci ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new learner:</source>
+        <translation>Yeni öğrencinin &amp;adı:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Öğrenciyi yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;New name:</source>
+        <translation>Yeni &amp;ad:</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TNewVer</name>
     <message>
         <source>Update notice</source>
@@ -709,6 +1115,89 @@
     <message>
         <source>UPDATE AVAILABLE</source>
         <translation>GÜNCELLEME VAR</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TOverviewForm</name>
+    <message>
+        <source>Learners&apos; Overview</source>
+        <translation>Öğrencilere genel bakış</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>Sets this week</source>
+        <translation>Bu haftaki turlar</translation>
+    </message>
+    <message>
+        <source>Right first try</source>
+        <translation>İlk denemede doğru</translation>
+    </message>
+    <message>
+        <source>Facts known</source>
+        <translation>Bilinen işlemler</translation>
+    </message>
+    <message>
+        <source>Facts weak</source>
+        <translation>Zorlanılan işlemler</translation>
+    </message>
+    <message>
+        <source>Best sprints</source>
+        <translation>En iyi sprintler</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Son alıştırma</translation>
+    </message>
+    <message>
+        <source>Learners side by side</source>
+        <translation>Öğrenciler yan yana</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;İlerleme...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>&amp;Raporu yazdır...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Answers...</source>
+        <translation>Cevapları &amp;dışa aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Progress - %1</source>
+        <translation>İlerleme - %1</translation>
+    </message>
+    <message>
+        <source>Save Progress Report</source>
+        <translation>İlerleme raporunu kaydet</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 was saved to &quot;%2&quot;.</source>
+        <translation>%1 için ilerleme raporu “%2” dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Cevapları dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers of %1 were saved to &quot;%2&quot;.</source>
+        <translation>%1 adlı öğrencinin cevapları “%2” dosyasına kaydedildi.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +1367,12 @@
         <translation>Plan</translation>
     </message>
     <message>
-        <source>P&amp;lan:</source>
-        <translation>&amp;Plan:</translation>
-    </message>
-    <message>
         <source>Plan summary</source>
         <translation>Plan özeti</translation>
+    </message>
+    <message>
+        <source>Pl&amp;an:</source>
+        <translation>&amp;Plan:</translation>
     </message>
 </context>
 </TS>

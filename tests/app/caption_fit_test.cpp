@@ -3,15 +3,25 @@
 #include "app_window_fixture.h"
 #include "feedback/feedback_form.h"
 #include "language/qt_translations.h"
+#include "learners/learner_chooser.h"
+#include "learners/learners_form.h"
+#include "learners/learners_model.h"
+#include "learners/overview_form.h"
 #include "options/options_dialog.h"
+#include "plan_editor/plan_dialog.h"
+#include "plan_editor/plan_list_dialog.h"
+#include "plan_editor/sprint_summary_dialog.h"
+#include "plans/plan_store.h"
 #include "ui/qt_design.h"
 #include "ui/theme.h"
 
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace tabulon {
 namespace {
@@ -59,7 +69,9 @@ std::optional<QString> labelOverflow(const QLabel& label) {
     if (label.text().isEmpty()) {
         return std::nullopt;
     }
-    const QRect text(label.pos(), label.fontMetrics().size(0, label.text()));
+    // A label with a buddy shows its access letter underlined, not its "&".
+    const int flags = label.buddy() != nullptr ? int(Qt::TextShowMnemonic) : 0;
+    const QRect text(label.pos(), label.fontMetrics().size(flags, label.text()));
     const QWidget* window = label.parentWidget();
     if (!window->rect().contains(text)) {
         return QStringLiteral("%1 \"%2\" runs out of its window")
@@ -97,6 +109,32 @@ std::vector<std::string> overflows(const QWidget& window) {
         }
     }
     return found;
+}
+
+// Access letters that lead to more than one shown control of the window.
+std::vector<std::string> sharedLetters(const QWidget& window) {
+    QStringList captions;
+    for (const auto* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            captions << button->text();
+        }
+    }
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->buddy() != nullptr) {
+            captions << label->text();
+        }
+    }
+    std::map<int, QString> letters;
+    std::vector<std::string> shared;
+    for (const QString& caption : captions) {
+        if (const QKeySequence letter = QKeySequence::mnemonic(caption); !letter.isEmpty()) {
+            if (const auto [place, isNew] = letters.emplace(letter[0].toCombined(), caption);
+                !isNew) {
+                shared.push_back((caption + QStringLiteral(" and ") + place->second).toStdString());
+            }
+        }
+    }
+    return shared;
 }
 
 // The widest answer the question generator can give (answers run from 1 to 9801).
@@ -235,6 +273,53 @@ TEST_P(CaptionFitTest, StatisticsOptionsAboutAndFeedback) {
                            messages, form.get());
     feedback.show();
     EXPECT_THAT(overflows(feedback), IsEmpty());
+}
+
+TEST_P(CaptionFitTest, ThePlansWindows) {
+    start();
+    plans::Plan plan;
+    plan.name = "Sevens and eights, typed, two minutes";
+    plan.operations = {Operation::Multiplication, Operation::Division};
+    plan.tables = {7, 8};
+    plan = session->planStore().save(plan);
+    PlanListDialog list(session->planStore(), messages, form.get());
+    list.show();
+    EXPECT_THAT(overflows(list), IsEmpty());
+    EXPECT_THAT(sharedLetters(list), IsEmpty());
+    list.close();
+
+    PlanDialog editor(
+        plan, messages, [](const plans::Plan&) {}, form.get());
+    editor.show();
+    EXPECT_THAT(overflows(editor), IsEmpty());
+    EXPECT_THAT(sharedLetters(editor), IsEmpty());
+    editor.close();
+
+    SprintSummaryDialog summary({plan.name, "38", "2", "2.4 s", "38", true}, form.get());
+    summary.show();
+    EXPECT_THAT(overflows(summary), IsEmpty());
+}
+
+TEST_P(CaptionFitTest, TheChooserTheLearnersWindowAndTheOverview) {
+    TLearnerChooser chooser({{"a", "Alexandra"}, {"b", "Bartholomew"}}, "b");
+    chooser.show();
+    EXPECT_THAT(overflows(chooser), IsEmpty());
+    EXPECT_THAT(sharedLetters(chooser), IsEmpty());
+    chooser.close();
+
+    start();
+    TLearnersForm learners(
+        session->learnersModel([] {}), [this] { return session->overviewServices(); }, messages,
+        form.get());
+    learners.show();
+    EXPECT_THAT(overflows(learners), IsEmpty());
+    EXPECT_THAT(sharedLetters(learners), IsEmpty());
+    learners.close();
+
+    TOverviewForm overview(session->overviewServices(), form.get());
+    overview.show();
+    EXPECT_THAT(overflows(overview), IsEmpty());
+    EXPECT_THAT(sharedLetters(overview), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest,

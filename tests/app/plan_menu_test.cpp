@@ -1,5 +1,6 @@
 #include "app/plan_part.h"
 #include "app_window_fixture.h"
+#include "language/qt_translations.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
 #include "plan_editor/sprint_summary_dialog.h"
@@ -38,6 +39,17 @@ protected:
     }
     void openMenu() { QMetaObject::invokeMethod(form->PopupMenu1, "aboutToShow"); }
     QLabel* label(const char* name) const { return form->findChild<QLabel*>(name); }
+    // "sevens": a one-minute sprint of the 7 times table, its best score 9.
+    void saveSevensSprintWithBest9() const {
+        plans::Plan sevens;
+        sevens.name = "sevens";
+        sevens.operations = {Operation::Multiplication};
+        sevens.tables = {7};
+        sevens.timeMode = plans::TimeMode::Sprint;
+        sevens.seconds = 60;
+        sevens = session->planStore().save(sevens);
+        session->planStore().offerScore(sevens.id, 9);
+    }
     // The question on screen as "a x b = ?", solved.
     QString rightAnswer() const {
         const QStringList parts = form->Label1->text().split(QLatin1Char(' '));
@@ -171,19 +183,26 @@ TEST_F(PlanMenuTest, ProgressShowsASavedPlansFiguresAndBestScoreOnlyOncePlansExi
     };
     planRow([](QComboBox& plan, QLabel&) { EXPECT_FALSE(plan.isVisibleTo(plan.window())); });
 
-    plans::Plan sevens;
-    sevens.name = "sevens";
-    sevens.operations = {Operation::Multiplication};
-    sevens.tables = {7};
-    sevens.timeMode = plans::TimeMode::Sprint;
-    sevens.seconds = 60;
-    sevens = session->planStore().save(sevens);
-    session->planStore().offerScore(sevens.id, 9);
+    saveSevensSprintWithBest9();
     planRow([](QComboBox& plan, QLabel& summary) {
         EXPECT_TRUE(plan.isVisibleTo(plan.window()));
         EXPECT_EQ(plan.currentText(), QStringLiteral("sevens"));
         EXPECT_EQ(summary.text(), QStringLiteral("No answers yet. Best sprint score: 9."));
     });
+}
+
+// A sprint's clock, with the best score to beat, reads in the learner's language.
+TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
+    const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(polish.found());
+    start();
+    saveSevensSprintWithBest9();
+    openMenu();
+    QAction* item = menuItem(QStringLiteral("&1 sevens"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("1:00   Rekord: 9"));
+    EXPECT_EQ(label("TimeLabel")->accessibleDescription(), QStringLiteral("Pozosta\u0142y czas"));
 }
 
 } // namespace

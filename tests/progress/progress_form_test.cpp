@@ -379,7 +379,14 @@ TEST_F(ProgressFormTest, TheKeyboardReachesEveryControlInReadingOrderAndEscapeCl
 TEST_F(ProgressFormTest, EachAccessLetterIsTheWindowsOnceInEveryLanguage) {
     for (const char* code : {"en", "de", "fr", "es", "tr", "nl", "pl"}) {
         const InstalledTranslations translations(code, QStringLiteral(TABULON_TRANSLATIONS_DIR));
-        auto form = loaded();
+        // A saved plan shows the plans' row with its letter too.
+        auto form = std::make_unique<TProgressForm>(ProgressServices{[] { return sampleReport(); },
+                                                                     [](QuestionChoice) {},
+                                                                     tasks,
+                                                                     messages,
+                                                                     SignStyle::Standard,
+                                                                     {{1, "Tables", 12}}});
+        tasks.finish();
         std::map<int, QString> letters;
         QStringList captions;
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
@@ -399,7 +406,7 @@ TEST_F(ProgressFormTest, EachAccessLetterIsTheWindowsOnceInEveryLanguage) {
                                    << place->second.toStdString();
             }
         }
-        EXPECT_GE(letters.size(), 6U) << code;
+        EXPECT_GE(letters.size(), 7U) << code;
     }
 }
 

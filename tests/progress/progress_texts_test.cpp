@@ -2,6 +2,7 @@
 #include "progress/progress_texts.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -107,6 +108,36 @@ TEST(ProgressTexts, InTheLearnersLanguage) {
                   "pierwszym razem (razem 25 klikni\u0119\u0107).");
     }
     EXPECT_EQ(secondsShown(2350).toStdString(), "2.4 s") << "English again";
+}
+
+// The grid's note names at most five due facts, the least likely first, and counts the rest.
+TEST(ProgressTexts, TheOutlookNamesFiveDueFactsAndCountsTheRest) {
+    history::ProgressReport report;
+    report.outlookAt = 1000;
+    for (int left = 1; left <= 7; ++left) {
+        report.outlooks.push_back({Operation::Multiplication, left, 2, 0.1 * left, 1000});
+    }
+    report.outlooks.push_back({Operation::Addition, 1, 1, 0.05, 1000});
+    report.outlooks.push_back({Operation::Multiplication, 9, 9, 0.01, 5000});
+    EXPECT_EQ(outlookSummaryShown(report, Operation::Multiplication, SignStyle::Standard),
+              QStringLiteral("Each cell: the chance now of a right answer within 3 s, in per cent. "
+                             "Due now: 1 x 2, 2 x 2, 3 x 2, 4 x 2, 5 x 2 and 2 more."));
+
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    EXPECT_EQ(outlookSummaryShown(report, Operation::Multiplication, SignStyle::DotColon),
+              QStringLiteral("Jedes Feld: die Chance in Prozent, dass die Antwort jetzt in 3 s "
+                             "richtig ist. Jetzt dran: 1 \u00B7 2, 2 \u00B7 2, 3 \u00B7 2, "
+                             "4 \u00B7 2, 5 \u00B7 2 und 2 weitere."));
+    report.outlooks.resize(2);
+    EXPECT_EQ(outlookSummaryShown(report, Operation::Multiplication, SignStyle::DotColon),
+              QStringLiteral("Jedes Feld: die Chance in Prozent, dass die Antwort jetzt in 3 s "
+                             "richtig ist. Jetzt dran: 1 \u00B7 2 und 2 \u00B7 2."));
+    const history::FactOutlook later{Operation::Multiplication, 9, 9, 0.97, 1800000000};
+    EXPECT_EQ(outlookShown(later, 1000),
+              QStringLiteral("Chance jetzt 97 %, wieder dran am ") +
+                  QLocale(QLocale::German)
+                      .toString(QDateTime::fromSecsSinceEpoch(1800000000), QLocale::ShortFormat));
 }
 
 } // namespace

@@ -26,8 +26,7 @@ CALL = re.compile(r"(?:\b(?:" + SINKS + r")|" + CONSTRUCTED + r")\s*\(\s*(?:" + 
 NOT_WORDS = re.compile(r"^(?::/|https?://|[A-Za-z]+\.(?:svg|png|wav)$)")
 SKIPPED = ("tests/", "bench/", "service/", "scripts/")
 # Folders whose texts are not translated yet; each leaves this list once they are.
-NOT_YET_TRANSLATED = ("learners/", "plan_editor/", "app/plan_part.cpp",
-                      "practice/practice_session_plan.cpp")
+NOT_YET_TRANSLATED = ("learners/",)
 
 
 def sources(root):
