@@ -22,8 +22,8 @@ std::string programFolder() {
 
 namespace {
 
-// An XDG base folder: the variable when it holds an absolute path (the base directory
-// specification ignores a relative one), else the given folder under the home folder.
+// An XDG base folder: the variable when it holds an absolute path (a relative one is to be
+// ignored, as desktops do), else the given folder under the home folder.
 std::string xdgFolder(const char* variable, const char* underHome, const std::string& what) {
     const char* xdg = std::getenv(variable);
     if (xdg != nullptr && xdg[0] == '/') {

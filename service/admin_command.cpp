@@ -11,18 +11,18 @@ namespace {
 
 using Action = AdminCommand::Action;
 
-struct CommandSpec {
+struct CommandShape {
     const char* name;
     Action action;
     std::size_t words; // after the command's name
 };
 
 constexpr std::array kCommands{
-    CommandSpec{"list", Action::List, 0},
-    CommandSpec{"export", Action::Export, 1},
-    CommandSpec{"count", Action::Count, 0},
-    CommandSpec{"show-release", Action::ShowRelease, 0},
-    CommandSpec{"set-release", Action::SetRelease, 0},
+    CommandShape{"list", Action::List, 0},
+    CommandShape{"export", Action::Export, 1},
+    CommandShape{"count", Action::Count, 0},
+    CommandShape{"show-release", Action::ShowRelease, 0},
+    CommandShape{"set-release", Action::SetRelease, 0},
 };
 
 std::span<const OptionSpec> optionsOf(Action action) {
@@ -102,14 +102,14 @@ AdminCommand parseAdminCommand(std::span<const std::string> args) {
         throw UsageError("no command given");
     }
     const std::string& name = given.words[0];
-    const auto* spec =
+    const auto* chosen =
         std::find_if(kCommands.begin(), kCommands.end(),
-                     [&name](const CommandSpec& known) { return name == known.name; });
-    if (spec == kCommands.end()) {
+                     [&name](const CommandShape& known) { return name == known.name; });
+    if (chosen == kCommands.end()) {
         throw UsageError("'" + name + "' is no command");
     }
-    command.action = spec->action;
-    readCommandOptions(command, name, std::span(given.words).subspan(1), spec->words);
+    command.action = chosen->action;
+    readCommandOptions(command, name, std::span(given.words).subspan(1), chosen->words);
     if (command.action == Action::Help) {
         return command;
     }

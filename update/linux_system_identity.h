@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_specific_guid.h"
+#include "hashed_machine_id.h"
 #include "system_identity.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "windows_system_identity.h"
 
-#include "app_specific_guid.h"
+#include "hashed_machine_id.h"
 #include "platform/wide_text_windows.h"
 #include "platform/windows_error.h"
 #include "text/windows_description.h"

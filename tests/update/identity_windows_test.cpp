@@ -1,6 +1,6 @@
 // What the update check tells of a Windows machine, read from the system itself.
 #include "platform/wide_text_windows.h"
-#include "update/app_specific_guid.h"
+#include "update/hashed_machine_id.h"
 #include "update/windows_system_identity.h"
 #include "update/windows_today_date_text.h"
 

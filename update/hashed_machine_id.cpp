@@ -1,4 +1,4 @@
-#include "app_specific_guid.h"
+#include "hashed_machine_id.h"
 
 #include <QByteArray>
 #include <QMessageAuthenticationCode>
