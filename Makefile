@@ -11,19 +11,19 @@ JOBS       ?= $(shell nproc)
 PROGRAM_TESTS ?= audio;x11;e2e
 LOGIC_TESTS   ?= unit;window;network
 
-.PHONY: run test deps configure build build-asan bench package fuzz clean service service-load windows
+.PHONY: run test deps configure build build-asan bench package fuzz clean service service-load windows windows-steps
 
 # Each target installs the packages it needs (scripts/install-deps.sh names the sets): `make run`
 # those of the build and the program, `make test` also those its tests use.
 DEPS ?= build
-test build-asan: DEPS = test
+build-asan: DEPS = test
+test: DEPS = test windows
 package: DEPS = package
 bench: DEPS = bench
 service-load: DEPS = service-load
 # A fresh build folder that `make run` configures builds no tests, so it needs none of their
 # packages; one that `make test` has configured keeps its tests.
 TESTING = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
-test: TESTING = -DBUILD_TESTING=ON
 
 deps:
 	./scripts/install-deps.sh $(DEPS)
@@ -44,18 +44,31 @@ run: build
 	./$(BUILD)/tabulon
 
 # The program's tests spend their time waiting on X servers, a sound server and the package tools,
-# so they run while the sanitizer build compiles; their report follows once it is done. Every
-# test runs even when another fails, and make fails if any did.
-test: build
-	@log=$(BUILD)/program-tests.log; \
-	(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) >$$log 2>&1 & \
-	program_tests=$$!; \
+# so they run while the sanitizer build compiles; their report follows once it is done. The
+# Windows build, its package and its tests under Wine go on beside all of that from the start
+# (its report comes last, from $(WINDOWS_BUILD)/make-test.log). Every test runs even when another
+# fails, and make fails if any did.
+test: deps
+	@mkdir -p $(WINDOWS_BUILD); windows_log=$(WINDOWS_BUILD)/make-test.log; \
+	$(MAKE) --no-print-directory windows-steps >$$windows_log 2>&1 & windows=$$!; \
+	$(MAKE) --no-print-directory build TESTING=-DBUILD_TESTING=ON; linux_built=$$?; \
+	log=$(BUILD)/program-tests.log; program_passed=1; \
+	if [ $$linux_built -eq 0 ]; then \
+		(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) >$$log 2>&1 & \
+		program_tests=$$!; \
+	fi; \
 	$(MAKE) --no-print-directory build-asan; built=$$?; \
-	wait $$program_tests; program_passed=$$?; \
-	cat $$log; \
-	[ $$built -eq 0 ] || { echo "The sanitizer build failed."; exit 1; }; \
-	(cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) && \
-	[ $$program_passed -eq 0 ]
+	if [ $$linux_built -eq 0 ]; then wait $$program_tests; program_passed=$$?; cat $$log; \
+	else echo "The program's build failed."; fi; \
+	logic_passed=1; \
+	if [ $$built -eq 0 ]; then \
+		(cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+		logic_passed=$$?; \
+	else echo "The sanitizer build failed."; fi; \
+	wait $$windows; windows_passed=$$?; \
+	echo "=== The Windows build and its tests under Wine ($$windows_log) ==="; cat $$windows_log; \
+	[ $$windows_passed -eq 0 ] || echo "The Windows build or one of its tests failed."; \
+	[ $$program_passed -eq 0 ] && [ $$logic_passed -eq 0 ] && [ $$windows_passed -eq 0 ]
 
 # Every fuzz target for FUZZ_SECONDS each (clang, ASan and UBSan), in a build folder of its own.
 fuzz:
@@ -66,10 +79,13 @@ fuzz:
 
 # The program for Windows, cross-built with mingw-w64 in $(WINDOWS_BUILD) (scripts/windows), its
 # installer and portable zip there, and its tests and the installer's run through Wine. Qt,
-# SQLite and GoogleTest are built from Debian's sources once, into a cache outside the work tree
-# (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows).
-windows:
-	./scripts/install-deps.sh windows
+# SQLite, OpenSSL's libcrypto and GoogleTest are built from Debian's sources once, into a cache
+# outside the work tree (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows).
+windows: DEPS = windows
+windows: deps
+	$(MAKE) --no-print-directory windows-steps
+
+windows-steps:
 	./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
 	./scripts/windows/package.sh $(WINDOWS_BUILD)
 	./scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)

@@ -11,7 +11,7 @@
 #                 PostgreSQL for the load test over it
 #   windows       the mingw-w64 cross compiler, Wine on Xvfb to run what it builds, NSIS and zip for
 #                 the installer and the portable folder, and the tools that fetch and build Debian's
-#                 sources of Qt, SQLite and GoogleTest for Windows
+#                 sources of Qt, SQLite, OpenSSL and GoogleTest for Windows
 # Idempotent: when every package is present it does not call apt at all.
 set -euo pipefail
 
@@ -48,7 +48,7 @@ windows=(
     # the installed program's version resource read back without Windows
     icoutils python3 iproute2 openssl
     nsis zip unzip
-    dpkg-dev ninja-build xz-utils tcl
+    dpkg-dev ninja-build xz-utils tcl perl
     qt6-base-dev-tools
 )
 
