@@ -18,7 +18,8 @@ struct HelperCall {
     std::chrono::milliseconds bound{0};
     // The most of its standard output kept; more ends the run.
     std::size_t outputLimit = 0;
-    // Readable once the program is ending: the helper is killed and the run fails. -1: none.
+    // Readable once the program is ending: the helper is killed and the run fails. -1: none, the
+    // only choice on Windows.
     int stopEvent = -1;
 };
 

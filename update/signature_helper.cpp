@@ -6,6 +6,7 @@
 #include "update/signature_request.h"
 
 #include <cstdio>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ const unsigned char* bytes(std::string_view text) {
 } // namespace
 
 int main() {
+    // No configuration file: the check needs none, and on Windows the path built in would be the
+    // build machine's, a folder any user there might create.
+    if (OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) != 1) {
+        return fail("The signature helper could not start OpenSSL");
+    }
     const std::optional<std::string> input =
         tabulon::readStandardInput(tabulon::kMaxSignatureRequestBytes);
     const std::optional<tabulon::SignatureRequest> request =

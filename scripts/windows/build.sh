@@ -2,8 +2,9 @@
 # build.sh BUILD JOBS: the program for Windows and its tests in BUILD/program, cross-built with mingw-w64
 # against Qt, SQLite, OpenSSL's libcrypto and GoogleTest built from Debian's sources into the cache
 # (TABULON_WINDOWS_CACHE, by default ~/.cache/tabulon-windows), each once while its inputs stay
-# the same; and in BUILD/service the maker's service for this machine, which the installed
-# program's end-to-end run asks.
+# the same, with the maker's key when TABULON_UPDATE_KEY is set (the signature helper is then
+# built beside the program and packaged); and in BUILD/service the maker's service for this
+# machine, which the installed program's end-to-end run asks.
 set -euo pipefail
 build=$1
 jobs=$2
@@ -26,6 +27,7 @@ export TABULON_WINDOWS_PREFIX=$qt:$sqlite:$openssl:$gtest
 cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/windows/tabulon-toolchain.cmake" \
     -DTABULON_WERROR=ON -DTABULON_BENCHMARKS=OFF -DBUILD_TESTING=ON \
+    "-DTABULON_UPDATE_KEY=${TABULON_UPDATE_KEY:-}" \
     "-DTABULON_PICTURE_RENDERER=$build/host/render-pictures" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     "-DTABULON_WINDOWS_RUNTIME=$qt/bin;$qt/plugins;$sqlite/bin"
 cmake --build "$build/program" --parallel "$jobs"

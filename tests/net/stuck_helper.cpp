@@ -1,9 +1,10 @@
-// A stand-in for the helper executable that never ends and never answers, as a helper held by a
+// A stand-in for a helper executable that never ends and never answers, as a helper held by a
 // stuck resolver or library would behave.
-#include <unistd.h>
+#include <chrono>
+#include <thread>
 
 int main() {
     for (;;) {
-        ::pause();
+        std::this_thread::sleep_for(std::chrono::hours(1));
     }
 }

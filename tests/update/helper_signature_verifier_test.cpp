@@ -53,7 +53,8 @@ private:
 TEST(HelperSignatureVerifier, HoldsOnlyForTheMessageTheKeySigned) {
     const Ed25519Key maker;
     const Ed25519Key other;
-    const std::string message = "tabulon check answer 1\n3:3.4,";
+    // Its CR LF must reach the helper as it is, as an answer's lines do.
+    const std::string message = "tabulon check answer 1\r\n3:3.4,";
     const HelperSignatureVerifier verifier({TABULON_SIGNATURE_HELPER, maker.publicKey()});
 
     EXPECT_TRUE(verifier.holds(message, maker.sign(message)));
@@ -77,7 +78,7 @@ TEST(HelperSignatureVerifier, RefusesEverySignatureWhenItCannotCheck) {
         {"no helper", {"/nonexistent/tabulon-verify", maker.publicKey()}},
         {"a key that is no base64", {TABULON_SIGNATURE_HELPER, "not a key"}},
         {"a key of 31 bytes", {TABULON_SIGNATURE_HELPER, maker.publicKey().substr(0, 40) + "AA=="}},
-        {"a helper that ends well but says nothing", {"/bin/true", maker.publicKey()}},
+        {"a helper that ends well but says nothing", {TABULON_SILENT_HELPER, maker.publicKey()}},
         // Killed once its bound has passed; otherwise the check would wait for ever.
         {"a helper that never ends", {TABULON_STUCK_HELPER, maker.publicKey(), 200ms}},
     };
