@@ -46,11 +46,13 @@ run: build
 # The program's tests spend their time waiting on X servers, a sound server and the package tools,
 # so they run while the sanitizer build compiles; their report follows once it is done. The
 # Windows build, its package and its tests under Wine go on beside all of that from the start
-# (its report comes last, from $(WINDOWS_BUILD)/make-test.log). Every test runs even when another
-# fails, and make fails if any did.
+# (its report comes last, from $(WINDOWS_BUILD)/make-test.log), its compiling at a lower priority
+# so that the tests that wait on X servers keep their time on a small machine. Every test runs even
+# when another fails, and make fails if any did.
 test: deps
 	@mkdir -p $(WINDOWS_BUILD); windows_log=$(WINDOWS_BUILD)/make-test.log; \
-	$(MAKE) --no-print-directory windows-steps >$$windows_log 2>&1 & windows=$$!; \
+	$(MAKE) --no-print-directory windows-steps "WINDOWS_NICE=nice -n 10" >$$windows_log 2>&1 & \
+	windows=$$!; \
 	$(MAKE) --no-print-directory build TESTING=-DBUILD_TESTING=ON; linux_built=$$?; \
 	log=$(BUILD)/program-tests.log; program_passed=1; \
 	if [ $$linux_built -eq 0 ]; then \
@@ -85,9 +87,10 @@ windows: DEPS = windows
 windows: deps
 	$(MAKE) --no-print-directory windows-steps
 
+WINDOWS_NICE ?=
 windows-steps:
-	./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
-	./scripts/windows/package.sh $(WINDOWS_BUILD)
+	$(WINDOWS_NICE) ./scripts/windows/build.sh $(WINDOWS_BUILD) $(JOBS)
+	$(WINDOWS_NICE) ./scripts/windows/package.sh $(WINDOWS_BUILD)
 	./scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)
 
 # The Debian packages in the build folder: the program's, tabulon_<version>_<arch>.deb, and the

@@ -1,4 +1,4 @@
-# The Windows program folder: the executable, its audio module, the files of
+# The Windows program folder: the executable, its helpers, its audio module, the files of
 # TABULON_RUNTIME_FILES, and the DLLs it needs, which Windows looks for beside the executable:
 # Qt's (from the folders of TABULON_WINDOWS_RUNTIME), SQLite's and mingw-w64's C++ runtime.
 # They are copied into the build's program folder too, so that the built program and its tests
@@ -35,7 +35,8 @@ endif()
 
 get_property(runtime_modules GLOBAL PROPERTY TABULON_RUNTIME_MODULES)
 get_property(runtime_files GLOBAL PROPERTY TABULON_RUNTIME_FILES)
-install(TARGETS tabulon RUNTIME DESTINATION .)
+get_property(runtime_programs GLOBAL PROPERTY TABULON_RUNTIME_PROGRAMS)
+install(TARGETS tabulon ${runtime_programs} RUNTIME DESTINATION .)
 install(TARGETS ${runtime_modules} LIBRARY DESTINATION .)
 install(FILES ${runtime_files} ${runtime_dlls} DESTINATION .)
 install(FILES ${qwindows_dll} DESTINATION platforms)

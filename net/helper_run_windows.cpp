@@ -1,5 +1,4 @@
 #include "helper_run.h"
-
 #include "platform/wide_text_windows.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ Pipe makePipe(const std::string& name, bool helperReads) {
 // The helper gets the three pipe ends as its standard handles and no other handle of this process,
 // so that a helper started meanwhile from another thread holds none of these pipes open.
 OwnedHandle startHelper(const HelperCall& call, const Pipe& input, const Pipe& output,
-                   const Pipe& errors) {
+                        const Pipe& errors) {
     std::array<HANDLE, 3> inherited{input.helpers.get(), output.helpers.get(),
                                     errors.helpers.get()};
     SIZE_T size = 0;
@@ -145,8 +144,8 @@ HelperOutcome runHelper(const HelperCall& call) {
         // A helper that stopped reading says why through its exit status.
         while (!unsent.empty() &&
                ::WriteFile(input.ours.get(), unsent.data(),
-                           static_cast<DWORD>(std::min<std::size_t>(unsent.size(), 1 << 20)),
-                           &sent, nullptr) != 0) {
+                           static_cast<DWORD>(std::min<std::size_t>(unsent.size(), 1 << 20)), &sent,
+                           nullptr) != 0) {
             unsent.remove_prefix(sent);
         }
         input.ours.reset();

@@ -3,7 +3,8 @@
 # installer's test and the installed program's end-to-end run (a screenshot of its main window
 # in BUILD/installed-program.png), in a Wine prefix of the build's own that says it is Windows 10
 # (Qt 6 needs it), on a private X server: Wine draws even the offscreen windows' helper windows
-# through X.
+# through X. A build with the maker's key needs TABULON_SIGNING_KEY, the private key that the
+# end-to-end run's service signs its answers with.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 jobs=$2
@@ -36,6 +37,6 @@ setup=$(ls "$build"/tabulon-*-windows-setup.exe)
 "$here/../../tests/windows/installer_test.sh" "$setup" || passed=1
 web_host=$(sed -n 's/^TABULON_WEB_HOST:STRING=//p' "$build/program/CMakeCache.txt")
 "$here/../../tests/windows/installed_program_test.sh" "$setup" "$build/service/service/tabulon-service" \
-    "$build/service/service/tabulon-service-admin" "$web_host" "$build/installed-program.png" ||
-    passed=1
+    "$build/service/service/tabulon-service-admin" "$web_host" "$build/installed-program.png" \
+    "${TABULON_SIGNING_KEY:-}" || passed=1
 exit "$passed"

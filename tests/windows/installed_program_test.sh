@@ -10,7 +10,9 @@
 # takes its roots from the system's certificate bundle. As root the test moves into a network of
 # its own, loopback only, and lays its own hosts file and bundle over the system's, for itself
 # alone.
-# Usage: installed_program_test.sh SETUP SERVICE SERVICE_ADMIN WEB_HOST [SCREENSHOT]
+# A build with the maker's key (TABULON_UPDATE_KEY) takes only signed answers: SIGNING_KEY is then
+# the private key the service signs them with, and the signature helper must be installed.
+# Usage: installed_program_test.sh SETUP SERVICE SERVICE_ADMIN WEB_HOST [SCREENSHOT [SIGNING_KEY]]
 if [ "$(id -u)" -eq 0 ] && [ -z "${TABULON_E2E_OWN_NETWORK:-}" ] &&
     unshare --mount --net true 2>/dev/null; then
     # The prefix's server may serve windows on another display, outside this network.
@@ -23,6 +25,7 @@ SERVICE=$2
 SERVICE_ADMIN=$3
 WEB_HOST=$4
 SCREENSHOT=${5:-}
+SIGNING_KEY=${6:+$(realpath "$6")}
 require_tools
 command -v wrestool >/dev/null ||
     { echo "SKIP: needs the Debian package icoutils (scripts/install-deps.sh windows installs it)"; exit "$SKIP"; }
@@ -74,6 +77,7 @@ tls_certificate = $WORK/service/server.pem
 tls_key = $WORK/service/server.key
 check_flush_ms = 50
 END
+[ -z "$SIGNING_KEY" ] || echo "signing_key = $SIGNING_KEY" >>"$SERVICE_CONFIG"
 admin() { "$SERVICE_ADMIN" --config "$SERVICE_CONFIG" "$@"; }
 DOWNLOAD="https://$WEB_HOST/download/"
 admin set-release --version 3.3 --url "$DOWNLOAD" >/dev/null || fail "the release could not be published"
@@ -90,6 +94,8 @@ wine reg delete "$KEY" /f >/dev/null 2>&1 || true
 wine "$SETUP" /S
 wineserver -w
 [ -f "$FOLDER/tabulon.exe" ] || fail "the installer put no tabulon.exe into Program Files"
+[ -z "$SIGNING_KEY" ] || [ -f "$FOLDER/tabulon-verify.exe" ] ||
+    fail "the installer put no signature helper beside the keyed program"
 
 wine "C:\\Program Files\\Tabulon\\tabulon.exe" >>"$WORK/program.log" 2>&1 &
 WINE_PID=$!
