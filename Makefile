@@ -47,11 +47,14 @@ run: build
 # so they run while the sanitizer build compiles; their report follows once it is done. The
 # Windows build, its package and its tests under Wine go on beside all of that from the start
 # (its report comes last, from $(WINDOWS_BUILD)/make-test.log), its compiling at a lower priority
-# so that the tests that wait on X servers keep their time on a small machine. Every test runs even
-# when another fails, and make fails if any did.
+# so that the tests that wait on X servers keep their time on a small machine. It carries a key of
+# the build folder's own, so that the installed program's run checks signed answers through the
+# installed signature helper. Every test runs even when another fails, and make fails if any did.
 test: deps
 	@mkdir -p $(WINDOWS_BUILD); windows_log=$(WINDOWS_BUILD)/make-test.log; \
-	$(MAKE) --no-print-directory windows-steps "WINDOWS_NICE=nice -n 10" >$$windows_log 2>&1 & \
+	key=$$(./scripts/windows/test-key.sh $(WINDOWS_BUILD)) || exit 1; \
+	TABULON_UPDATE_KEY=$$key TABULON_SIGNING_KEY=$(WINDOWS_BUILD)/test-signing-key.pem \
+		$(MAKE) --no-print-directory windows-steps "WINDOWS_NICE=nice -n 10" >$$windows_log 2>&1 & \
 	windows=$$!; \
 	$(MAKE) --no-print-directory build TESTING=-DBUILD_TESTING=ON; linux_built=$$?; \
 	log=$(BUILD)/program-tests.log; program_passed=1; \
