@@ -19,16 +19,18 @@ for f in /etc/apt/sources.list.d/*.sources; do
     echo >>"$state/sources.list.d/deb-src.sources"
 done
 : >"$state/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -nE 's/^deb[[:space:]]+/deb-src /p' /etc/apt/sources.list >"$state/sources.list"
-fi
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -nE 's/^deb[[:space:]]+/deb-src /p' "$f" >>"$state/sources.list"
+done
 
 apt_get=(apt-get -q -o "Dir::Etc::SourceList=$state/sources.list"
     -o "Dir::Etc::SourceParts=$state/sources.list.d" -o "Dir::State::Lists=$state/lists"
     -o "Dir::Cache=$state/cache" -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
-# The lists are fetched once a day at most.
+# The lists are fetched once a day at most. A third-party archive that serves no sources fails
+# its part of the update; the package is then looked for among the lists that did come.
 if [ -z "$(find "$state/lists" -maxdepth 1 -name '*Sources*' -mtime -1 -print -quit)" ]; then
-    "${apt_get[@]}" update >&2
+    "${apt_get[@]}" update >&2 || echo "debian-source.sh: some source lists could not be fetched" >&2
 fi
 version=$("${apt_get[@]}" source --print-uris "$package" 2>/dev/null |
     sed -nE "s/^'[^']*' ${package}_([^ ]+)\.dsc .*/\1/p" | head -n 1)
