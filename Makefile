@@ -45,11 +45,12 @@ run: build
 
 # The program's tests spend their time waiting on X servers, a sound server and the package tools,
 # so they run while the sanitizer build compiles; their report follows once it is done. The
-# Windows build, its package and its tests under Wine go on beside all of that from the start
-# (its report comes last, from $(WINDOWS_BUILD)/make-test.log), its compiling at a lower priority
-# so that the tests that wait on X servers keep their time on a small machine. It carries a key of
-# the build folder's own, so that the installed program's run checks signed answers through the
-# installed signature helper. Every test runs even when another fails, and make fails if any did.
+# Windows build, its package and its tests under Wine go on beside all of that from the start,
+# compiling at a lower priority so that the tests that wait on X servers keep their time on a
+# small machine; their report comes last, from $(WINDOWS_BUILD)/make-test.log without the
+# compiler's progress. It carries a key of the build folder's own, so that the installed
+# program's run checks signed answers through the installed signature helper. Every test runs
+# even when another fails, and make fails if any did.
 test: deps
 	@mkdir -p $(WINDOWS_BUILD); windows_log=$(WINDOWS_BUILD)/make-test.log; \
 	key=$$(./scripts/windows/test-key.sh $(WINDOWS_BUILD)) || exit 1; \
@@ -71,7 +72,8 @@ test: deps
 		logic_passed=$$?; \
 	else echo "The sanitizer build failed."; fi; \
 	wait $$windows; windows_passed=$$?; \
-	echo "=== The Windows build and its tests under Wine ($$windows_log) ==="; cat $$windows_log; \
+	echo "=== The Windows build and its tests under Wine (all of it in $$windows_log) ==="; \
+	grep -v '^\[[0-9]*/[0-9]*\] ' $$windows_log; \
 	[ $$windows_passed -eq 0 ] || echo "The Windows build or one of its tests failed."; \
 	[ $$program_passed -eq 0 ] && [ $$logic_passed -eq 0 ] && [ $$windows_passed -eq 0 ]
 
