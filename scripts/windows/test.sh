@@ -30,9 +30,17 @@ if [ ! -f "$WINEPREFIX/.windows-10" ]; then
     touch "$WINEPREFIX/.windows-10"
 fi
 
+# The prefix's server and its services are up before the first test, not started by it: the
+# first tests of a run, ended while they were still starting, were seen to hang at their exit
+# after passing. A test that still times out runs once more; one that fails its checks does not.
+wineserver -p
+wineboot >/dev/null 2>&1
+
 here=$(cd "$(dirname "$0")" && pwd)
 passed=0
-(cd "$build/program" && ctest --output-on-failure -j "$jobs") || passed=1
+(cd "$build/program" && ctest --output-on-failure -j "$jobs" --repeat after-timeout:2) || passed=1
+# The installer's tests wait for the server to end once their programs have.
+wineserver -k
 setup=$(ls "$build"/tabulon-*-windows-setup.exe)
 "$here/../../tests/windows/installer_test.sh" "$setup" || passed=1
 web_host=$(sed -n 's/^TABULON_WEB_HOST:STRING=//p' "$build/program/CMakeCache.txt")
