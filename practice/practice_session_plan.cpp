@@ -17,11 +17,10 @@ namespace {
 
 constexpr std::size_t kMaxTyped = 6;
 
-QuestionRecord recordOf(const plans::PlanQuestion& question) {
+QuestionRecord recordOf(const plans::PlanQuestion& question, SignStyle signs) {
     QuestionRecord record;
     const plans::Fact& fact = question.fact;
-    record.QuestionText = std::to_string(fact.first) + " " + about(fact.operation).sign + " " +
-                          std::to_string(fact.second) + " = ?";
+    record.QuestionText = questionText(fact.operation, fact.first, fact.second, signs);
     record.RightAnswer = std::to_string(fact.result);
     record.FirstOperand = fact.first;
     record.SecondOperand = fact.second;
@@ -123,7 +122,7 @@ void PracticeSession::generateFromPlan() {
         question = plans::drawPlanQuestion(*m_pool, m_plan->answerMode, m_random);
     }
     m_planOperation = question.fact.operation;
-    m_question = recordOf(question);
+    m_question = recordOf(question, m_signs);
 }
 
 void PracticeSession::beginPlanQuestion() {

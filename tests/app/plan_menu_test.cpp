@@ -1,5 +1,6 @@
 #include "app/plan_part.h"
 #include "app_window_fixture.h"
+#include "language/language.h"
 #include "language/qt_translations.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
@@ -191,11 +192,13 @@ TEST_F(PlanMenuTest, ProgressShowsASavedPlansFiguresAndBestScoreOnlyOncePlansExi
     });
 }
 
-// A sprint's clock, with the best score to beat, reads in the learner's language.
+// A sprint's clock, with the best score to beat, reads in the learner's language, and its
+// questions show the signs of the language's schools as the standard sets do.
 TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
     ASSERT_TRUE(polish.found());
     start();
+    session->useSigns(signStyleOf("pl"));
     saveSevensSprintWithBest9();
     openMenu();
     QAction* item = menuItem(QStringLiteral("&1 sevens"));
@@ -203,6 +206,7 @@ TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     item->trigger();
     EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("1:00   Rekord: 9"));
     EXPECT_EQ(label("TimeLabel")->accessibleDescription(), QStringLiteral("Pozosta\u0142y czas"));
+    EXPECT_EQ(form->Label1->text().split(QLatin1Char(' ')).value(1), QStringLiteral("\u00B7"));
 }
 
 } // namespace
