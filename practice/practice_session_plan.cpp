@@ -6,7 +6,6 @@
 #include "practice_session.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
-#include "text/seconds_text.h"
 #include "text/translatable.h"
 
 #include <stdexcept>
@@ -256,12 +255,9 @@ void PracticeSession::endSprint() {
     const bool newBest = saved && store.offerScore(m_plan->id, m_rightCount);
     const std::int32_t best =
         saved ? store.bestScore(m_plan->id).value_or(m_rightCount) : m_rightCount;
-    const SprintSummary summary{m_plan->name,
-                                std::to_string(m_rightCount),
-                                std::to_string(m_wrongCount),
-                                secondsText(medianOf(m_solveTimes)),
-                                std::to_string(best),
-                                newBest};
+    const SprintSummary summary{
+        m_plan->name,           std::to_string(m_rightCount), std::to_string(m_wrongCount),
+        medianOf(m_solveTimes), std::to_string(best),         newBest};
     m_planServices->view.showSprintSummary(summary);
     backToMenu();
 }

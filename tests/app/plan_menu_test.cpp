@@ -209,5 +209,22 @@ TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     EXPECT_EQ(form->Label1->text().split(QLatin1Char(' ')).value(1), QStringLiteral("\u00B7"));
 }
 
+// A sprint's median time takes the locale's decimal sign.
+TEST(SprintSummaryDialogTest, TheMedianTimeReadsInTheLocalesForm) {
+    const auto medianShown = [] {
+        SprintSummaryDialog summary(SprintSummary{"sevens", "38", "2", 2400, "38", false}, nullptr);
+        for (const QLabel* label : summary.findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1Char('s')) && label->text().front().isDigit()) {
+                return label->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(medianShown(), QStringLiteral("2.4 s"));
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    EXPECT_EQ(medianShown(), QStringLiteral("2,4 s"));
+}
+
 } // namespace
 } // namespace tabulon
