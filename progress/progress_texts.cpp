@@ -80,6 +80,28 @@ QString dayShown(const std::string& day) {
     return iso;
 }
 
+QString planSummaryShown(const SavedPlanScore& plan,
+                         const std::vector<history::PlanFigure>& figures) {
+    QString text = QCoreApplication::translate("tabulon::ProgressTexts", "No answers yet.");
+    for (const history::PlanFigure& figure : figures) {
+        if (figure.plan == plan.id && figure.questions > 0) {
+            const QString questionCount = counted(
+                figure.questions, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n question"),
+                QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n questions"));
+            text = QCoreApplication::translate("tabulon::ProgressTexts",
+                                               "%1, %2 right at the first click, median time %3.")
+                       .arg(questionCount, percentShown(figure.rightFirst, figure.questions),
+                            secondsShown(figure.medianMs));
+        }
+    }
+    if (plan.bestSprintScore) {
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("tabulon::ProgressTexts", "Best sprint score: %1.")
+                    .arg(number(*plan.bestSprintScore));
+    }
+    return text;
+}
+
 QString selectionSummaryShown(const std::vector<ChartPoint>& points, ProgressSelection selection) {
     const QString operation = logicText(about(selection.operation).name);
     const QString level = logicText(about(selection.level).name);

@@ -507,6 +507,54 @@
         <source>Time is up</source>
         <translation>Zeit ist um</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Ein Sprint dauert 60, 120 oder 300 Sekunden.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Für eine Aufgabe gibt es 5, 10 oder 20 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Gib dem Plan einen Namen.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Der Name eines Plans ist eine Zeile mit höchstens 60 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Wähle mindestens eine Rechenart.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Wähle mindestens eine Reihe für Mal oder Geteilt.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Die Reihen gehen von 0 bis 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Jeder Bereich geht von einer kleineren zu einer größeren Zahl, zwischen 0 und 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Eine Runde hat 10, 20, 30 oder 50 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Für Geteilt brauchst du eine Reihe außer der 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Jede Minusaufgabe dieser Bereiche geht unter null: Erlaube das oder ändere die Bereiche.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1 gibt hier weniger als vier verschiedene Ergebnisse: Nimm mehr Reihen, größere Bereiche oder tippe die Antworten.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -934,6 +982,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Jetzt dran: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 beim ersten Klick richtig, mittlere Zeit %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Bester Sprint: %1.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,54 @@
         <source>Time is up</source>
         <translation>Se acabó el tiempo</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Un sprint dura 60, 120 o 300 segundos.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Para una cuenta hay 5, 10 o 20 segundos.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Ponle un nombre al plan.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>El nombre de un plan es una sola línea de 60 caracteres como mucho.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Elige por lo menos una operación.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Elige por lo menos una tabla para multiplicar o dividir.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Las tablas van del 0 al 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Cada intervalo va de un número menor a uno mayor, entre 0 y 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Una ronda tiene 10, 20, 30 o 50 cuentas.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Para dividir hace falta una tabla que no sea el 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Todas las restas de estos intervalos bajan de cero: permítelo o cambia los intervalos.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: aquí hay menos de cuatro respuestas distintas. Añade tablas, amplía los intervalos o escribe las respuestas.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -934,6 +982,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Toca ahora: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Todavía no hay respuestas.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 bien a la primera, tiempo mediano %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Mejor sprint: %1.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,54 @@
         <source>Time is up</source>
         <translation>Temps écoulé</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Un sprint dure 60, 120 ou 300 secondes.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Un calcul dure 5, 10 ou 20 secondes.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Donne un nom au plan.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Le nom d’un plan tient sur une ligne de 60 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Choisis au moins une opération.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Choisis au moins une table pour multiplier ou diviser.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Les tables vont de 0 à 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Chaque plage va d’un petit nombre à un plus grand, entre 0 et 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Une série a 10, 20, 30 ou 50 calculs.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Pour diviser, il faut une autre table que 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Toutes les soustractions de ces plages passent sous zéro : autorise-le, ou change les plages.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1 : moins de quatre réponses différentes ici. Ajoute des tables, élargis les plages ou tape les réponses.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -934,6 +982,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>À revoir maintenant : %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 juste du premier coup, temps médian %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Meilleur sprint : %1.</translation>
     </message>
 </context>
 <context>

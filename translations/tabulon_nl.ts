@@ -507,6 +507,54 @@
         <source>Time is up</source>
         <translation>De tijd is om</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Een sprint duurt 60, 120 of 300 seconden.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Een som duurt 5, 10 of 20 seconden.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Geef het plan een naam.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>De naam van een plan is één regel van hoogstens 60 tekens.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Kies minstens één soort sommen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Kies minstens één tafel voor keer- of deelsommen.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>De tafels gaan van 0 tot 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Elk bereik gaat van een kleiner naar een groter getal, tussen 0 en 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Een ronde heeft 10, 20, 30 of 50 sommen.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Voor deelsommen is een andere tafel dan 0 nodig.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Elke minsom van deze bereiken komt onder nul: sta dat toe of verander de bereiken.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: hier zijn minder dan vier verschillende antwoorden. Neem meer tafels, grotere bereiken of typ de antwoorden.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -934,6 +982,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Nu aan de beurt: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Nog geen antwoorden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 meteen goed, middelste tijd %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Beste sprint: %1.</translation>
     </message>
 </context>
 <context>

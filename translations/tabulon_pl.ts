@@ -511,6 +511,54 @@
         <source>Time is up</source>
         <translation>Koniec czasu</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Sprint trwa 60, 120 albo 300 sekund.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Na jedno działanie jest 5, 10 albo 20 sekund.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Nadaj planowi nazwę.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Nazwa planu to jedna linijka, najwyżej 60 znaków.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Wybierz co najmniej jedno działanie.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Wybierz co najmniej jedną tabliczkę do mnożenia lub dzielenia.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Tabliczki są od 0 do 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Każdy zakres idzie od mniejszej do większej liczby, od 0 do 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Seria ma 10, 20, 30 albo 50 działań.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Do dzielenia potrzebna jest tabliczka inna niż 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Każde odejmowanie z tych zakresów schodzi poniżej zera: pozwól na to albo zmień zakresy.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: tu jest mniej niż cztery różne odpowiedzi. Dodaj tabliczki, poszerz zakresy albo wpisuj odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -952,6 +1000,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Teraz wracają: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Jeszcze nie ma odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 dobrze za pierwszym razem, mediana czasu %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Najlepszy sprint: %1.</translation>
     </message>
 </context>
 <context>

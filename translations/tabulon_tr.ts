@@ -503,6 +503,54 @@
         <source>Time is up</source>
         <translation>Süre doldu</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Bir sprint 60, 120 veya 300 saniye sürer.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Bir işlem için süre 5, 10 veya 20 saniyedir.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Plana bir ad ver.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Bir planın adı en fazla 60 karakterlik tek bir satırdır.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>En az bir işlem seç.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Çarpma veya bölme için en az bir tablo seç.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Tablolar 0’dan 12’ye kadardır.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Her aralık küçük bir sayıdan büyük bir sayıya gider, 0 ile 999 arasında.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Bir tur 10, 20, 30 veya 50 sorudur.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Bölme için 0’dan başka bir tablo gerekir.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Bu aralıklardaki her çıkarma sıfırın altına iner: buna izin ver ya da aralıkları değiştir.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: burada dörtten az farklı cevap var. Tablo ekle, aralıkları genişlet ya da cevapları yaz.</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -916,6 +964,18 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Sırası gelenler: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Henüz cevap yok.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, ilk tıklamada %2 doğru, ortanca süre %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>En iyi sprint: %1.</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <fstream>
+#include <gmock/gmock.h>
 
 namespace tabulon {
 namespace {
@@ -207,6 +209,31 @@ TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("1:00   Rekord: 9"));
     EXPECT_EQ(label("TimeLabel")->accessibleDescription(), QStringLiteral("Pozosta\u0142y czas"));
     EXPECT_EQ(form->Label1->text().split(QLatin1Char(' ')).value(1), QStringLiteral("\u00B7"));
+}
+
+// The plan form's warnings speak the learner's language and name the operation in its words.
+TEST(PlanDialogTest, TheFormsWarningsSpeakTheLearnersLanguage) {
+    plans::Plan zeros;
+    zeros.name = "zeros";
+    zeros.operations = {Operation::Multiplication};
+    zeros.tables = {0};
+    const auto warned = [&zeros] {
+        test::RecordingMessages messages;
+        PlanDialog editor(
+            zeros, messages, [](const plans::Plan&) { ADD_FAILURE() << "kept"; }, nullptr);
+        editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return messages.warnings;
+    };
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Multiplication gives fewer than four different "
+                                                 "answers here: add tables, widen the ranges or "
+                                                 "type the answers."));
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Mal gibt hier weniger als vier verschiedene "
+                                                 "Ergebnisse: Nimm mehr Reihen, gr\u00F6\u00DFere "
+                                                 "Bereiche oder tippe die Antworten."));
+    zeros.name = " ";
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Gib dem Plan einen Namen."));
 }
 
 // A sprint's median time takes the locale's decimal sign.
