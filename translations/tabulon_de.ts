@@ -555,6 +555,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1 gibt hier weniger als vier verschiedene Ergebnisse: Nimm mehr Reihen, größere Bereiche oder tippe die Antworten.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Ein Kind braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Der Name ist kein gültiger Text</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Der Name darf keine Zeilenumbrüche oder Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Kind ohne Namen</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Es gibt schon ein Kind mit dem Namen „%1“</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Erstes Kind</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (entfernt)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (übt gerade)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Dieses Kind ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 übt gerade. Wechsle zuerst zu einem anderen Kind</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 aus der Liste entfernen?<byte value="xd"/><byte value="xd"/>Der Fortschritt bleibt gespeichert, und „Zurückholen“ holt %1 wieder zurück.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Kind entfernen</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 wurde entfernt. Hol %1 zuerst zurück</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -555,6 +555,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1: aquí hay menos de cuatro respuestas distintas. Añade tablas, amplía los intervalos o escribe las respuestas.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Un alumno necesita un nombre</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>El nombre no es un texto válido</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>El nombre no puede tener saltos de línea ni caracteres de control</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>El nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Alumno sin nombre</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Ya hay un alumno llamado «%1»</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Primer alumno</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (quitado)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (practicando ahora)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Ese alumno ya no está</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 está practicando ahora. Cambia antes a otro alumno</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>¿Quitar a %1 de la lista?<byte value="xd"/><byte value="xd"/>Su progreso se guarda, y «Recuperar» lo trae de vuelta.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Quitar alumno</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 fue quitado. Recupéralo primero</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

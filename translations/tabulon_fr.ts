@@ -555,6 +555,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1 : moins de quatre réponses différentes ici. Ajoute des tables, élargis les plages ou tape les réponses.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Un élève a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Le nom n’est pas un texte valable</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Le nom ne peut pas contenir de retours à la ligne ni de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Le nom fait plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Élève sans nom</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Il y a déjà un élève nommé « %1 »</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Premier élève</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (retiré)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (s’entraîne en ce moment)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Cet élève n’est plus là</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 s’entraîne en ce moment. Passe d’abord à un autre élève</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>Retirer %1 de la liste ?<byte value="xd"/><byte value="xd"/>Ses progrès sont gardés, et « Remettre » le fait revenir.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Retirer l’élève</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 a été retiré. Remets-le d’abord</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -555,6 +555,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1: hier zijn minder dan vier verschillende antwoorden. Neem meer tafels, grotere bereiken of typ de antwoorden.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Een leerling heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>De naam is geen geldige tekst</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>De naam mag geen regeleinden of stuurtekens bevatten</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>De naam is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Leerling zonder naam</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Er is al een leerling met de naam ‘%1’</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Eerste leerling</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (verwijderd)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (oefent nu)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Die leerling is er niet meer</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 oefent nu. Wissel eerst naar een andere leerling</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 uit de lijst verwijderen?<byte value="xd"/><byte value="xd"/>De voortgang blijft bewaard, en ‘Terugzetten’ haalt %1 weer terug.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Leerling verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 is verwijderd. Zet %1 eerst terug</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -559,6 +559,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1: tu jest mniej niż cztery różne odpowiedzi. Dodaj tabliczki, poszerz zakresy albo wpisuj odpowiedzi.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Uczeń musi mieć imię</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Imię nie jest poprawnym tekstem</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Imię nie może zawierać podziałów wiersza ani znaków sterujących</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Imię ma więcej niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Uczeń bez imienia</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Jest już uczeń o imieniu „%1”</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Pierwszy uczeń</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (usunięty)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (teraz ćwiczy)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Tego ucznia już nie ma</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 teraz ćwiczy. Najpierw przełącz na innego ucznia</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>Usunąć ucznia %1 z listy?<byte value="xd"/><byte value="xd"/>Postępy zostaną zachowane, a „Przywróć” przywróci ucznia z powrotem.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Usuń ucznia</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>Uczeń %1 został usunięty. Najpierw go przywróć</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -551,6 +551,62 @@
         <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
         <translation>%1: burada dörtten az farklı cevap var. Tablo ekle, aralıkları genişlet ya da cevapları yaz.</translation>
     </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Bir öğrencinin adı olmalı</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Ad geçerli bir metin değil</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Ad satır sonu veya denetim karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Ad %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Adsız öğrenci</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>“%1” adında bir öğrenci zaten var</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>İlk öğrenci</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (kaldırıldı)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (şu an çalışıyor)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Bu öğrenci artık yok</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 şu an çalışıyor. Önce başka bir öğrenciye geç</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 listeden kaldırılsın mı?<byte value="xd"/><byte value="xd"/>İlerlemesi saklanır, “Geri getir” onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Öğrenciyi kaldır</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 kaldırıldı. Önce geri getir</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -1,3 +1,4 @@
+#include "language/qt_translations.h"
 #include "learners/learners_form.h"
 #include "learners/overview_form.h"
 #include "progress/progress_form.h"
@@ -42,7 +43,7 @@ protected:
         form = std::make_unique<TLearnersForm>(
             std::make_unique<learners::LearnersModel>(
                 registry, "first", [this](const std::string& id) { switchedTo.push_back(id); },
-                messages),
+                messages, translatedText),
             [this] { return overview(); }, messages);
         show(*form);
     }
@@ -74,7 +75,8 @@ protected:
 
     test::TempFolder settings;
     test::TempFolder data;
-    learners::LearnerRegistry registry{settings.withSeparator(), data.withSeparator()};
+    learners::LearnerRegistry registry{settings.withSeparator(), data.withSeparator(),
+                                       learners::randomLearnerId, translatedText};
     test::RecordingMessages messages;
     test::HeldTasks tasks;
     std::vector<std::string> switchedTo;
@@ -129,6 +131,36 @@ TEST_F(LearnersFormTest, ANameRefusedSaysWhyAndIsAskedForAgainAsTyped) {
     EXPECT_EQ(messages.errors[0], "There is already a learner named \"First learner\"");
     EXPECT_EQ(offeredAgain, QStringLiteral("first LEARNER"));
     EXPECT_EQ(form->LearnerList->count(), 1) << "cancelling the second box adds nobody";
+}
+
+// Under a translation the list, the question before a removal and the reasons a name is
+// refused speak the learner's language, the names themselves as typed.
+TEST_F(LearnersFormTest, SpeaksTheLearnersLanguage) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    registry.add("Ben");
+    form->close();
+    open();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Erstes Kind (\u00FCbt gerade)"),
+                                    QStringLiteral("Ben")}));
+    form->LearnerList->setCurrentRow(1);
+    form->RemoveButton->click();
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0],
+              std::make_pair(std::string("Kind entfernen"),
+                             std::string("Ben aus der Liste entfernen?\r\rDer Fortschritt "
+                                         "bleibt gespeichert, und \u201EZur\u00FCckholen\u201C "
+                                         "holt Ben wieder zur\u00FCck.")));
+    EXPECT_EQ(shown().value(1), QStringLiteral("Ben (entfernt)"));
+
+    whenModal<QInputDialog>([](QInputDialog& input) {
+        QTest::keyClicks(input.findChild<QLineEdit*>(), QString(41, QLatin1Char('x')));
+        whenModal<QInputDialog>([](QInputDialog& again) { again.reject(); });
+        QTest::keyClick(input.findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    form->AddButton->click();
+    EXPECT_EQ(messages.errors,
+              std::vector<std::string>{"Der Name ist l\u00E4nger als 40 Zeichen."});
 }
 
 TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
