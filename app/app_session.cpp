@@ -340,9 +340,8 @@ OverviewServices AppSession::overviewServices() {
         [lines, today] {
             std::vector<learners::OverviewRow> rows;
             for (const Line& line : lines) {
-                rows.push_back(learners::overviewRow(
-                    line.learner, history::loadHistorySummary(line.historyPath, today),
-                    line.plans));
+                rows.push_back({line.learner.id, line.learner.name,
+                                history::loadHistorySummary(line.historyPath, today), line.plans});
             }
             return rows;
         },

@@ -14,6 +14,8 @@ namespace tabulon {
 // The Progress window's figures in words, in the language shown and with its number and date
 // forms; under English, exactly the program's own.
 
+// "1488", or "1.488" under German.
+QString numberShown(std::int64_t n);
 // "7 x 8", with the signs the questions show.
 QString factShown(const history::FactFigure& fact, SignStyle signs);
 // "2.4 s"; "-" before any answer.

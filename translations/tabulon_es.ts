@@ -1333,6 +1333,14 @@
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Las respuestas de %1 se guardaron en «%2».</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>

@@ -1351,6 +1351,14 @@
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Odpowiedzi ucznia %1 zapisano w „%2”.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>

@@ -1315,6 +1315,14 @@
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>%1 adlı öğrencinin cevapları “%2” dosyasına kaydedildi.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>hiç</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::TProgressForm</name>

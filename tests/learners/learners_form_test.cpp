@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,24 +179,27 @@ TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
 class OverviewFormTest : public ::testing::Test {
 protected:
     void open(const std::string& current) {
-        OverviewServices services{
-            [] {
-                return std::vector<learners::OverviewRow>{
-                    {"first", "Anna", "3", "75 %", "12", "2", "Sevens: 23", "2027-01-02", ""},
-                    {"l00000000000000bb", "Ben", "0", "-", "0", "0", "-", "never", ""}};
-            },
-            [this](const std::string& id) {
-                progressOf.push_back(id);
-                return ProgressServices{[] { return history::ProgressReport{}; },
-                                        [](QuestionChoice) {}, tasks, messages};
-            },
-            {},
-            {},
-            {},
-            [] { return std::string("2027-01-03"); },
-            tasks,
-            messages,
-            current};
+        OverviewServices services{[] {
+                                      return std::vector<learners::OverviewRow>{
+                                          {"first",
+                                           "Anna",
+                                           {3, 1240, 930, 1012, 2, "2027-01-02", ""},
+                                           {{3, "Sevens", 23}, {4, "Sums", std::nullopt}}},
+                                          {"l00000000000000bb", "Ben", {}}};
+                                  },
+                                  [this](const std::string& id) {
+                                      progressOf.push_back(id);
+                                      return ProgressServices{
+                                          [] { return history::ProgressReport{}; },
+                                          [](QuestionChoice) {}, tasks, messages};
+                                  },
+                                  {},
+                                  {},
+                                  {},
+                                  [] { return std::string("2027-01-03"); },
+                                  tasks,
+                                  messages,
+                                  current};
         overview = std::make_unique<TOverviewForm>(std::move(services));
         overview->show();
         QApplication::setActiveWindow(overview.get());
@@ -234,13 +238,36 @@ TEST_F(OverviewFormTest, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
     }
     EXPECT_EQ(cells.join(QStringLiteral("; ")),
               QStringLiteral("Learner=Anna; Sets this week=3; Right first try=75 %; Facts "
-                             "known=12; Facts weak=2; Best sprints=Sevens: 23; Last "
+                             "known=1012; Facts weak=2; Best sprints=Sevens: 23; Last "
                              "practice=2027-01-02"));
-    EXPECT_EQ(table->item(1, 6)->text(), QStringLiteral("never"));
+    QStringList bens;
+    for (int column = 1; column < table->columnCount(); ++column) {
+        bens << table->item(1, column)->text();
+    }
+    EXPECT_EQ(bens.join(QLatin1Char(' ')), QStringLiteral("0 - 0 0 - never"));
 
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(progressTitle(), QStringLiteral("Progress - Ben"));
     EXPECT_EQ(progressOf, std::vector<std::string>{"l00000000000000bb"});
+}
+
+// Under a translation the cells take the locale's forms of numbers and dates.
+TEST_F(OverviewFormTest, TheCellsReadInTheLocalesForm) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    open("");
+    QStringList annas;
+    QStringList bens;
+    for (int column = 1; column < overview->OverviewTable->columnCount(); ++column) {
+        annas << overview->OverviewTable->item(0, column)->text();
+        bens << overview->OverviewTable->item(1, column)->text();
+    }
+    EXPECT_EQ(
+        annas,
+        (QStringList{QStringLiteral("3"), QStringLiteral("75 %"), QStringLiteral("1.012"),
+                     QStringLiteral("2"), QStringLiteral("Sevens: 23"),
+                     QLocale(QLocale::German).toString(QDate(2027, 1, 2), QLocale::ShortFormat)}));
+    EXPECT_EQ(bens.last(), QStringLiteral("nie"));
 }
 
 TEST_F(OverviewFormTest, TheLearnerPractisingNowIsChosenFirst) {

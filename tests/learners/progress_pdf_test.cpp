@@ -173,13 +173,7 @@ TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
         [] {
             return std::vector<learners::OverviewRow>{{"first",
                                                        "Anna / ../x",
-                                                       "3",
-                                                       "75 %",
-                                                       "12",
-                                                       "2",
-                                                       "Sevens typed: 23",
-                                                       "2027-01-02",
-                                                       "",
+                                                       {3, 4, 3, 12, 2, "2027-01-02", ""},
                                                        {{3, "Sevens typed", 23}}}};
         },
         {},
