@@ -375,6 +375,7 @@ OverviewServices AppSession::overviewServices() {
         m_services.tasks,
         m_services.messages,
         m_learner,
+        m_signs,
     };
 }
 

@@ -220,8 +220,10 @@ void TOverviewForm::printReport() {
                 if (!report->error.empty()) {
                     throw std::runtime_error(report->error);
                 }
-                writeProgressPdf(
-                    path, learners::reportText(name, *report, m_services.today(), plans), *report);
+                writeProgressPdf(path,
+                                 learners::reportText(name, *report, m_services.today(), plans,
+                                                      m_services.signs),
+                                 *report);
                 m_services.messages.information(tr("The progress report of %1 was saved to \"%2\".")
                                                     .arg(text(name), text(path))
                                                     .toStdString());

@@ -881,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>„%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1050,6 +1057,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>Bester Sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Zeitraum: noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Zeitraum: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Ein gelöschter Plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Fortschrittsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Übungspläne</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Schwierigste Aufgaben: gerade keine</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Schwierigste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Schwierigste Aufgaben außerhalb der Pläne: gerade keine</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Schwierigste Aufgaben außerhalb der Pläne</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 falsch)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>Ü</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Mal- und Geteiltaufgaben, Leicht: %1 sicher, %2 schwierig, %3 am Üben</translation>
     </message>
 </context>
 <context>

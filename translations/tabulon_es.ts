@@ -881,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1050,6 +1057,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>Mejor sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Periodo: todavía sin práctica</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Periodo: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Un plan borrado: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Informe de progreso: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Planes de práctica</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Cuentas más difíciles: ninguna ahora</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Cuentas más difíciles</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Cuentas más difíciles fuera de los planes: ninguna ahora</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Cuentas más difíciles fuera de los planes</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 falladas)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Cuentas de multiplicar y dividir, Fácil: %1 dominada, %2 por repasar, %3 aprendiendo</translation>
     </message>
 </context>
 <context>

@@ -881,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1050,6 +1057,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>Meilleur sprint : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Période : pas encore d’entraînement</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Période : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Un plan supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Rapport de progrès : %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Fait le %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Plans d’entraînement</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Calculs les plus difficiles : aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Calculs les plus difficiles</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Calculs les plus difficiles hors des plans : aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Calculs les plus difficiles hors des plans</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1 : %2 (%3 ratés)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Calculs de multiplication et de division, Facile : %1 su, %2 à revoir, %3 en cours</translation>
     </message>
 </context>
 <context>

@@ -881,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>‘%1’ kan niet worden geschreven. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1050,6 +1057,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>Beste sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Periode: nog niet geoefend</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Periode: %1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Een verwijderd plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Voortgangsrapport: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Oefenplannen</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Moeilijkste sommen: nu geen</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Moeilijkste sommen</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Moeilijkste sommen buiten de plannen: nu geen</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Moeilijkste sommen buiten de plannen</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 fout)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Keer- en deelsommen, Makkelijk: %1 kent je, %2 moeilijk, %3 aan het leren</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać „%1”. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1068,6 +1075,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>Najlepszy sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Okres: jeszcze bez ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Okres: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Usunięty plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Raport postępów: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Utworzono %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Plany ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Najtrudniejsze działania: teraz żadne</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Najtrudniejsze działania</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Najtrudniejsze działania poza planami: teraz żadne</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Najtrudniejsze działania poza planami</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 błędnie)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Mnożenie i dzielenie, Łatwy: %1 opanowane, %2 trudne, %3 w nauce</translation>
     </message>
 </context>
 <context>

@@ -874,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>“%1” yazılamıyor. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -1032,6 +1039,76 @@
     <message>
         <source>Best sprint score: %1.</source>
         <translation>En iyi sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Dönem: henüz alıştırma yok</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Dönem: %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Silinmiş bir plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>İlerleme raporu: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hazırlanma tarihi: %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Alıştırma planları</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>En zor işlemler: şu an yok</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>En zor işlemler</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Planlar dışındaki en zor işlemler: şu an yok</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Planlar dışındaki en zor işlemler</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 yanlış)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Çarpma ve bölme işlemleri, Kolay: %1 biliniyor, %2 zorlanılan, %3 öğreniliyor</translation>
     </message>
 </context>
 <context>
