@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>%1 (removed)</source>
-        <translation>%1 (quitado)</translation>
+        <translation>%1 (fuera de la lista)</translation>
     </message>
     <message>
         <source>%1 (practising now)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
-        <translation>¿Quitar a %1 de la lista?<byte value="xd"/><byte value="xd"/>Su progreso se guarda, y «Recuperar» lo trae de vuelta.</translation>
+        <translation>¿Quitar a %1 de la lista?<byte value="xd"/><byte value="xd"/>Su progreso se guarda, y «Recuperar» devuelve a %1 a la lista.</translation>
     </message>
     <message>
         <source>Remove Learner</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>%1 was removed. Restore them first</source>
-        <translation>%1 fue quitado. Recupéralo primero</translation>
+        <translation>%1 ya no está en la lista. Recupera primero a %1</translation>
     </message>
 </context>
 <context>

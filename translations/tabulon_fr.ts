@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>%1 (removed)</source>
-        <translation>%1 (retiré)</translation>
+        <translation>%1 (hors de la liste)</translation>
     </message>
     <message>
         <source>%1 (practising now)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
-        <translation>Retirer %1 de la liste ?<byte value="xd"/><byte value="xd"/>Ses progrès sont gardés, et « Remettre » le fait revenir.</translation>
+        <translation>Retirer %1 de la liste ?<byte value="xd"/><byte value="xd"/>Ses progrès sont gardés, et « Remettre » remet %1 dans la liste.</translation>
     </message>
     <message>
         <source>Remove Learner</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>%1 was removed. Restore them first</source>
-        <translation>%1 a été retiré. Remets-le d’abord</translation>
+        <translation>%1 n’est plus dans la liste. Remets d’abord %1</translation>
     </message>
 </context>
 <context>

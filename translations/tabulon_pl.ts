@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>%1 (removed)</source>
-        <translation>%1 (usunięty)</translation>
+        <translation>%1 (usunięto z listy)</translation>
     </message>
     <message>
         <source>%1 (practising now)</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
-        <translation>Usunąć ucznia %1 z listy?<byte value="xd"/><byte value="xd"/>Postępy zostaną zachowane, a „Przywróć” przywróci ucznia z powrotem.</translation>
+        <translation>Usunąć ucznia %1 z listy?<byte value="xd"/><byte value="xd"/>Postępy zostaną zachowane, a „Przywróć” przywróci %1 na listę.</translation>
     </message>
     <message>
         <source>Remove Learner</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>%1 was removed. Restore them first</source>
-        <translation>Uczeń %1 został usunięty. Najpierw go przywróć</translation>
+        <translation>%1: usunięto z listy. Najpierw przywróć</translation>
     </message>
 </context>
 <context>
