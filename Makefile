@@ -43,31 +43,29 @@ build-asan: deps
 run: build
 	./$(BUILD)/tabulon
 
-# The program's tests spend their time waiting on X servers, a sound server and the package tools,
-# so they run while the sanitizer build compiles; their report follows once it is done. The
-# Windows build, its package and its tests under Wine go on beside all of that from the start,
-# compiling at a lower priority so that the tests that wait on X servers keep their time on a
-# small machine; their report comes last, from $(WINDOWS_BUILD)/make-test.log without the
-# compiler's progress. It carries a key of the build folder's own, so that the installed
-# program's run checks signed answers through the installed signature helper. Every test runs
-# even when another fails, and make fails if any did.
+# The Windows build, its package and its tests under Wine go on in the background from the start,
+# compiling at a lower priority; their report comes last, from $(WINDOWS_BUILD)/make-test.log
+# without the compiler's progress. The Windows build carries a key of the build folder's own, so
+# that the installed program's run checks signed answers through the installed signature helper.
+# The program's tests wait on X servers and time what they see, so they run once both Linux
+# builds are done, with no compiler of the same priority beside them on a small machine; the
+# sanitizer build's tests follow. Every test runs even when another fails, and make fails if any
+# did.
 test: deps
 	@mkdir -p $(WINDOWS_BUILD); windows_log=$(WINDOWS_BUILD)/make-test.log; \
 	key=$$(./scripts/windows/test-key.sh $(WINDOWS_BUILD)) || exit 1; \
 	TABULON_UPDATE_KEY=$$key TABULON_SIGNING_KEY=$(WINDOWS_BUILD)/test-signing-key.pem \
 		$(MAKE) --no-print-directory windows-steps "WINDOWS_NICE=nice -n 10" >$$windows_log 2>&1 & \
 	windows=$$!; \
-	$(MAKE) --no-print-directory build TESTING=-DBUILD_TESTING=ON; linux_built=$$?; \
-	log=$(BUILD)/program-tests.log; program_passed=1; \
-	if [ $$linux_built -eq 0 ]; then \
-		(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)) >$$log 2>&1 & \
-		program_tests=$$!; \
-	fi; \
-	$(MAKE) --no-print-directory build-asan; built=$$?; \
-	if [ $$linux_built -eq 0 ]; then wait $$program_tests; program_passed=$$?; cat $$log; \
+	$(MAKE) --no-print-directory build TESTING=-DBUILD_TESTING=ON; program_built=$$?; \
+	$(MAKE) --no-print-directory build-asan; logic_built=$$?; \
+	program_passed=1; \
+	if [ $$program_built -eq 0 ]; then \
+		(cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
+		program_passed=$$?; \
 	else echo "The program's build failed."; fi; \
 	logic_passed=1; \
-	if [ $$built -eq 0 ]; then \
+	if [ $$logic_built -eq 0 ]; then \
 		(cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); \
 		logic_passed=$$?; \
 	else echo "The sanitizer build failed."; fi; \
