@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "settings/colour_contrast.h"
 #include "swatch_panel.h"
+#include "ui/caption_room.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
@@ -83,6 +84,8 @@ void TForm4::setUpControls() {
     }
     RadioButton4->move(std::max(RadioButton4->x(), RadioButton3->geometry().right()),
                        RadioButton4->y());
+    // So may "Reset", which has room up to OK.
+    widenToCaption(*Button9);
     QPalette silver = palette();
     silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     silver.setColor(QPalette::Text, Qt::black);
