@@ -18,10 +18,12 @@
 #include "settings/colour_contrast.h"
 #include "statistics_form.h"
 #include "text/translatable.h"
+#include "ui/accessible_factory.h"
 #include "ui/announcer.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
+#include "ui/window_accessible.h"
 
 #ifdef TABULON_UPDATE_CHECK
 #include "update_check_part.h"
@@ -73,6 +75,7 @@ int answerKeyNumber(const QKeyEvent& event) {
 TAppForm::TAppForm(AppSession& session)
     : m_session(session), m_services(session.mainWindowServices()) {
     setObjectName(QStringLiteral("AppForm"));
+    installAccessibleFactory<TAppForm, WindowAccessible>();
     createControls();
     createMenu();
     setFocusOrder();

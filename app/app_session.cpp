@@ -42,7 +42,8 @@ bool AppSession::start() {
 
     m_dataFolder = chooseDataFolder(m_services.programFolder, m_services.appDataFolder,
                                     m_identity.AppCompanyName, m_identity.AppProductName);
-    m_learners = std::make_unique<learners::LearnerRegistry>(m_dataFolder, placeHistoryFolder());
+    m_learners = std::make_unique<learners::LearnerRegistry>(
+        m_dataFolder, placeHistoryFolder(), learners::randomLearnerId, m_services.shown);
     std::string learner = m_learners->lastChosen();
     if (const auto present = m_learners->present();
         present.size() > 1 && m_services.chooseLearner) {
@@ -294,7 +295,7 @@ std::unique_ptr<learners::LearnersModel> AppSession::learnersModel(std::function
             switchLearner(id);
             switched();
         },
-        m_services.messages);
+        m_services.messages, m_services.shown);
 }
 
 std::function<history::ProgressReport()> AppSession::reportJob(const std::string& id) {
@@ -339,9 +340,8 @@ OverviewServices AppSession::overviewServices() {
         [lines, today] {
             std::vector<learners::OverviewRow> rows;
             for (const Line& line : lines) {
-                rows.push_back(learners::overviewRow(
-                    line.learner, history::loadHistorySummary(line.historyPath, today),
-                    line.plans));
+                rows.push_back({line.learner.id, line.learner.name,
+                                history::loadHistorySummary(line.historyPath, today), line.plans});
             }
             return rows;
         },
@@ -375,6 +375,7 @@ OverviewServices AppSession::overviewServices() {
         m_services.tasks,
         m_services.messages,
         m_learner,
+        m_signs,
     };
 }
 

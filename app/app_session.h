@@ -86,6 +86,8 @@ struct PlatformServices {
     std::function<std::optional<std::string>(const std::vector<learners::Learner>& present,
                                              const std::string& last)>
         chooseLearner = {};
+    // The logic's marked texts in the learner's language.
+    ShownText shown = untranslated;
 };
 
 // What the main window itself uses.

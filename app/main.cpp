@@ -160,6 +160,7 @@ int main(int argc, char* argv[]) {
         .tasks = tasks,
         .userDataFolder = tabulon::userDataFolder,
         .chooseLearner = tabulon::askWhoIsPractising,
+        .shown = tabulon::translatedText,
     });
     bool chosen = false;
     if (!tabulon::runGuarded(messages, [&] { chosen = session.start(); })) {

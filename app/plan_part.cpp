@@ -1,6 +1,7 @@
 #include "plan_part.h"
 
 #include "app_session.h"
+#include "language/qt_translations.h"
 #include "plan_editor/plan_list_dialog.h"
 #include "plan_editor/sprint_summary_dialog.h"
 #include "plans/plan_store.h"
@@ -121,7 +122,7 @@ void PlanPart::announce(const std::string& text) {
 }
 
 std::string PlanPart::shown(const char* text, std::int32_t count) const {
-    return QCoreApplication::translate(kLogicTextContext, text, nullptr, count).toStdString();
+    return translatedText(text, count);
 }
 
 void PlanPart::takeTypedAnswers(bool on) {

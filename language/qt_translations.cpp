@@ -69,4 +69,8 @@ QString logicText(const std::string& text) {
     return logicText(text.c_str());
 }
 
+std::string translatedText(const char* text, std::int32_t count) {
+    return QCoreApplication::translate(kLogicTextContext, text, nullptr, count).toStdString();
+}
+
 } // namespace tabulon

@@ -40,5 +40,7 @@ QLocale shownLocale();
 // A text the logic marked with TABULON_TR, in the language installed.
 QString logicText(const char* text);
 QString logicText(const std::string& text);
+// The same for the logic's ShownText (text/translatable.h), with the plural form of `count`.
+std::string translatedText(const char* text, std::int32_t count);
 
 } // namespace tabulon

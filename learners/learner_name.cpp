@@ -40,17 +40,18 @@ std::string checkedName(std::string_view typed) {
         typed.remove_suffix(1);
     }
     if (typed.empty()) {
-        throw NameRefused("A learner needs a name");
+        throw NameRefused(TABULON_TR("tabulon", "A learner needs a name"));
     }
     if (firstInvalidUtf8(typed)) {
-        throw NameRefused("The name is not valid text");
+        throw NameRefused(TABULON_TR("tabulon", "The name is not valid text"));
     }
     if (holdsControl(typed)) {
-        throw NameRefused("The name may not hold line breaks or control characters");
+        throw NameRefused(
+            TABULON_TR("tabulon", "The name may not hold line breaks or control characters"));
     }
     if (characterCount(typed) > kMaxNameLength) {
-        throw NameRefused("The name is longer than " + std::to_string(kMaxNameLength) +
-                          " characters");
+        throw NameRefused(TABULON_TR("tabulon", "The name is longer than %1 characters"),
+                          std::to_string(kMaxNameLength));
     }
     return std::string(typed);
 }

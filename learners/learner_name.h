@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/translatable.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -10,10 +12,18 @@ namespace tabulon::learners {
 // The longest name a learner gets, in characters: a list and a caption show it whole.
 inline constexpr std::size_t kMaxNameLength = 40;
 
-// A name the registry will not keep; what() says why, for the parent to read.
+// A name the registry will not keep; what() says why, for the parent to read, in English and
+// shown() in the learner's language. `why` is a marked text, its "%1" standing for `part`.
 class NameRefused : public std::invalid_argument {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit NameRefused(const char* why, std::string part = {})
+        : std::invalid_argument(fillIn(why, {part})), m_why(why), m_part(std::move(part)) {}
+
+    std::string shown(const ShownText& shown) const { return fillIn(shown(m_why, -1), {m_part}); }
+
+private:
+    const char* m_why;
+    std::string m_part;
 };
 
 // The name as typed, blanks trimmed at both ends. Throws NameRefused for one that is empty, not

@@ -24,7 +24,7 @@ constexpr const char* kFolder = "learners/";
 constexpr const char* kNameFile = "name";
 constexpr const char* kRemovedMark = "removed";
 constexpr const char* kLastFile = "last";
-constexpr const char* kStandInName = "Unnamed learner";
+constexpr const char* kStandInName = TABULON_TR("tabulon", "Unnamed learner");
 // A name file is a few dozen bytes; anything much larger is not one.
 constexpr std::size_t kMaxNameFileSize = 4096;
 constexpr std::size_t kIdDigits = 16;
@@ -76,9 +76,9 @@ bool isLearnerId(std::string_view id) {
 }
 
 LearnerRegistry::LearnerRegistry(std::string settingsFolder, std::string historyFolder,
-                                 IdSource newId)
+                                 IdSource newId, ShownText shown)
     : m_settingsFolder(std::move(settingsFolder)), m_historyFolder(std::move(historyFolder)),
-      m_newId(std::move(newId)) {}
+      m_newId(std::move(newId)), m_shown(std::move(shown)) {}
 
 std::string LearnerRegistry::metaFolder(std::string_view id) const {
     return m_settingsFolder + kFolder + std::string(id) + "/";
@@ -88,7 +88,7 @@ std::string LearnerRegistry::readName(std::string_view id) const {
     const std::string path = metaFolder(id) + kNameFile;
     const bool first = id == kFirstLearner;
     if (!exists(path)) {
-        return std::string(first ? kFirstLearnerName : kStandInName);
+        return m_shown(first ? kFirstLearnerName : kStandInName, -1);
     }
     if (const auto bytes = readSmallFile(path, kMaxNameFileSize)) {
         try {
@@ -102,7 +102,7 @@ std::string LearnerRegistry::readName(std::string_view id) const {
     } catch (const std::exception&) {
         // Left where it is; the stand-in name serves this run all the same.
     }
-    return std::string(first ? kFirstLearnerName : kStandInName);
+    return m_shown(first ? kFirstLearnerName : kStandInName, -1);
 }
 
 std::vector<Learner> LearnerRegistry::all() const {
@@ -148,7 +148,8 @@ void LearnerRegistry::requireKnown(std::string_view id) const {
 void LearnerRegistry::checkFreeName(const std::string& name, std::string_view except) const {
     for (const Learner& learner : present()) {
         if (learner.id != except && equalsIgnoringAsciiCase(learner.name, name)) {
-            throw NameRefused("There is already a learner named \"" + learner.name + "\"");
+            throw NameRefused(TABULON_TR("tabulon", "There is already a learner named \"%1\""),
+                              learner.name);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/translatable.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +13,8 @@ namespace tabulon::learners {
 // The learner whose files are the program's own: "settings.ini" and the history where the
 // program has always kept them.
 inline constexpr std::string_view kFirstLearner = "first";
-// What the first learner is called until someone names them.
-inline constexpr std::string_view kFirstLearnerName = "First learner";
+// What the first learner is called until someone names them (a marked text).
+inline constexpr const char* kFirstLearnerName = TABULON_TR("tabulon", "First learner");
 
 struct Learner {
     std::string id;
@@ -45,8 +47,9 @@ bool isLearnerId(std::string_view id);
 class LearnerRegistry {
 public:
     // Over the first learner's folders, each ending with a separator.
+    // `shown` gives the names of learners not named yet in the learner's language.
     LearnerRegistry(std::string settingsFolder, std::string historyFolder,
-                    IdSource newId = randomLearnerId);
+                    IdSource newId = randomLearnerId, ShownText shown = untranslated);
 
     // The first learner first, then the others by name. A name file that can't be read is kept
     // aside as an unreadable settings file is, and the learner is listed under a stand-in name.
@@ -79,6 +82,7 @@ private:
     std::string m_settingsFolder;
     std::string m_historyFolder;
     IdSource m_newId;
+    ShownText m_shown;
 };
 
 } // namespace tabulon::learners

@@ -1,5 +1,6 @@
 #include "learners_form.h"
 
+#include "language/qt_translations.h"
 #include "learner_name.h"
 #include "overview_form.h"
 #include "platform/error_report.h"
@@ -127,7 +128,7 @@ void TLearnersForm::askName(const QString& caption, const QString& prompt, const
             return;
         } catch (const learners::NameRefused& refused) {
             // Asked again with the name as typed, so that mending it needs no retyping.
-            m_messages.error(errorReportText(refused.what()));
+            m_messages.error(errorReportText(refused.shown(translatedText)));
         }
     }
 }

@@ -7,9 +7,10 @@
 namespace tabulon::learners {
 
 LearnersModel::LearnersModel(LearnerRegistry& registry, std::string current,
-                             std::function<void(const std::string&)> switchTo, Messages& messages)
+                             std::function<void(const std::string&)> switchTo, Messages& messages,
+                             ShownText shown)
     : m_registry(registry), m_current(std::move(current)), m_switchTo(std::move(switchTo)),
-      m_messages(messages) {}
+      m_messages(messages), m_shown(std::move(shown)) {}
 
 std::vector<LearnerEntry> LearnersModel::entries() const {
     std::vector<LearnerEntry> entries;
@@ -17,9 +18,10 @@ std::vector<LearnerEntry> LearnersModel::entries() const {
         const bool current = learner.id == m_current;
         std::string text = learner.name;
         if (learner.removed) {
-            text += " (removed)";
+            text = fillIn(m_shown(TABULON_TR("tabulon", "%1 (removed)"), -1), {learner.name});
         } else if (current) {
-            text += " (practising now)";
+            text =
+                fillIn(m_shown(TABULON_TR("tabulon", "%1 (practising now)"), -1), {learner.name});
         }
         entries.push_back({learner.id, learner.name, std::move(text), learner.removed, current});
     }
@@ -30,7 +32,7 @@ Learner LearnersModel::known(const std::string& id) const {
     if (auto learner = m_registry.find(id)) {
         return *learner;
     }
-    throw std::runtime_error("That learner is no longer there");
+    throw std::runtime_error(m_shown(TABULON_TR("tabulon", "That learner is no longer there"), -1));
 }
 
 std::string LearnersModel::add(const std::string& typed) {
@@ -45,12 +47,17 @@ void LearnersModel::rename(const std::string& id, const std::string& typed) {
 bool LearnersModel::remove(const std::string& id) {
     const Learner learner = known(id);
     if (id == m_current) {
-        throw std::runtime_error(learner.name +
-                                 " is practising now. Switch to another learner first");
+        throw std::runtime_error(fillIn(
+            m_shown(TABULON_TR("tabulon", "%1 is practising now. Switch to another learner first"),
+                    -1),
+            {learner.name}));
     }
-    if (!m_messages.question("Remove Learner", "Remove " + learner.name +
-                                                   " from the list?\r\rTheir progress "
-                                                   "is kept, and \"Restore\" brings them back.")) {
+    const std::string question =
+        fillIn(m_shown(TABULON_TR("tabulon", "Remove %1 from the list?\r\rTheir progress is kept, "
+                                             "and \"Restore\" brings them back."),
+                       -1),
+               {learner.name});
+    if (!m_messages.question(m_shown(TABULON_TR("tabulon", "Remove Learner"), -1), question)) {
         return false;
     }
     m_registry.remove(id);
@@ -65,7 +72,9 @@ void LearnersModel::restore(const std::string& id) {
 void LearnersModel::switchTo(const std::string& id) {
     const Learner learner = known(id);
     if (learner.removed) {
-        throw std::runtime_error(learner.name + " was removed. Restore them first");
+        throw std::runtime_error(
+            fillIn(m_shown(TABULON_TR("tabulon", "%1 was removed. Restore them first"), -1),
+                   {learner.name}));
     }
     if (id == m_current) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learner_registry.h"
+#include "text/translatable.h"
 
 #include <functional>
 #include <string>
@@ -26,9 +27,11 @@ struct LearnerEntry {
 // throws with a message for the parent when it can't be done.
 class LearnersModel {
 public:
-    // `switchTo` puts another learner in front of the practice screens.
+    // `switchTo` puts another learner in front of the practice screens; `shown` gives the
+    // texts in the learner's language.
     LearnersModel(LearnerRegistry& registry, std::string current,
-                  std::function<void(const std::string&)> switchTo, Messages& messages);
+                  std::function<void(const std::string&)> switchTo, Messages& messages,
+                  ShownText shown = untranslated);
 
     std::vector<LearnerEntry> entries() const;
     const std::string& current() const { return m_current; }
@@ -48,6 +51,7 @@ private:
     std::string m_current;
     std::function<void(const std::string&)> m_switchTo;
     Messages& m_messages;
+    ShownText m_shown;
 };
 
 } // namespace tabulon::learners

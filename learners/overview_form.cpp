@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "platform/messages.h"
 #include "progress/progress_form.h"
+#include "progress/progress_texts.h"
 #include "progress_pdf.h"
 #include "report_text.h"
 #include "ui/screen_fit.h"
@@ -43,6 +44,24 @@ std::string suggestedFileName(const std::string& name, const std::string& ending
 }
 
 } // namespace
+
+QStringList TOverviewForm::cellsOf(const learners::OverviewRow& row) {
+    const history::HistorySummary& figures = row.summary;
+    QStringList best;
+    for (const SavedPlanScore& plan : row.plans) {
+        if (plan.bestSprintScore) {
+            best << tr("%1: %2").arg(text(plan.name), numberShown(*plan.bestSprintScore));
+        }
+    }
+    return {text(row.name),
+            numberShown(figures.setsThisWeek),
+            figures.questions > 0 ? percentShown(figures.rightQuestions, figures.questions)
+                                  : QStringLiteral("-"),
+            numberShown(figures.knownFacts),
+            numberShown(figures.weakFacts),
+            best.isEmpty() ? QStringLiteral("-") : best.join(QStringLiteral("; ")),
+            figures.lastDay.empty() ? tr("never") : dayShown(figures.lastDay)};
+}
 
 TOverviewForm::TOverviewForm(OverviewServices services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)) {
@@ -134,18 +153,16 @@ void TOverviewForm::showRows(std::vector<learners::OverviewRow> rows) {
     QStringList errors;
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const learners::OverviewRow& line = m_rows[std::size_t(row)];
-        const std::string cells[] = {line.name,        line.setsThisWeek, line.rightFirstTime,
-                                     line.knownFacts,  line.weakFacts,    line.bestSprints,
-                                     line.lastPractice};
-        for (int column = 0; column < int(std::size(cells)); ++column) {
-            auto* item = new QTableWidgetItem(text(cells[column]));
+        const QStringList cells = cellsOf(line);
+        for (int column = 0; column < int(cells.size()); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) {
                 item->setTextAlignment(Qt::AlignCenter);
             }
             OverviewTable->setItem(row, column, item);
         }
-        if (!line.error.empty()) {
-            errors << text(line.error);
+        if (!line.summary.error.empty()) {
+            errors << text(line.summary.error);
         }
     }
     if (!errors.isEmpty()) {
@@ -203,8 +220,10 @@ void TOverviewForm::printReport() {
                 if (!report->error.empty()) {
                     throw std::runtime_error(report->error);
                 }
-                writeProgressPdf(
-                    path, learners::reportText(name, *report, m_services.today(), plans), *report);
+                writeProgressPdf(path,
+                                 learners::reportText(name, *report, m_services.today(), plans,
+                                                      m_services.signs),
+                                 *report);
                 m_services.messages.information(tr("The progress report of %1 was saved to \"%2\".")
                                                     .arg(text(name), text(path))
                                                     .toStdString());

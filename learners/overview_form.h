@@ -3,6 +3,7 @@
 #include "overview_services.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -32,6 +33,8 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
+    // A line's cells, numbers and dates in the locale's form.
+    static QStringList cellsOf(const learners::OverviewRow& row);
     void load();
     void showRows(std::vector<learners::OverviewRow> rows);
     const learners::OverviewRow* chosenRow() const;

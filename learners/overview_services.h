@@ -34,6 +34,8 @@ struct OverviewServices {
     Messages& messages;
     // The learner practising now, whose line is chosen first.
     std::string current = {};
+    // The signs the questions show, for the printed report.
+    SignStyle signs = SignStyle::Standard;
 };
 
 } // namespace tabulon

@@ -2,6 +2,7 @@
 
 #include "progress/progress_chart.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,29 +21,29 @@ constexpr int kGridSide = 9;
 constexpr double kCell = 22;
 constexpr double kChartHeight = 230;
 
-QString pdfText(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Each state by a letter as well as a colour, so that a page printed in grey reads the same.
 struct CellLook {
-    history::FactState state;
-    const char* letter;
+    QString letter;
     QColor fill;
 };
-const CellLook& cellLook(history::FactState state) {
-    static const CellLook looks[] = {
-        {history::FactState::Known, "K", QColor(0xc8, 0xe6, 0xc9)},
-        {history::FactState::Weak, "W", QColor(0xff, 0xcd, 0xd2)},
-        {history::FactState::Learning, "L", QColor(0xff, 0xf9, 0xc4)},
-        {history::FactState::Unseen, "", QColor(Qt::white)},
-    };
-    for (const CellLook& look : looks) {
-        if (look.state == state) {
-            return look;
-        }
+CellLook cellLook(history::FactState state, const learners::ReportText& report) {
+    switch (state) {
+    case history::FactState::Known:
+        return {report.knownLetter, QColor(0xc8, 0xe6, 0xc9)};
+    case history::FactState::Weak:
+        return {report.weakLetter, QColor(0xff, 0xcd, 0xd2)};
+    case history::FactState::Learning:
+        return {report.learningLetter, QColor(0xff, 0xf9, 0xc4)};
+    default:
+        return {QString(), QColor(Qt::white)};
     }
-    return looks[3];
+}
+
+std::runtime_error writeFailure(const std::string& path, const QFile& file) {
+    return std::runtime_error(
+        QCoreApplication::translate("tabulon::ProgressPdf", "Cannot write \"%1\". %2")
+            .arg(QString::fromStdString(path), file.errorString())
+            .toStdString());
 }
 
 // Lays the report out top to bottom, starting a new page where the next piece doesn't fit.
@@ -68,27 +69,27 @@ public:
     }
 
     // The height a paragraph takes, its gap below included; leaves the painter in its font.
-    double measure(const std::string& line, double points, bool bold = false) {
+    double measure(const QString& line, double points, bool bold = false) {
         QFont font = m_painter.font();
         font.setPointSizeF(points);
         font.setBold(bold);
         m_painter.setFont(font);
-        return m_painter.boundingRect(QRectF(0, 0, width(), 10000), Qt::TextWordWrap, pdfText(line))
+        return m_painter.boundingRect(QRectF(0, 0, width(), 10000), Qt::TextWordWrap, line)
                    .height() +
                6;
     }
 
-    void drawParagraph(double top, const std::string& line, double points, bool bold = false) {
+    void drawParagraph(double top, const QString& line, double points, bool bold = false) {
         const double height = measure(line, points, bold);
-        m_painter.drawText(QRectF(0, top, width(), height), Qt::TextWordWrap, pdfText(line));
+        m_painter.drawText(QRectF(0, top, width(), height), Qt::TextWordWrap, line);
     }
 
-    void paragraph(const std::string& line, double points, bool bold = false) {
+    void paragraph(const QString& line, double points, bool bold = false) {
         drawParagraph(reserve(measure(line, points, bold)), line, points, bold);
     }
 
     // A heading on the page of what it heads, of which `following` units must fit below it.
-    void heading(const std::string& line, double points, double following) {
+    void heading(const QString& line, double points, double following) {
         drawParagraph(reserve(measure(line, points, true) + following), line, points, true);
         m_y -= following;
     }
@@ -122,21 +123,20 @@ void drawChart(PageWriter& page, QPainter& painter, const learners::ReportChart&
 }
 
 // Both tables of facts with their heading above them, on one page.
-void drawGrid(PageWriter& page, QPainter& painter, const std::string& heading,
+void drawGrid(PageWriter& page, QPainter& painter, const learners::ReportText& text,
               const history::ProgressReport& report) {
     const double side = kCell * (kGridSide + 1);
-    page.heading(heading, 12, side + 12);
+    page.heading(text.gridHeading, 12, side + 12);
     const double top = page.reserve(side + 12);
     QFont font = painter.font();
     font.setPointSizeF(8);
     font.setBold(false);
     painter.setFont(font);
-    const char* signs[] = {"\u00D7", "\u00F7"};
+    const QString signs[] = {text.timesSign, text.divideSign};
     for (int table = 0; table < 2; ++table) {
         const double left = table * (side + 3 * kCell);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(left, top, kCell, kCell), Qt::AlignCenter,
-                         QString::fromUtf8(signs[table]));
+        painter.drawText(QRectF(left, top, kCell, kCell), Qt::AlignCenter, signs[table]);
         for (int i = 1; i <= kGridSide; ++i) {
             painter.drawText(QRectF(left + i * kCell, top, kCell, kCell), Qt::AlignCenter,
                              QString::number(i));
@@ -150,14 +150,14 @@ void drawGrid(PageWriter& page, QPainter& painter, const std::string& heading,
                 const history::FactState state = index < report.grid.size()
                                                      ? report.grid[index].state
                                                      : history::FactState::Unseen;
-                const CellLook& look = cellLook(state);
+                const CellLook look = cellLook(state, text);
                 const QRectF cell(left + (column + 1) * kCell, top + (row + 1) * kCell, kCell,
                                   kCell);
                 painter.fillRect(cell, look.fill);
                 painter.setPen(QColor(0x9e, 0x9e, 0x9e));
                 painter.drawRect(cell);
                 painter.setPen(Qt::black);
-                painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(look.letter));
+                painter.drawText(cell, Qt::AlignCenter, look.letter);
             }
         }
     }
@@ -169,15 +169,14 @@ void writeProgressPdf(const std::string& path, const learners::ReportText& repor
                       const history::ProgressReport& figures) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw std::runtime_error("Cannot write \"" + path + "\". " +
-                                 file.errorString().toStdString());
+        throw writeFailure(path, file);
     }
     {
         QPdfWriter writer(&file);
         writer.setResolution(kResolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(pdfText(report.title));
+        writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("Tabulon"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -192,22 +191,21 @@ void writeProgressPdf(const std::string& path, const learners::ReportText& repor
         }
         if (!report.plans.empty()) {
             page.heading(report.plansHeading, 12, page.measure(report.plans[0], 10));
-            for (const std::string& line : report.plans) {
+            for (const QString& line : report.plans) {
                 page.paragraph(line, 10);
             }
             page.gap(8);
         }
         page.heading(report.weakestHeading, 12,
                      report.weakest.empty() ? 0 : page.measure(report.weakest[0], 10));
-        for (const std::string& line : report.weakest) {
+        for (const QString& line : report.weakest) {
             page.paragraph(line, 10);
         }
         page.gap(8);
-        drawGrid(page, painter, report.gridHeading, figures);
+        drawGrid(page, painter, report, figures);
     }
     if (file.error() != QFileDevice::NoError || !file.flush()) {
-        throw std::runtime_error("Cannot write \"" + path + "\". " +
-                                 file.errorString().toStdString());
+        throw writeFailure(path, file);
     }
 }
 

@@ -219,7 +219,7 @@ void PlanDialog::updateEnabled() {
 
 void PlanDialog::confirm() {
     const plans::Plan chosen = plan();
-    if (const std::string problem = plans::planProblem(chosen); !problem.empty()) {
+    if (const std::string problem = plans::planProblem(chosen, translatedText); !problem.empty()) {
         m_messages.warning(problem);
         return;
     }

@@ -1,5 +1,6 @@
 #include "sprint_summary_dialog.h"
 
+#include "progress/progress_texts.h"
 #include "ui/qt_design.h"
 
 #include <QDialogButtonBox>
@@ -30,7 +31,7 @@ SprintSummaryDialog::SprintSummaryDialog(const SprintSummary& summary, QWidget* 
     };
     row(QT_TR_NOOP("Right at the first try:"), summary.right);
     row(QT_TR_NOOP("Missed:"), summary.wrong);
-    row(QT_TR_NOOP("Median time per question:"), summary.medianTime);
+    row(QT_TR_NOOP("Median time per question:"), secondsShown(summary.medianMs).toStdString());
     row(QT_TR_NOOP("Best score so far:"), summary.best);
     layout->addLayout(figures);
     if (summary.newBest) {

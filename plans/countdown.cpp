@@ -32,8 +32,7 @@ std::string clockText(std::int32_t seconds) {
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-std::string spokenTimeLeft(std::int32_t seconds,
-                           const std::function<std::string(const char*, std::int32_t)>& shown) {
+std::string spokenTimeLeft(std::int32_t seconds, const ShownText& shown) {
     // English takes the first text for one, the second for any other count; a translation has
     // every plural form of its language under both.
     const auto counted = [&shown](std::int32_t n, const char* one, const char* many) {

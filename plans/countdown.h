@@ -36,8 +36,6 @@ bool announcesSeconds(std::int32_t seconds);
 std::string clockText(std::int32_t seconds);
 // "2 minutes left", "1 minute 30 seconds left", "9 seconds left"; `shown` gives each marked
 // text in the learner's language.
-std::string
-spokenTimeLeft(std::int32_t seconds,
-               const std::function<std::string(const char*, std::int32_t)>& shown = untranslated);
+std::string spokenTimeLeft(std::int32_t seconds, const ShownText& shown = untranslated);
 
 } // namespace tabulon::plans

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arithmetic/operation.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,6 @@ struct Plan {
 };
 
 // Why the plan can't be played or saved as it is, in the learner's words; empty when it can.
-std::string planProblem(const Plan& plan);
+std::string planProblem(const Plan& plan, const ShownText& shown = untranslated);
 
 } // namespace tabulon::plans

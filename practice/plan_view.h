@@ -10,10 +10,10 @@ namespace tabulon {
 // What a sprint's summary shows, like the Statistics window.
 struct SprintSummary {
     std::string planName;
-    std::string right;      // the score: questions right at the first try
-    std::string wrong;      // questions missed
-    std::string medianTime; // per question solved, e.g. "2.4 s"; "-" when none was
-    std::string best;       // the best score so far, this sprint's included
+    std::string right;         // the score: questions right at the first try
+    std::string wrong;         // questions missed
+    std::int32_t medianMs = 0; // per question solved; 0 when none was
+    std::string best;          // the best score so far, this sprint's included
     bool newBest = false;
 };
 

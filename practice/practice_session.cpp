@@ -115,7 +115,8 @@ void PracticeSession::SoruGoster() {
     DeferredFailure cue;
     cue.run([this] { m_cues.PlaySoundCue(SoundCue::NewQuestion); });
     Generate(m_chosenOperation, m_chosenLevel);
-    if (m_signs != SignStyle::Standard) {
+    // A plan's question already carries the signs.
+    if (m_signs != SignStyle::Standard && !m_plan) {
         m_question.QuestionText =
             questionText(chosenOperation(m_chosenOperation), m_question.FirstOperand,
                          m_question.SecondOperand, m_signs);

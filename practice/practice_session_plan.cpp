@@ -6,7 +6,6 @@
 #include "practice_session.h"
 #include "settings/settings.h"
 #include "sound/sound_cues.h"
-#include "text/seconds_text.h"
 #include "text/translatable.h"
 
 #include <stdexcept>
@@ -17,11 +16,10 @@ namespace {
 
 constexpr std::size_t kMaxTyped = 6;
 
-QuestionRecord recordOf(const plans::PlanQuestion& question) {
+QuestionRecord recordOf(const plans::PlanQuestion& question, SignStyle signs) {
     QuestionRecord record;
     const plans::Fact& fact = question.fact;
-    record.QuestionText = std::to_string(fact.first) + " " + about(fact.operation).sign + " " +
-                          std::to_string(fact.second) + " = ?";
+    record.QuestionText = questionText(fact.operation, fact.first, fact.second, signs);
     record.RightAnswer = std::to_string(fact.result);
     record.FirstOperand = fact.first;
     record.SecondOperand = fact.second;
@@ -123,7 +121,7 @@ void PracticeSession::generateFromPlan() {
         question = plans::drawPlanQuestion(*m_pool, m_plan->answerMode, m_random);
     }
     m_planOperation = question.fact.operation;
-    m_question = recordOf(question);
+    m_question = recordOf(question, m_signs);
 }
 
 void PracticeSession::beginPlanQuestion() {
@@ -257,12 +255,9 @@ void PracticeSession::endSprint() {
     const bool newBest = saved && store.offerScore(m_plan->id, m_rightCount);
     const std::int32_t best =
         saved ? store.bestScore(m_plan->id).value_or(m_rightCount) : m_rightCount;
-    const SprintSummary summary{m_plan->name,
-                                std::to_string(m_rightCount),
-                                std::to_string(m_wrongCount),
-                                secondsText(medianOf(m_solveTimes)),
-                                std::to_string(best),
-                                newBest};
+    const SprintSummary summary{
+        m_plan->name,           std::to_string(m_rightCount), std::to_string(m_wrongCount),
+        medianOf(m_solveTimes), std::to_string(best),         newBest};
     m_planServices->view.showSprintSummary(summary);
     backToMenu();
 }

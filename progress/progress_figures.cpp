@@ -1,22 +1,10 @@
 #include "progress_figures.h"
 
-#include "practice/practice_session.h"
-
 #include <algorithm>
 #include <chrono>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 
 namespace tabulon {
-
-namespace {
-
-std::string counted(std::int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-} // namespace
 
 std::optional<std::int32_t> calendarDay(const std::string& day) {
     if (day.size() != 10 || day[4] != '-' || day[7] != '-') {
@@ -130,87 +118,6 @@ ProgressSelection initialSelection(const history::ProgressReport& report) {
         return {};
     }
     return {report.days.back().operation, report.days.back().level};
-}
-
-std::string factText(const history::FactFigure& fact) {
-    return std::to_string(fact.left) + " " + about(fact.operation).sign + " " +
-           std::to_string(fact.right);
-}
-
-std::string percentText(std::int64_t right, std::int64_t questions) {
-    const auto clamp = [](std::int64_t n) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
-    };
-    return successRateText(clamp(right), clamp(questions - right));
-}
-
-std::string planSummary(const SavedPlanScore& plan,
-                        const std::vector<history::PlanFigure>& figures) {
-    std::string text = "No answers yet.";
-    for (const history::PlanFigure& figure : figures) {
-        if (figure.plan == plan.id && figure.questions > 0) {
-            text = std::to_string(figure.questions) +
-                   (figure.questions == 1 ? " question, " : " questions, ") +
-                   percentText(figure.rightFirst, figure.questions) +
-                   " right at the first click, median time " + secondsText(figure.medianMs) + ".";
-        }
-    }
-    if (plan.bestSprintScore) {
-        text += " Best sprint score: " + std::to_string(*plan.bestSprintScore) + ".";
-    }
-    return text;
-}
-
-std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection) {
-    const std::string name =
-        std::string(about(selection.operation).name) + ", " + about(selection.level).name;
-    std::int64_t questions = 0;
-    std::int64_t right = 0;
-    std::int64_t clicks = 0;
-    for (const auto& point : points) {
-        questions += point.questions;
-        right += point.rightQuestions;
-        clicks += point.clicks;
-    }
-    if (questions == 0) {
-        return "No questions answered yet at " + name + ".";
-    }
-    return name + ", all time: " + counted(questions, "question", "questions") + " on " +
-           counted(std::int64_t(points.size()), "day", "days") + ", " +
-           percentText(right, questions) + " right at the first click (" +
-           counted(clicks, "click", "clicks") + " in all).";
-}
-
-std::string lifetimeText(std::int64_t right, std::int64_t wrong) {
-    if (right + wrong <= 0) {
-        return "All operations and levels together: no clicks yet.";
-    }
-    return "All operations and levels together: " + counted(right, "right click", "right clicks") +
-           ", " + counted(wrong, "wrong click", "wrong clicks") + ".";
-}
-
-std::string weakReason(const history::FactFigure& fact) {
-    if (fact.slowMs > 0) {
-        return "right, but " + secondsText(fact.slowMs);
-    }
-    return "missed";
-}
-
-std::string missedText(const history::FactFigure& fact) {
-    return std::to_string(fact.misses) + " of " + std::to_string(fact.showings);
-}
-
-std::string factStateName(history::FactState state) {
-    switch (state) {
-    case history::FactState::Known:
-        return "known";
-    case history::FactState::Weak:
-        return "weak";
-    case history::FactState::Learning:
-        return "learning";
-    default:
-        return "not asked yet";
-    }
 }
 
 } // namespace tabulon

@@ -3,7 +3,6 @@
 #include "arithmetic/operation.h"
 #include "history/progress_report.h"
 #include "progress_services.h"
-#include "text/seconds_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,24 +52,5 @@ struct ProgressSelection {
 };
 // Where the window opens: the operation and level of the latest day, else Addition, Easy.
 ProgressSelection initialSelection(const history::ProgressReport& report);
-
-// "7 x 8", with the sign the question shows.
-std::string factText(const history::FactFigure& fact);
-// "73 %": the share of questions right, rounded as the set's Statistics rounds it.
-std::string percentText(std::int64_t right, std::int64_t questions);
-
-// "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."
-std::string planSummary(const SavedPlanScore& plan,
-                        const std::vector<history::PlanFigure>& figures);
-// What the chart shows in words, over all its days: questions, days, the share right at the
-// first click and the clicks; or that there are none yet.
-std::string selectionSummary(const std::vector<ChartPoint>& points, ProgressSelection selection);
-// The settings file's lifetime counts: clicks of every operation and level together.
-std::string lifetimeText(std::int64_t right, std::int64_t wrong);
-// Why a weak fact is weak: "missed", or "right, but 4.2 s" when it was only slow.
-std::string weakReason(const history::FactFigure& fact);
-// "26 of 29".
-std::string missedText(const history::FactFigure& fact);
-std::string factStateName(history::FactState state);
 
 } // namespace tabulon

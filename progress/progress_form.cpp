@@ -461,7 +461,7 @@ void TProgressForm::showPlan() {
         return;
     }
     m_planSummary->setText(
-        text(planSummary(m_services.plans[static_cast<std::size_t>(row)], m_report.plans)));
+        planSummaryShown(m_services.plans[static_cast<std::size_t>(row)], m_report.plans));
 }
 
 void TProgressForm::showReport(history::ProgressReport report) {

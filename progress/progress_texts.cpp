@@ -25,10 +25,6 @@ std::int32_t clamped(std::int64_t n) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, INT32_MAX));
 }
 
-QString number(std::int64_t n) {
-    return shownLocale().toString(static_cast<qlonglong>(n));
-}
-
 // "1 question", "2 questions": English takes the first text for one, the second for any other
 // count; a translation has every plural form of its language under both.
 QString counted(std::int64_t n, const char* one, const char* many) {
@@ -46,10 +42,14 @@ QString minuteShown(std::int64_t seconds) {
 
 } // namespace
 
+QString numberShown(std::int64_t n) {
+    return shownLocale().toString(static_cast<qlonglong>(n));
+}
+
 QString factShown(const history::FactFigure& fact, SignStyle signs) {
     return QStringLiteral("%1 %2 %3")
-        .arg(number(fact.left), QString::fromUtf8(signOf(fact.operation, signs)),
-             number(fact.right));
+        .arg(numberShown(fact.left), QString::fromUtf8(signOf(fact.operation, signs)),
+             numberShown(fact.right));
 }
 
 QString secondsShown(std::int32_t milliseconds) {
@@ -62,7 +62,7 @@ QString secondsShown(std::int32_t milliseconds) {
 
 QString percentShown(std::int64_t right, std::int64_t questions) {
     return QCoreApplication::translate("tabulon::ProgressTexts", "%1 %")
-        .arg(number(successRate(clamped(right), clamped(questions - right))));
+        .arg(numberShown(successRate(clamped(right), clamped(questions - right))));
 }
 
 QString dayShown(const std::string& day) {
@@ -78,6 +78,28 @@ QString dayShown(const std::string& day) {
         return locale.toString(month, QStringLiteral("MMM yyyy"));
     }
     return iso;
+}
+
+QString planSummaryShown(const SavedPlanScore& plan,
+                         const std::vector<history::PlanFigure>& figures) {
+    QString text = QCoreApplication::translate("tabulon::ProgressTexts", "No answers yet.");
+    for (const history::PlanFigure& figure : figures) {
+        if (figure.plan == plan.id && figure.questions > 0) {
+            const QString questionCount = counted(
+                figure.questions, QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n question"),
+                QT_TRANSLATE_N_NOOP("tabulon::ProgressTexts", "%n questions"));
+            text = QCoreApplication::translate("tabulon::ProgressTexts",
+                                               "%1, %2 right at the first click, median time %3.")
+                       .arg(questionCount, percentShown(figure.rightFirst, figure.questions),
+                            secondsShown(figure.medianMs));
+        }
+    }
+    if (plan.bestSprintScore) {
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("tabulon::ProgressTexts", "Best sprint score: %1.")
+                    .arg(numberShown(*plan.bestSprintScore));
+    }
+    return text;
 }
 
 QString selectionSummaryShown(const std::vector<ChartPoint>& points, ProgressSelection selection) {
@@ -135,7 +157,7 @@ QString weakReasonShown(const history::FactFigure& fact) {
 
 QString missedShown(const history::FactFigure& fact) {
     return QCoreApplication::translate("tabulon::ProgressTexts", "%1 of %2")
-        .arg(number(fact.misses), number(fact.showings));
+        .arg(numberShown(fact.misses), numberShown(fact.showings));
 }
 
 QString factStateShown(history::FactState state) {
@@ -152,7 +174,7 @@ QString factStateShown(history::FactState state) {
 }
 
 QString outlookShown(const history::FactOutlook& outlook, std::int64_t now) {
-    const QString chance = number(std::lround(outlook.chance * 100));
+    const QString chance = numberShown(std::lround(outlook.chance * 100));
     if (!outlook.dueAt) {
         return QCoreApplication::translate("tabulon::ProgressTexts",
                                            "chance now %1 %, not due within a year")

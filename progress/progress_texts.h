@@ -14,6 +14,8 @@ namespace tabulon {
 // The Progress window's figures in words, in the language shown and with its number and date
 // forms; under English, exactly the program's own.
 
+// "1488", or "1.488" under German.
+QString numberShown(std::int64_t n);
 // "7 x 8", with the signs the questions show.
 QString factShown(const history::FactFigure& fact, SignStyle signs);
 // "2.4 s"; "-" before any answer.
@@ -22,6 +24,9 @@ QString secondsShown(std::int32_t milliseconds);
 QString percentShown(std::int64_t right, std::int64_t questions);
 // A day of the history ("2026-12-05"), a month ("2026-12") or a year ("2027").
 QString dayShown(const std::string& day);
+// "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."
+QString planSummaryShown(const SavedPlanScore& plan,
+                         const std::vector<history::PlanFigure>& figures);
 // What the chart shows in words, over all its days: questions, days, the share right at the
 // first click and the clicks; or that there are none yet.
 QString selectionSummaryShown(const std::vector<ChartPoint>& points, ProgressSelection selection);

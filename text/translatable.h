@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,5 +23,8 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
 
 // A marked text as English shows it: "%n" becomes the count.
 std::string untranslated(const char* text, std::int32_t count);
+
+// How the logic gets a marked text in the learner's language; `count` picks a plural form.
+using ShownText = std::function<std::string(const char* text, std::int32_t count)>;
 
 } // namespace tabulon

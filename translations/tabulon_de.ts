@@ -507,6 +507,110 @@
         <source>Time is up</source>
         <translation>Zeit ist um</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Ein Sprint dauert 60, 120 oder 300 Sekunden.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Für eine Aufgabe gibt es 5, 10 oder 20 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Gib dem Plan einen Namen.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Der Name eines Plans ist eine Zeile mit höchstens 60 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Wähle mindestens eine Rechenart.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Wähle mindestens eine Reihe für Mal oder Geteilt.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Die Reihen gehen von 0 bis 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Jeder Bereich geht von einer kleineren zu einer größeren Zahl, zwischen 0 und 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Eine Runde hat 10, 20, 30 oder 50 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Für Geteilt brauchst du eine Reihe außer der 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Jede Minusaufgabe dieser Bereiche geht unter null: Erlaube das oder ändere die Bereiche.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1 gibt hier weniger als vier verschiedene Ergebnisse: Nimm mehr Reihen, größere Bereiche oder tippe die Antworten.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Ein Kind braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Der Name ist kein gültiger Text</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Der Name darf keine Zeilenumbrüche oder Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Kind ohne Namen</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Es gibt schon ein Kind mit dem Namen „%1“</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Erstes Kind</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (entfernt)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (übt gerade)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Dieses Kind ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 übt gerade. Wechsle zuerst zu einem anderen Kind</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 aus der Liste entfernen?<byte value="xd"/><byte value="xd"/>Der Fortschritt bleibt gespeichert, und „Zurückholen“ holt %1 wieder zurück.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Kind entfernen</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 wurde entfernt. Hol %1 zuerst zurück</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -777,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>„%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -934,6 +1045,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Jetzt dran: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 beim ersten Klick richtig, mittlere Zeit %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Bester Sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Zeitraum: noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Zeitraum: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Ein gelöschter Plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Fortschrittsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Übungspläne</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Schwierigste Aufgaben: gerade keine</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Schwierigste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Schwierigste Aufgaben außerhalb der Pläne: gerade keine</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Schwierigste Aufgaben außerhalb der Pläne</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 falsch)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>Ü</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Mal- und Geteiltaufgaben, Leicht: %1 sicher, %2 schwierig, %3 am Üben</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1409,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Die Antworten von %1 wurden in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
     </message>
 </context>
 <context>

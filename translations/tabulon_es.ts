@@ -507,6 +507,110 @@
         <source>Time is up</source>
         <translation>Se acabó el tiempo</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Un sprint dura 60, 120 o 300 segundos.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Para una cuenta hay 5, 10 o 20 segundos.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Ponle un nombre al plan.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>El nombre de un plan es una sola línea de 60 caracteres como mucho.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Elige por lo menos una operación.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Elige por lo menos una tabla para multiplicar o dividir.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Las tablas van del 0 al 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Cada intervalo va de un número menor a uno mayor, entre 0 y 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Una ronda tiene 10, 20, 30 o 50 cuentas.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Para dividir hace falta una tabla que no sea el 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Todas las restas de estos intervalos bajan de cero: permítelo o cambia los intervalos.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: aquí hay menos de cuatro respuestas distintas. Añade tablas, amplía los intervalos o escribe las respuestas.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Un alumno necesita un nombre</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>El nombre no es un texto válido</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>El nombre no puede tener saltos de línea ni caracteres de control</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>El nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Alumno sin nombre</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Ya hay un alumno llamado «%1»</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Primer alumno</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (fuera de la lista)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (practicando ahora)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Ese alumno ya no está</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 está practicando ahora. Cambia antes a otro alumno</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>¿Quitar a %1 de la lista?<byte value="xd"/><byte value="xd"/>Su progreso se guarda, y «Recuperar» devuelve a %1 a la lista.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Quitar alumno</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 ya no está en la lista. Recupera primero a %1</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -777,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -934,6 +1045,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Toca ahora: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Todavía no hay respuestas.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 bien a la primera, tiempo mediano %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Mejor sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Periodo: todavía sin práctica</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Periodo: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Un plan borrado: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Informe de progreso: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Planes de práctica</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Cuentas más difíciles: ninguna ahora</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Cuentas más difíciles</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Cuentas más difíciles fuera de los planes: ninguna ahora</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Cuentas más difíciles fuera de los planes</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 falladas)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Cuentas de multiplicar y dividir, Fácil: %1 dominada, %2 por repasar, %3 aprendiendo</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1409,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Las respuestas de %1 se guardaron en «%2».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
     </message>
 </context>
 <context>

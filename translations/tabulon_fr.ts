@@ -507,6 +507,110 @@
         <source>Time is up</source>
         <translation>Temps écoulé</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Un sprint dure 60, 120 ou 300 secondes.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Un calcul dure 5, 10 ou 20 secondes.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Donne un nom au plan.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Le nom d’un plan tient sur une ligne de 60 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Choisis au moins une opération.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Choisis au moins une table pour multiplier ou diviser.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Les tables vont de 0 à 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Chaque plage va d’un petit nombre à un plus grand, entre 0 et 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Une série a 10, 20, 30 ou 50 calculs.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Pour diviser, il faut une autre table que 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Toutes les soustractions de ces plages passent sous zéro : autorise-le, ou change les plages.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1 : moins de quatre réponses différentes ici. Ajoute des tables, élargis les plages ou tape les réponses.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Un élève a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Le nom n’est pas un texte valable</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Le nom ne peut pas contenir de retours à la ligne ni de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Le nom fait plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Élève sans nom</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Il y a déjà un élève nommé « %1 »</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Premier élève</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (hors de la liste)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (s’entraîne en ce moment)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Cet élève n’est plus là</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 s’entraîne en ce moment. Passe d’abord à un autre élève</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>Retirer %1 de la liste ?<byte value="xd"/><byte value="xd"/>Ses progrès sont gardés, et « Remettre » remet %1 dans la liste.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Retirer l’élève</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 n’est plus dans la liste. Remets d’abord %1</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -777,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -934,6 +1045,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>À revoir maintenant : %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 juste du premier coup, temps médian %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Meilleur sprint : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Période : pas encore d’entraînement</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Période : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Un plan supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Rapport de progrès : %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Fait le %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Plans d’entraînement</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Calculs les plus difficiles : aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Calculs les plus difficiles</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Calculs les plus difficiles hors des plans : aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Calculs les plus difficiles hors des plans</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1 : %2 (%3 ratés)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Calculs de multiplication et de division, Facile : %1 su, %2 à revoir, %3 en cours</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1409,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Les réponses de %1 ont été enregistrées dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,110 @@
         <source>Time is up</source>
         <translation>De tijd is om</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Een sprint duurt 60, 120 of 300 seconden.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Een som duurt 5, 10 of 20 seconden.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Geef het plan een naam.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>De naam van een plan is één regel van hoogstens 60 tekens.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Kies minstens één soort sommen.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Kies minstens één tafel voor keer- of deelsommen.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>De tafels gaan van 0 tot 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Elk bereik gaat van een kleiner naar een groter getal, tussen 0 en 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Een ronde heeft 10, 20, 30 of 50 sommen.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Voor deelsommen is een andere tafel dan 0 nodig.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Elke minsom van deze bereiken komt onder nul: sta dat toe of verander de bereiken.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: hier zijn minder dan vier verschillende antwoorden. Neem meer tafels, grotere bereiken of typ de antwoorden.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Een leerling heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>De naam is geen geldige tekst</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>De naam mag geen regeleinden of stuurtekens bevatten</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>De naam is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Leerling zonder naam</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Er is al een leerling met de naam ‘%1’</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Eerste leerling</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (verwijderd)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (oefent nu)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Die leerling is er niet meer</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 oefent nu. Wissel eerst naar een andere leerling</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 uit de lijst verwijderen?<byte value="xd"/><byte value="xd"/>De voortgang blijft bewaard, en ‘Terugzetten’ haalt %1 weer terug.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Leerling verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 is verwijderd. Zet %1 eerst terug</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -777,6 +881,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>‘%1’ kan niet worden geschreven. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -934,6 +1045,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Nu aan de beurt: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Nog geen antwoorden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 meteen goed, middelste tijd %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Beste sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Periode: nog niet geoefend</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Periode: %1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Een verwijderd plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Voortgangsrapport: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Oefenplannen</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Moeilijkste sommen: nu geen</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Moeilijkste sommen</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Moeilijkste sommen buiten de plannen: nu geen</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Moeilijkste sommen buiten de plannen</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 fout)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Keer- en deelsommen, Makkelijk: %1 kent je, %2 moeilijk, %3 aan het leren</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1409,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>De antwoorden van %1 zijn bewaard in ‘%2’.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,110 @@
         <source>Time is up</source>
         <translation>Koniec czasu</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Sprint trwa 60, 120 albo 300 sekund.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Na jedno działanie jest 5, 10 albo 20 sekund.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Nadaj planowi nazwę.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Nazwa planu to jedna linijka, najwyżej 60 znaków.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Wybierz co najmniej jedno działanie.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Wybierz co najmniej jedną tabliczkę do mnożenia lub dzielenia.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Tabliczki są od 0 do 12.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Każdy zakres idzie od mniejszej do większej liczby, od 0 do 999.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Seria ma 10, 20, 30 albo 50 działań.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Do dzielenia potrzebna jest tabliczka inna niż 0.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Każde odejmowanie z tych zakresów schodzi poniżej zera: pozwól na to albo zmień zakresy.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: tu jest mniej niż cztery różne odpowiedzi. Dodaj tabliczki, poszerz zakresy albo wpisuj odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Uczeń musi mieć imię</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Imię nie jest poprawnym tekstem</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Imię nie może zawierać podziałów wiersza ani znaków sterujących</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Imię ma więcej niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Uczeń bez imienia</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>Jest już uczeń o imieniu „%1”</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>Pierwszy uczeń</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (usunięto z listy)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (teraz ćwiczy)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Tego ucznia już nie ma</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 teraz ćwiczy. Najpierw przełącz na innego ucznia</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>Usunąć ucznia %1 z listy?<byte value="xd"/><byte value="xd"/>Postępy zostaną zachowane, a „Przywróć” przywróci %1 na listę.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Usuń ucznia</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1: usunięto z listy. Najpierw przywróć</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -784,6 +888,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać „%1”. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -952,6 +1063,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Teraz wracają: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Jeszcze nie ma odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, %2 dobrze za pierwszym razem, mediana czasu %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>Najlepszy sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Okres: jeszcze bez ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Okres: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Usunięty plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>Raport postępów: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Utworzono %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Plany ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>Najtrudniejsze działania: teraz żadne</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>Najtrudniejsze działania</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Najtrudniejsze działania poza planami: teraz żadne</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Najtrudniejsze działania poza planami</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 błędnie)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Mnożenie i dzielenie, Łatwy: %1 opanowane, %2 trudne, %3 w nauce</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1427,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>Odpowiedzi ucznia %1 zapisano w „%2”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
     </message>
 </context>
 <context>

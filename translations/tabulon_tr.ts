@@ -503,6 +503,110 @@
         <source>Time is up</source>
         <translation>Süre doldu</translation>
     </message>
+    <message>
+        <source>A sprint lasts 60, 120 or 300 seconds.</source>
+        <translation>Bir sprint 60, 120 veya 300 saniye sürer.</translation>
+    </message>
+    <message>
+        <source>A question&apos;s time is 5, 10 or 20 seconds.</source>
+        <translation>Bir işlem için süre 5, 10 veya 20 saniyedir.</translation>
+    </message>
+    <message>
+        <source>Give the plan a name.</source>
+        <translation>Plana bir ad ver.</translation>
+    </message>
+    <message>
+        <source>A plan&apos;s name is one line of at most 60 characters.</source>
+        <translation>Bir planın adı en fazla 60 karakterlik tek bir satırdır.</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>En az bir işlem seç.</translation>
+    </message>
+    <message>
+        <source>Choose at least one table for multiplication or division.</source>
+        <translation>Çarpma veya bölme için en az bir tablo seç.</translation>
+    </message>
+    <message>
+        <source>The tables go from 0 to 12.</source>
+        <translation>Tablolar 0’dan 12’ye kadardır.</translation>
+    </message>
+    <message>
+        <source>Each range goes from a smaller to a larger number, within 0 to 999.</source>
+        <translation>Her aralık küçük bir sayıdan büyük bir sayıya gider, 0 ile 999 arasında.</translation>
+    </message>
+    <message>
+        <source>A set has 10, 20, 30 or 50 questions.</source>
+        <translation>Bir tur 10, 20, 30 veya 50 sorudur.</translation>
+    </message>
+    <message>
+        <source>Division needs a table other than 0.</source>
+        <translation>Bölme için 0’dan başka bir tablo gerekir.</translation>
+    </message>
+    <message>
+        <source>Every subtraction of these ranges goes below zero: allow it, or change the ranges.</source>
+        <translation>Bu aralıklardaki her çıkarma sıfırın altına iner: buna izin ver ya da aralıkları değiştir.</translation>
+    </message>
+    <message>
+        <source>%1 gives fewer than four different answers here: add tables, widen the ranges or type the answers.</source>
+        <translation>%1: burada dörtten az farklı cevap var. Tablo ekle, aralıkları genişlet ya da cevapları yaz.</translation>
+    </message>
+    <message>
+        <source>A learner needs a name</source>
+        <translation>Bir öğrencinin adı olmalı</translation>
+    </message>
+    <message>
+        <source>The name is not valid text</source>
+        <translation>Ad geçerli bir metin değil</translation>
+    </message>
+    <message>
+        <source>The name may not hold line breaks or control characters</source>
+        <translation>Ad satır sonu veya denetim karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters</source>
+        <translation>Ad %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>Unnamed learner</source>
+        <translation>Adsız öğrenci</translation>
+    </message>
+    <message>
+        <source>There is already a learner named &quot;%1&quot;</source>
+        <translation>“%1” adında bir öğrenci zaten var</translation>
+    </message>
+    <message>
+        <source>First learner</source>
+        <translation>İlk öğrenci</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (kaldırıldı)</translation>
+    </message>
+    <message>
+        <source>%1 (practising now)</source>
+        <translation>%1 (şu an çalışıyor)</translation>
+    </message>
+    <message>
+        <source>That learner is no longer there</source>
+        <translation>Bu öğrenci artık yok</translation>
+    </message>
+    <message>
+        <source>%1 is practising now. Switch to another learner first</source>
+        <translation>%1 şu an çalışıyor. Önce başka bir öğrenciye geç</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?<byte value="xd"/><byte value="xd"/>Their progress is kept, and &quot;Restore&quot; brings them back.</source>
+        <translation>%1 listeden kaldırılsın mı?<byte value="xd"/><byte value="xd"/>İlerlemesi saklanır, “Geri getir” onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>Remove Learner</source>
+        <translation>Öğrenciyi kaldır</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Restore them first</source>
+        <translation>%1 kaldırıldı. Önce geri getir</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>
@@ -770,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::ProgressPdf</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>“%1” yazılamıyor. %2</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::ProgressTexts</name>
     <message>
         <source>%1 s</source>
@@ -916,6 +1027,88 @@
     <message>
         <source>Due now: %1.</source>
         <translation>Sırası gelenler: %1.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Henüz cevap yok.</translation>
+    </message>
+    <message>
+        <source>%1, %2 right at the first click, median time %3.</source>
+        <translation>%1, ilk tıklamada %2 doğru, ortanca süre %3.</translation>
+    </message>
+    <message>
+        <source>Best sprint score: %1.</source>
+        <translation>En iyi sprint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::ReportText</name>
+    <message>
+        <source>Period covered: no practice yet</source>
+        <translation>Dönem: henüz alıştırma yok</translation>
+    </message>
+    <message>
+        <source>Period covered: %1 to %2</source>
+        <translation>Dönem: %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A deleted plan: %1</source>
+        <translation>Silinmiş bir plan: %1</translation>
+    </message>
+    <message>
+        <source>Progress report: %1</source>
+        <translation>İlerleme raporu: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hazırlanma tarihi: %1</translation>
+    </message>
+    <message>
+        <source>Practice plans</source>
+        <translation>Alıştırma planları</translation>
+    </message>
+    <message>
+        <source>Weakest facts: none now</source>
+        <translation>En zor işlemler: şu an yok</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <translation>En zor işlemler</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets: none now</source>
+        <translation>Planlar dışındaki en zor işlemler: şu an yok</translation>
+    </message>
+    <message>
+        <source>Weakest facts in the standard sets</source>
+        <translation>Planlar dışındaki en zor işlemler</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 missed)</source>
+        <translation>%1: %2 (%3 yanlış)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>known</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weak</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>learning</comment>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>Multiplication and division facts, Easy: %1 known, %2 weak, %3 learning</source>
+        <translation>Çarpma ve bölme işlemleri, Kolay: %1 biliniyor, %2 zorlanılan, %3 öğreniliyor</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1391,14 @@
     <message>
         <source>The answers of %1 were saved to &quot;%2&quot;.</source>
         <translation>%1 adlı öğrencinin cevapları “%2” dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>hiç</translation>
     </message>
 </context>
 <context>

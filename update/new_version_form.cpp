@@ -2,8 +2,10 @@
 
 #include "language/qt_translations.h"
 #include "platform/shell_opener.h"
+#include "ui/accessible_factory.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
+#include "ui/window_accessible.h"
 #include "update_notice.h"
 
 #include <QApplication>
@@ -58,6 +60,7 @@ TNewVer::TNewVer(const std::string& productName, const std::string& serverVersio
       m_shell(shell), m_life(life), m_owner(owner), m_downloadUrl(downloadUrl),
       m_homeAddress(homeAddress) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    installAccessibleFactory<TNewVer, WindowAccessible>();
     createControls();
     FormCreate(productName, serverVersion);
     m_animation = new QPropertyAnimation(this, "geometry", this);

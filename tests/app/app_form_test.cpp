@@ -8,6 +8,7 @@
 #include "update/new_version_form.h"
 #endif
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -61,6 +62,10 @@ protected:
 TEST_F(AppFormTest, FirstStartShowsTheMenuScreen) {
     auto form = started();
     EXPECT_EQ(form->windowTitle(), "BRELLAX - Tabulon");
+    // A screen reader meets it as a window with the caption, not as a nameless filler.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "BRELLAX - Tabulon");
     EXPECT_EQ(visibleButtons(*form),
               (std::vector<QString>{"BitBtn1", "Button1", "Button2", "Button3", "Button4"}));
     EXPECT_EQ(form->Button1->text(), "&Addition (+)");

@@ -303,7 +303,7 @@ TEST_P(CaptionFitTest, ThePlansWindows) {
     EXPECT_THAT(sharedLetters(editor), IsEmpty());
     editor.close();
 
-    SprintSummaryDialog summary({plan.name, "38", "2", "2.4 s", "38", true}, form.get());
+    SprintSummaryDialog summary({plan.name, "38", "2", 2400, "38", true}, form.get());
     summary.show();
     EXPECT_THAT(overflows(summary), IsEmpty());
 }

@@ -104,8 +104,9 @@ TEST_F(LearnersSessionTest, EachLearnerCountsAndKeepsAHistoryOfTheirOwn) {
     OverviewServices overview = app.overviewServices();
     const std::vector<learners::OverviewRow> rows = overview.loadRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(std::make_tuple(rows[0].name, rows[0].rightFirstTime),
-              std::make_tuple(std::string("First learner"), std::string("100 %")));
+    EXPECT_EQ(rows[0].name, "First learner");
+    EXPECT_GT(rows[0].summary.questions, 0);
+    EXPECT_EQ(rows[0].summary.rightQuestions, rows[0].summary.questions);
     EXPECT_EQ(rows[1].name, "Anna");
     const history::ProgressReport first = overview.reportJob("first")();
     const history::ProgressReport annas = overview.reportJob(anna)();
@@ -187,10 +188,15 @@ TEST_F(LearnersSessionTest, TheOverviewShowsEachLearnersOwnBestSprintsAndChooses
     EXPECT_EQ(overview.current, anna.id);
     std::vector<std::string> best;
     for (const learners::OverviewRow& row : overview.loadRows()) {
-        best.push_back(row.name + " " + row.bestSprints);
+        std::string line = row.name;
+        for (const SavedPlanScore& plan : row.plans) {
+            line += " " + plan.name + " " +
+                    (plan.bestSprintScore ? std::to_string(*plan.bestSprintScore) : "-");
+        }
+        best.push_back(line);
     }
-    EXPECT_EQ(best, (std::vector<std::string>{"First learner Sevens: 12",
-                                              "Anna Tables: 23; Mix, typed: 30", "Ben -"}));
+    EXPECT_EQ(best, (std::vector<std::string>{"First learner Sevens 12 Untried -",
+                                              "Anna Tables 23 Mix, typed 30", "Ben"}));
     // Another learner's Progress window offers that learner's plans.
     const ProgressServices firsts = overview.progress("first");
     ASSERT_EQ(firsts.plans.size(), 2u);

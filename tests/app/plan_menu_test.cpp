@@ -1,5 +1,6 @@
 #include "app/plan_part.h"
 #include "app_window_fixture.h"
+#include "language/language.h"
 #include "language/qt_translations.h"
 #include "plan_editor/plan_dialog.h"
 #include "plan_editor/plan_list_dialog.h"
@@ -12,10 +13,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <fstream>
+#include <gmock/gmock.h>
 
 namespace tabulon {
 namespace {
@@ -191,11 +194,13 @@ TEST_F(PlanMenuTest, ProgressShowsASavedPlansFiguresAndBestScoreOnlyOncePlansExi
     });
 }
 
-// A sprint's clock, with the best score to beat, reads in the learner's language.
+// A sprint's clock, with the best score to beat, reads in the learner's language, and its
+// questions show the signs of the language's schools as the standard sets do.
 TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
     ASSERT_TRUE(polish.found());
     start();
+    session->useSigns(signStyleOf("pl"));
     saveSevensSprintWithBest9();
     openMenu();
     QAction* item = menuItem(QStringLiteral("&1 sevens"));
@@ -203,6 +208,49 @@ TEST_F(PlanMenuTest, ASprintsClockSpeaksTheLearnersLanguage) {
     item->trigger();
     EXPECT_EQ(label("TimeLabel")->text(), QStringLiteral("1:00   Rekord: 9"));
     EXPECT_EQ(label("TimeLabel")->accessibleDescription(), QStringLiteral("Pozosta\u0142y czas"));
+    EXPECT_EQ(form->Label1->text().split(QLatin1Char(' ')).value(1), QStringLiteral("\u00B7"));
+}
+
+// The plan form's warnings speak the learner's language and name the operation in its words.
+TEST(PlanDialogTest, TheFormsWarningsSpeakTheLearnersLanguage) {
+    plans::Plan zeros;
+    zeros.name = "zeros";
+    zeros.operations = {Operation::Multiplication};
+    zeros.tables = {0};
+    const auto warned = [&zeros] {
+        test::RecordingMessages messages;
+        PlanDialog editor(
+            zeros, messages, [](const plans::Plan&) { ADD_FAILURE() << "kept"; }, nullptr);
+        editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return messages.warnings;
+    };
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Multiplication gives fewer than four different "
+                                                 "answers here: add tables, widen the ranges or "
+                                                 "type the answers."));
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Mal gibt hier weniger als vier verschiedene "
+                                                 "Ergebnisse: Nimm mehr Reihen, gr\u00F6\u00DFere "
+                                                 "Bereiche oder tippe die Antworten."));
+    zeros.name = " ";
+    EXPECT_THAT(warned(), ::testing::ElementsAre("Gib dem Plan einen Namen."));
+}
+
+// A sprint's median time takes the locale's decimal sign.
+TEST(SprintSummaryDialogTest, TheMedianTimeReadsInTheLocalesForm) {
+    const auto medianShown = [] {
+        SprintSummaryDialog summary(SprintSummary{"sevens", "38", "2", 2400, "38", false}, nullptr);
+        for (const QLabel* label : summary.findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1Char('s')) && label->text().front().isDigit()) {
+                return label->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(medianShown(), QStringLiteral("2.4 s"));
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    EXPECT_EQ(medianShown(), QStringLiteral("2,4 s"));
 }
 
 } // namespace

@@ -143,12 +143,7 @@ def state(program, wanted):
 def window_kind(program, caption):
     """Whether the shown window with the caption is a message box (an error report looks like a
     window of its own) or another window; a message box comes with its texts."""
-    def shown():
-        return next((window for window in program.windows()
-                     if program.name(window) == caption
-                     and state_bit(program.states(window), 25)), None)
-
-    window = until(f'a shown window named "{caption}"', shown)
+    window = shown_window(program, caption)
     if program.role(window) != ROLE_ALERT:
         return "window"
     texts = [program.name(ref) for ref in program.children(window)
@@ -218,6 +213,8 @@ FITTING_ROLES = {
     "filler", "grouping", "menu item", "check menu item", "separator", "popup menu", "link",
     "notification", "dialog", "frame", "window", "alert", "scroll bar", "scroll pane",
 }
+# Roles a screen reader announces as a window of its own: alert, dialog, frame and window.
+WINDOW_ROLES = {ROLE_ALERT, 16, 23, 69}
 # Roles that carry no name of their own: containers, and labels, which may be empty.
 UNNAMED_ROLES = {"panel", "filler", "grouping", "separator", "scroll bar", "scroll pane",
                  "label"}
@@ -245,9 +242,12 @@ def shown_descendants(program, ref):
 def audit(program, caption):
     """The faults of the shown window with the caption: controls without a name or a fitting
     role, or described in markup, which a screen reader would read out. A label without words
-    has nothing to read, and needs no name."""
+    has nothing to read, and needs no name. The window itself must read as a window."""
     faults = []
-    for ref in shown_descendants(program, shown_window(program, caption)):
+    window = shown_window(program, caption)
+    if program.role(window) not in WINDOW_ROLES:
+        faults.append(f'the window has the role "{program.role_name(window)}"')
+    for ref in shown_descendants(program, window):
         role, name = program.role_name(ref), program.name(ref)
         if role not in FITTING_ROLES:
             faults.append(f'"{name}" has the role "{role}"')

@@ -192,7 +192,8 @@ TEST_F(LearnerRegistryTest, AnUnreadableNameFileIsKeptAsideAndTouchesNoOtherLear
     for (const auto& entry : fs::directory_iterator(nameFile.parent_path())) {
         if (entry.path().filename().string().starts_with("name.bak-")) {
             ++backups;
-            EXPECT_EQ(settings.read(fs::relative(entry.path(), settings.path()).string()), "An\xFFna");
+            EXPECT_EQ(settings.read(fs::relative(entry.path(), settings.path()).string()),
+                      "An\xFFna");
         }
     }
     EXPECT_EQ(backups, 1);

@@ -1,3 +1,4 @@
+#include "language/qt_translations.h"
 #include "learners/learners_form.h"
 #include "learners/overview_form.h"
 #include "progress/progress_form.h"
@@ -6,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +44,7 @@ protected:
         form = std::make_unique<TLearnersForm>(
             std::make_unique<learners::LearnersModel>(
                 registry, "first", [this](const std::string& id) { switchedTo.push_back(id); },
-                messages),
+                messages, translatedText),
             [this] { return overview(); }, messages);
         show(*form);
     }
@@ -74,7 +76,8 @@ protected:
 
     test::TempFolder settings;
     test::TempFolder data;
-    learners::LearnerRegistry registry{settings.withSeparator(), data.withSeparator()};
+    learners::LearnerRegistry registry{settings.withSeparator(), data.withSeparator(),
+                                       learners::randomLearnerId, translatedText};
     test::RecordingMessages messages;
     test::HeldTasks tasks;
     std::vector<std::string> switchedTo;
@@ -131,6 +134,36 @@ TEST_F(LearnersFormTest, ANameRefusedSaysWhyAndIsAskedForAgainAsTyped) {
     EXPECT_EQ(form->LearnerList->count(), 1) << "cancelling the second box adds nobody";
 }
 
+// Under a translation the list, the question before a removal and the reasons a name is
+// refused speak the learner's language, the names themselves as typed.
+TEST_F(LearnersFormTest, SpeaksTheLearnersLanguage) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    registry.add("Ben");
+    form->close();
+    open();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Erstes Kind (\u00FCbt gerade)"),
+                                    QStringLiteral("Ben")}));
+    form->LearnerList->setCurrentRow(1);
+    form->RemoveButton->click();
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0],
+              std::make_pair(std::string("Kind entfernen"),
+                             std::string("Ben aus der Liste entfernen?\r\rDer Fortschritt "
+                                         "bleibt gespeichert, und \u201EZur\u00FCckholen\u201C "
+                                         "holt Ben wieder zur\u00FCck.")));
+    EXPECT_EQ(shown().value(1), QStringLiteral("Ben (entfernt)"));
+
+    whenModal<QInputDialog>([](QInputDialog& input) {
+        QTest::keyClicks(input.findChild<QLineEdit*>(), QString(41, QLatin1Char('x')));
+        whenModal<QInputDialog>([](QInputDialog& again) { again.reject(); });
+        QTest::keyClick(input.findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    form->AddButton->click();
+    EXPECT_EQ(messages.errors,
+              std::vector<std::string>{"Der Name ist l\u00E4nger als 40 Zeichen."});
+}
+
 TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
     const std::string anna = registry.add("Anna").id;
     form->close();
@@ -146,24 +179,27 @@ TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
 class OverviewFormTest : public ::testing::Test {
 protected:
     void open(const std::string& current) {
-        OverviewServices services{
-            [] {
-                return std::vector<learners::OverviewRow>{
-                    {"first", "Anna", "3", "75 %", "12", "2", "Sevens: 23", "2027-01-02", ""},
-                    {"l00000000000000bb", "Ben", "0", "-", "0", "0", "-", "never", ""}};
-            },
-            [this](const std::string& id) {
-                progressOf.push_back(id);
-                return ProgressServices{[] { return history::ProgressReport{}; },
-                                        [](QuestionChoice) {}, tasks, messages};
-            },
-            {},
-            {},
-            {},
-            [] { return std::string("2027-01-03"); },
-            tasks,
-            messages,
-            current};
+        OverviewServices services{[] {
+                                      return std::vector<learners::OverviewRow>{
+                                          {"first",
+                                           "Anna",
+                                           {3, 1240, 930, 1012, 2, "2027-01-02", ""},
+                                           {{3, "Sevens", 23}, {4, "Sums", std::nullopt}}},
+                                          {"l00000000000000bb", "Ben", {}}};
+                                  },
+                                  [this](const std::string& id) {
+                                      progressOf.push_back(id);
+                                      return ProgressServices{
+                                          [] { return history::ProgressReport{}; },
+                                          [](QuestionChoice) {}, tasks, messages};
+                                  },
+                                  {},
+                                  {},
+                                  {},
+                                  [] { return std::string("2027-01-03"); },
+                                  tasks,
+                                  messages,
+                                  current};
         overview = std::make_unique<TOverviewForm>(std::move(services));
         overview->show();
         QApplication::setActiveWindow(overview.get());
@@ -202,13 +238,36 @@ TEST_F(OverviewFormTest, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
     }
     EXPECT_EQ(cells.join(QStringLiteral("; ")),
               QStringLiteral("Learner=Anna; Sets this week=3; Right first try=75 %; Facts "
-                             "known=12; Facts weak=2; Best sprints=Sevens: 23; Last "
+                             "known=1012; Facts weak=2; Best sprints=Sevens: 23; Last "
                              "practice=2027-01-02"));
-    EXPECT_EQ(table->item(1, 6)->text(), QStringLiteral("never"));
+    QStringList bens;
+    for (int column = 1; column < table->columnCount(); ++column) {
+        bens << table->item(1, column)->text();
+    }
+    EXPECT_EQ(bens.join(QLatin1Char(' ')), QStringLiteral("0 - 0 0 - never"));
 
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(progressTitle(), QStringLiteral("Progress - Ben"));
     EXPECT_EQ(progressOf, std::vector<std::string>{"l00000000000000bb"});
+}
+
+// Under a translation the cells take the locale's forms of numbers and dates.
+TEST_F(OverviewFormTest, TheCellsReadInTheLocalesForm) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    open("");
+    QStringList annas;
+    QStringList bens;
+    for (int column = 1; column < overview->OverviewTable->columnCount(); ++column) {
+        annas << overview->OverviewTable->item(0, column)->text();
+        bens << overview->OverviewTable->item(1, column)->text();
+    }
+    EXPECT_EQ(
+        annas,
+        (QStringList{QStringLiteral("3"), QStringLiteral("75 %"), QStringLiteral("1.012"),
+                     QStringLiteral("2"), QStringLiteral("Sevens: 23"),
+                     QLocale(QLocale::German).toString(QDate(2027, 1, 2), QLocale::ShortFormat)}));
+    EXPECT_EQ(bens.last(), QStringLiteral("nie"));
 }
 
 TEST_F(OverviewFormTest, TheLearnerPractisingNowIsChosenFirst) {

@@ -1,9 +1,11 @@
+#include "language/qt_translations.h"
 #include "learners/overview_form.h"
 #include "learners/progress_pdf.h"
 #include "learners/report_text.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -149,6 +151,44 @@ TEST(ProgressPdf, TheReportOpensAndItsPagesShowTheLearnersFigures) {
     EXPECT_TRUE(weakDrawn) << "the grid's weak fact";
 }
 
+// Under a translation the report says what the Progress window says, in the same words, with
+// the locale's numbers and dates and the signs of the language's schools.
+TEST(ProgressPdf, TheReportSpeaksTheLearnersLanguage) {
+    const history::ProgressReport figures = annasFigures();
+    const std::vector<SavedPlanScore> plans{{3, "Sevens typed", 23}};
+    const auto day = [](QLocale::Language language, int year, int month, int date) {
+        return QLocale(language).toString(QDate(year, month, date), QLocale::ShortFormat);
+    };
+    {
+        const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+        ASSERT_TRUE(german.found());
+        const learners::ReportText text =
+            learners::reportText("Anna", figures, "2027-01-03", plans, SignStyle::DotColon);
+        EXPECT_EQ(text.title, QStringLiteral("Fortschrittsbericht: Anna"));
+        EXPECT_EQ(text.period,
+                  QStringLiteral("Zeitraum: %1 bis %2")
+                      .arg(day(QLocale::German, 2026, 12, 29), day(QLocale::German, 2027, 1, 3)));
+        EXPECT_EQ(text.lifetime, QStringLiteral("Alle Rechenarten und Stufen zusammen: 28 "
+                                                "richtige Klicks, 5 falsche Klicks."));
+        ASSERT_EQ(text.plans.size(), 2u);
+        EXPECT_EQ(text.plans[0], QStringLiteral("Sevens typed: 20 Aufgaben, 90 % beim ersten "
+                                                "Klick richtig, mittlere Zeit 1,5 s. Bester "
+                                                "Sprint: 23."));
+        EXPECT_EQ(text.weakest,
+                  std::vector<QString>{QStringLiteral("7 \u00B7 8: falsch (3 von 5 falsch)")});
+        EXPECT_EQ(text.gridHeading, QStringLiteral("Mal- und Geteiltaufgaben, Leicht: S sicher, "
+                                                   "X schwierig, \u00DC am \u00DCben"));
+        EXPECT_EQ(text.timesSign + text.divideSign, QStringLiteral("\u00B7:"));
+    }
+    const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(polish.found());
+    const learners::ReportText text =
+        learners::reportText("Anna", figures, "2027-01-03", plans, SignStyle::DotColon);
+    EXPECT_EQ(text.plans.at(1), QStringLiteral("Usuni\u0119ty plan: 4 pytania, 50% dobrze za "
+                                               "pierwszym razem, mediana czasu 3,0 s."));
+    EXPECT_EQ(text.made, QStringLiteral("Utworzono %1").arg(day(QLocale::Polish, 2027, 1, 3)));
+}
+
 TEST(ProgressPdf, AReportThatCantBeWrittenSaysWhere) {
     test::TempFolder folder;
     const history::ProgressReport figures = annasFigures();
@@ -173,13 +213,7 @@ TEST(ProgressPdf, PrintReportSavesWhereTheParentChoseAndExportSavesTheAnswers) {
         [] {
             return std::vector<learners::OverviewRow>{{"first",
                                                        "Anna / ../x",
-                                                       "3",
-                                                       "75 %",
-                                                       "12",
-                                                       "2",
-                                                       "Sevens typed: 23",
-                                                       "2027-01-02",
-                                                       "",
+                                                       {3, 4, 3, 12, 2, "2027-01-02", ""},
                                                        {{3, "Sevens typed", 23}}}};
         },
         {},

@@ -239,7 +239,7 @@ TEST_F(PracticePlanTest, ASprintRunsOnTheClockAndKeepsTheBestScore) {
     const SprintSummary& summary = screen.summaries[0];
     EXPECT_EQ(summary.right, "4");
     EXPECT_EQ(summary.wrong, "1");
-    EXPECT_EQ(summary.medianTime, "2.0 s");
+    EXPECT_EQ(summary.medianMs, 2000);
     EXPECT_EQ(summary.best, "4");
     EXPECT_TRUE(summary.newBest);
     EXPECT_FALSE(screen.ticking);
@@ -255,7 +255,7 @@ TEST_F(PracticePlanTest, ASprintRunsOnTheClockAndKeepsTheBestScore) {
     EXPECT_EQ(screen.summaries.back().right, "0");
     EXPECT_EQ(screen.summaries.back().best, "4");
     EXPECT_FALSE(screen.summaries.back().newBest);
-    EXPECT_EQ(screen.summaries.back().medianTime, "-");
+    EXPECT_EQ(screen.summaries.back().medianMs, 0);
 }
 
 TEST_F(PracticePlanTest, AQuestionNotAnsweredInTimeIsMissedAndShowsItsAnswer) {

@@ -67,6 +67,31 @@ TEST(ProgressTexts, TheShareRightIsOfQuestionsRoundedAsStatisticsRounds) {
               "click (13 clicks in all).");
 }
 
+TEST(ProgressTexts, APlansOwnFiguresAndItsBestSprintScore) {
+    const std::vector<history::PlanFigure> figures{{3, 12, 9, 2100}, {5, 1, 1, 900}};
+    const std::vector<std::pair<SavedPlanScore, std::string>> cases{
+        {{3, "sevens", 14},
+         "12 questions, 75 % right at the first click, median time 2.1 s. Best sprint score: 14."},
+        {{5, "sums", std::nullopt},
+         "1 question, 100 % right at the first click, median time 0.9 s."},
+        {{7, "new", std::nullopt}, "No answers yet."},
+        {{8, "new sprint", 0}, "No answers yet. Best sprint score: 0."},
+    };
+    for (const auto& [plan, expected] : cases) {
+        EXPECT_EQ(planSummaryShown(plan, figures).toStdString(), expected) << plan.name;
+    }
+
+    const InstalledTranslations polish("pl", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(polish.found());
+    EXPECT_EQ(planSummaryShown({3, "sevens", 14}, figures).toStdString(),
+              "12 pyta\u0144, 75% dobrze za pierwszym razem, mediana czasu 2,1 s. Najlepszy "
+              "sprint: 14.");
+    EXPECT_EQ(planSummaryShown({5, "sums", std::nullopt}, {{5, 2, 2, 900}}).toStdString(),
+              "2 pytania, 100% dobrze za pierwszym razem, mediana czasu 0,9 s.");
+    EXPECT_EQ(planSummaryShown({7, "new", std::nullopt}, figures).toStdString(),
+              "Jeszcze nie ma odpowiedzi.");
+}
+
 // Under a translation the words, their plural forms, the numbers and the dates are the
 // language's, and the signs those of its schools.
 TEST(ProgressTexts, InTheLearnersLanguage) {

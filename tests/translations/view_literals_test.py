@@ -25,15 +25,13 @@ CALL = re.compile(r"(?:\b(?:" + SINKS + r")|" + CONSTRUCTED + r")\s*\(\s*(?:" + 
 # Texts that are not words: addresses, icons, style names.
 NOT_WORDS = re.compile(r"^(?::/|https?://|[A-Za-z]+\.(?:svg|png|wav)$)")
 SKIPPED = ("tests/", "bench/", "service/", "scripts/")
-# Folders whose texts are not translated yet; each leaves this list once they are.
-NOT_YET_TRANSLATED = ("learners/",)
 
 
 def sources(root):
     listed = subprocess.run(
         ["git", "ls-files", "--cached", "--others", "--exclude-standard", "--", "*.cpp", "*.h",
          "*.ui"], cwd=root, check=True, capture_output=True, text=True).stdout.split()
-    return [name for name in listed if not name.startswith(SKIPPED + NOT_YET_TRANSLATED)]
+    return [name for name in listed if not name.startswith(SKIPPED)]
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "update/new_version_form.h"
 #include "update/update_notice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -89,6 +90,7 @@ TEST_F(NoticeTest, StartsHiddenAtTheTopRightWithTheVersionAsPlainText) {
         EXPECT_FALSE(control<QWidget>(*form, name)->accessibleName().isEmpty()) << name;
     }
     EXPECT_EQ(form->accessibleName(), "Update notice");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 // Both texts whole in every language: the title on its line, the link within its two lines.
