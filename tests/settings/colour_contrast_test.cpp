@@ -1,6 +1,7 @@
 #include "settings/colour_contrast.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace tabulon {
 namespace {
@@ -24,6 +25,11 @@ struct PairCase {
     ColourValue shadow;
     const char* warning;
 };
+
+// A case by its name: printed as bytes, the test's name would change from one run to the next.
+void PrintTo(const PairCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ColourPairTest : public testing::TestWithParam<PairCase> {};
 
