@@ -1,8 +1,9 @@
 #!/bin/sh
 # wine_run.sh WINE PROGRAM [ARGUMENTS...]: runs a Windows test program under Wine for CTest.
-# The first program of a Wine prefix starts Wine's server and system processes, which inherit
-# its output and outlive it: CTest would wait on their copy of its pipe long after the test has
-# ended. The program writes to a file instead, which is shown once the program has ended.
+# Wine's server, its system processes and its desktop (explorer.exe) are started by whichever
+# program first needs them, inherit that program's output and outlive it: CTest would wait on
+# their copy of its pipe long after the test has ended. The program writes to a file instead,
+# which is shown once the program has ended.
 set -u
 wine=$1
 shift
@@ -13,4 +14,8 @@ trap 'exit 130' INT
 "$wine" "$@" >"$output" 2>&1 </dev/null
 status=$?
 cat "$output"
+# A program that could not start says nothing of its own: say how it ended.
+if [ "$status" -ne 0 ] && [ ! -s "$output" ]; then
+    echo "wine_run.sh: $* ended with status $status and wrote nothing" >&2
+fi
 exit "$status"
