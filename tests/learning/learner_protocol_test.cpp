@@ -62,8 +62,10 @@ TEST(LearnerProtocol, ABrokenLineEndsTheRunNamingIt) {
         {"a wrong count of fields",
          "read l; echo ok; read l; echo 2",
          {"learner 1", "\"2\"", "expected \"K MS\""}},
+        // Both lines in one write once hello has come, so that the second is there, unasked,
+        // when the first is read.
         {"an answer out of turn",
-         "printf 'ok\\n1 100\\n'; read l; read l",
+         "read l; printf 'ok\\n1 100\\n'; read l; read l",
          {"learner 1", "\"1 100\" out of turn", "after \"hello 1 1 ", "expected nothing"}},
         {"no answer within the bound",
          "read l; echo ok; read l; read l",
