@@ -611,6 +611,98 @@
         <source>%1 was removed. Restore them first</source>
         <translation>%1 wurde entfernt. Hol %1 zuerst zurück</translation>
     </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>Der Übungsverlauf bleibt in „%2“; nichts geht verloren.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>Der Übungsverlauf „%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>er wurde von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>Der Übungsverlauf „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>Es gibt kein Kind „%1“</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Die Namensdatei „%1“ des Kindes kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner des Kindes „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Für ein neues Kind ist kein freier Ordner zu finden</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>Das einzige Kind kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>„%1“ kann nicht gelöscht werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>Der Ordner des Programms ist nicht zu finden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>Der Einstellungsordner des Benutzers ist nicht zu finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>Der Datenordner des Benutzers ist nicht zu finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>Der Übungsverlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>„%1“ kann nicht nach „%2“ verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>Die Datei „%1“ ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>„%1“ ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>Die Datei „%1“ ist kein gültiger UTF-8-Text (Byte %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>Der Wert einer Einstellung darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Umbenennen in „%2“ ist nicht möglich. %3</translation>
+    </message>
 </context>
 <context>
     <name>tabulon::LanguageDialog</name>

@@ -145,7 +145,7 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
 
     const history::ProgressReport report = history::loadProgressReport(
         (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     ASSERT_EQ(report.days.size(), 1u);
     EXPECT_EQ(std::make_tuple(report.days[0].operation, report.days[0].clicks,
                               report.days[0].rightClicks),
@@ -177,7 +177,7 @@ fs::path historyOfAKilledRun(const fs::path& folder) {
 int clicksIn(const fs::path& history) {
     const history::ProgressReport report =
         history::loadProgressReport(history.string(), history::ProgressBasis{});
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     return report.days.empty() ? 0 : report.days[0].clicks;
 }
 

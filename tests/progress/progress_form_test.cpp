@@ -303,7 +303,7 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
     auto form = loaded(report);
     auto* error = control<QLabel>(*form, "ErrorLabel");
     EXPECT_FALSE(error->isHidden());
-    EXPECT_EQ(error->text().toStdString(), report.error);
+    EXPECT_EQ(error->text().toStdString(), report.error.english());
     EXPECT_EQ(error->textFormat(), Qt::PlainText);
     EXPECT_EQ(chartDays(*form).size(), 3U);
 
