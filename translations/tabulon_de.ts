@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
     </message>
     <message>
         <source>Play %1</source>

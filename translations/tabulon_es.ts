@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Play %1</source>

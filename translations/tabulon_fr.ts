@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
     </message>
     <message>
         <source>Play %1</source>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
     <message>
         <source>Play %1</source>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Play %1</source>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
+        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
+        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
     </message>
     <message>
         <source>Play %1</source>
