@@ -1324,6 +1324,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Schwer zu lesen: Kontrast %1:1 (3:1 nötig)</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TLearnerChooser</name>
     <message>
         <source>Who is practising?</source>

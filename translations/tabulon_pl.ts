@@ -1342,6 +1342,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Trudno przeczytać: kontrast %1:1 (potrzeba 3:1)</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TLearnerChooser</name>
     <message>
         <source>Who is practising?</source>

@@ -1306,6 +1306,13 @@
     </message>
 </context>
 <context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Okunması zor: kontrast %1:1 (3:1 gerekli)</translation>
+    </message>
+</context>
+<context>
     <name>tabulon::TLearnerChooser</name>
     <message>
         <source>Who is practising?</source>
