@@ -157,10 +157,13 @@ void TForm4::showModel() {
     for (auto [text, shadow] : {std::pair{Swatch::TextForeground, Swatch::TextBackground},
                                 {Swatch::CorrectForeground, Swatch::CorrectBackground},
                                 {Swatch::WrongForeground, Swatch::WrongBackground}}) {
-        setPlainToolTip(swatch(text),
-                        contrastWarning(shownOnPracticeScreen(swatch(text)->colour()),
-                                        shownOnPracticeScreen(swatch(shadow)->colour()),
-                                        kPracticeBackground));
+        const auto contrast = hardToReadContrast(shownOnPracticeScreen(swatch(text)->colour()),
+                                                 shownOnPracticeScreen(swatch(shadow)->colour()),
+                                                 kPracticeBackground);
+        setPlainToolTip(swatch(text), contrast ? tr("Hard to read: contrast %1:1 (3:1 needed)")
+                                                     .arg(shownLocale().toString(*contrast, 'f', 1))
+                                                     .toStdString()
+                                               : std::string());
     }
     const SwatchPanel* foreground = swatch(m_model->previewForeground());
     setTextColour(Label13, foreground->colour());

@@ -13,9 +13,9 @@ namespace tabulon {
 
 namespace {
 
-std::runtime_error fileError(const char* action, const std::string& path, int error) {
-    return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
-                              std::strerror(error));
+MarkedText readError(const std::string& path, int error) {
+    return MarkedText::pattern(TABULON_TR("tabulon", "Cannot read file \"%1\". %2"),
+                               {path, std::strerror(error)});
 }
 
 bool isRefusal(int error) {
@@ -38,8 +38,9 @@ private:
     int m_fd;
 };
 
-std::runtime_error tooLarge(const std::string& path) {
-    return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
+MarkedError<> tooLarge(const std::string& path) {
+    return MarkedError(
+        MarkedText::pattern(TABULON_TR("tabulon", "The file \"%1\" is larger than 1 MiB"), {path}));
 }
 
 // Nothing when the file does not exist. The kind and size are checked on the open file, so
@@ -54,17 +55,18 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             return std::nullopt;
         }
         if (isRefusal(error)) {
-            throw FileRefused(fileError("read", path, error).what());
+            throw FileRefused(readError(path, error));
         }
-        throw fileError("read", path, error);
+        throw MarkedError(readError(path, error));
     }
     const OpenFile file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        throw fileError("read", path, errno);
+        throw MarkedError(readError(path, errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        throw std::runtime_error("The file \"" + path + "\" is not a regular file");
+        throw MarkedError(MarkedText::pattern(
+            TABULON_TR("tabulon", "The file \"%1\" is not a regular file"), {path}));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileSize) {
         throw tooLarge(path);
@@ -81,7 +83,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throw fileError("read", path, errno);
+            throw MarkedError(readError(path, errno));
         }
         // The file may grow while it is read.
         if (bytes.size() + static_cast<std::size_t>(count) > kMaxSettingsFileSize) {

@@ -81,7 +81,7 @@ fs::path historyOfAKilledRun(const fs::path& folder) {
 int clicksIn(const fs::path& history) {
     const history::ProgressReport report =
         history::loadProgressReport(history.string(), history::ProgressBasis{});
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     return report.days.empty() ? 0 : report.days[0].clicks;
 }
 

@@ -89,7 +89,7 @@ TEST_F(AppSessionTest, AnswerClicksGoToThePracticeHistoryBesideTheSettingsFile) 
 
     const history::ProgressReport report = history::loadProgressReport(
         (programFolder.path() / "history.sqlite").string(), practice.progressBasis());
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     ASSERT_EQ(report.days.size(), 1u);
     EXPECT_EQ(std::make_tuple(report.days[0].operation, report.days[0].clicks,
                               report.days[0].rightClicks),
