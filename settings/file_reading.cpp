@@ -1,9 +1,10 @@
 // Reading a settings file whole, as Linux opens files.
 #include "file_reading.h"
 
+#include "file_reading_errors.h"
+
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -12,11 +13,6 @@
 namespace tabulon {
 
 namespace {
-
-MarkedText readError(const std::string& path, int error) {
-    return MarkedText::pattern(TABULON_TR("tabulon", "Cannot read file \"%1\". %2"),
-                               {path, std::strerror(error)});
-}
 
 bool isRefusal(int error) {
     return error == EACCES || error == EPERM;
@@ -37,11 +33,6 @@ public:
 private:
     int m_fd;
 };
-
-MarkedError<> tooLarge(const std::string& path) {
-    return MarkedError(
-        MarkedText::pattern(TABULON_TR("tabulon", "The file \"%1\" is larger than 1 MiB"), {path}));
-}
 
 // Nothing when the file does not exist. The kind and size are checked on the open file, so
 // that nothing can be swapped in between the check and the reading.
@@ -65,8 +56,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         throw MarkedError(readError(path, errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        throw MarkedError(MarkedText::pattern(
-            TABULON_TR("tabulon", "The file \"%1\" is not a regular file"), {path}));
+        throw notARegularFile(path);
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileSize) {
         throw tooLarge(path);

@@ -15,9 +15,9 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QMessageBox>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,14 +49,14 @@ protected:
 class KeptVariable {
 public:
     explicit KeptVariable(const char* name) : m_name(name) {
-        if (const char* value = std::getenv(name)) {
-            m_value = value;
+        if (qEnvironmentVariableIsSet(name)) {
+            m_value = qgetenv(name);
         }
-        ::unsetenv(name);
+        qunsetenv(name);
     }
     ~KeptVariable() {
         if (m_value) {
-            ::setenv(m_name, m_value->c_str(), 1);
+            qputenv(m_name, *m_value);
         }
     }
     KeptVariable(const KeptVariable&) = delete;
@@ -64,7 +64,7 @@ public:
 
 private:
     const char* m_name;
-    std::optional<std::string> m_value;
+    std::optional<QByteArray> m_value;
 };
 
 TEST_F(ErrorTextsTest, EachAreasErrorsSpeakGermanAndKeepTheirEnglishWhat) {
@@ -85,7 +85,12 @@ TEST_F(ErrorTextsTest, EachAreasErrorsSpeakGermanAndKeepTheirEnglishWhat) {
         std::string english;
         std::string german;
     };
+#ifdef _WIN32
+    // Windows finds no path through a file; Linux finds a file that is no folder.
+    const std::string notFolder = std::strerror(ENOENT);
+#else
     const std::string notFolder = std::strerror(ENOTDIR);
+#endif
     const Row rows[] = {
         {"settings: not UTF-8", [&] { IniFile(root + "a.ini", "ab\xff"); },
          "The file \"" + root + "a.ini\" is not valid UTF-8 text (byte 2)",
@@ -106,6 +111,8 @@ TEST_F(ErrorTextsTest, EachAreasErrorsSpeakGermanAndKeepTheirEnglishWhat) {
          "ranges or type the answers.",
          "Mal gibt hier weniger als vier verschiedene Ergebnisse: Nimm mehr Reihen, größere "
          "Bereiche oder tippe die Antworten."},
+#ifndef _WIN32
+        // Windows's shell knows the folder without the environment.
         {"platform: no home",
          [] {
              const KeptVariable home("HOME");
@@ -114,6 +121,7 @@ TEST_F(ErrorTextsTest, EachAreasErrorsSpeakGermanAndKeepTheirEnglishWhat) {
          },
          "Cannot find the user's data folder: HOME is not set",
          "Der Datenordner des Benutzers ist nicht zu finden: HOME ist nicht gesetzt"},
+#endif
         {"history: SQLite's words stay",
          [&] {
              throw MarkedError(
