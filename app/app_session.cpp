@@ -109,9 +109,9 @@ std::string AppSession::placeHistoryFolder() {
         }
         return folder;
     } catch (const std::exception& error) {
-        m_services.messages.error(std::string(error.what()) +
-                                  ".\rThe practice history is kept in \"" + besideSettings +
-                                  "\"; nothing is lost.");
+        m_services.messages.error(m_services.messages.shown(MarkedText::pattern(
+            TABULON_TR("tabulon", "%1.\rThe practice history is kept in \"%2\"; nothing is lost."),
+            {reasonOf(error), besideSettings})));
     }
     return m_dataFolder;
 }

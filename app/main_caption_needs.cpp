@@ -3,12 +3,11 @@
 #include "app_form.h"
 #include "arithmetic/operation.h"
 #include "language/qt_translations.h"
+#include "ui/caption_room.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace tabulon {
@@ -19,15 +18,8 @@ LayoutSize toLayoutSize(const QSize& size) {
     return LayoutSize{size.width(), size.height()};
 }
 
-// The caption in the button's font, with the style's margin and frame around it.
 LayoutSize captionNeed(const QPushButton& button, const QString& caption) {
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const QStyle* style = button.style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
-    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, caption);
-    return toLayoutSize(QSize(text.width() + margin + 2 * frame, text.height() + 2 * frame));
+    return toLayoutSize(captionRoom(button, caption));
 }
 
 // The size `label` takes for the text when it is fitted to it, measured on a copy of its kind.

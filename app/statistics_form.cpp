@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 
 namespace tabulon {
@@ -30,6 +31,7 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
     for (QLabel* label : {Label1, Label2, Label3, Label7, Label4, Label5, Label6, Label8}) {
         label->adjustSize();
     }
+    keepFiguresClearOfCaptions();
     // Blue that still reads on the dark theme.
     setTextColour(Label8, QColor(0x4d, 0x9c, 0xff));
 
@@ -43,6 +45,26 @@ TForm2::TForm2(const StatisticsReport& report, QWidget* parent) : QDialog(parent
 
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// A translated caption may run past the design's column of figures: the column then moves right
+// of the widest caption, a space away, and the window grows to hold it.
+void TForm2::keepFiguresClearOfCaptions() {
+    int captionsEnd = 0;
+    for (const QLabel* caption : {Label1, Label2, Label3, Label7}) {
+        captionsEnd = std::max(captionsEnd, caption->geometry().right() + 1);
+    }
+    const int column =
+        std::max(Label4->x(), captionsEnd + fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    int figuresEnd = 0;
+    for (QLabel* figure : {Label4, Label5, Label6, Label8}) {
+        figure->move(column, figure->y());
+        figuresEnd = std::max(figuresEnd, figure->geometry().right() + 1);
+    }
+    // The picture's margin on the left is the window's margin on the right.
+    if (figuresEnd + Image1->x() > width()) {
+        resize(figuresEnd + Image1->x(), height());
+    }
 }
 
 } // namespace tabulon

@@ -14,6 +14,9 @@ class TForm2 final : public QDialog, public Ui::TForm2 {
 
 public:
     TForm2(const StatisticsReport& report, QWidget* parent);
+
+private:
+    void keepFiguresClearOfCaptions();
 };
 
 } // namespace tabulon

@@ -33,6 +33,26 @@ if(BUILD_TESTING)
     file(COPY ${qoffscreen_dll} DESTINATION ${TABULON_RUNTIME_DIR}/platforms)
 endif()
 
+# Qt's own translations of its standard dialogs and buttons, for the languages the program
+# speaks. They are the same files on every platform; Debian's must be of the Qt it was built
+# against. Qt finds them in "translations" beside Qt6Core.dll.
+set(TABULON_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "The folder of Qt's qtbase_<language>.qm files (Debian's qt6-translations-l10n)")
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-translations-l10n
+                OUTPUT_VARIABLE qt_translations_version RESULT_VARIABLE not_found ERROR_QUIET)
+string(REGEX REPLACE "-[^-]*$" "" qt_translations_version "${qt_translations_version}")
+if(not_found EQUAL 0 AND NOT qt_translations_version VERSION_EQUAL Qt6_VERSION)
+    message(FATAL_ERROR "qt6-translations-l10n is ${qt_translations_version}, "
+                        "the Windows build's Qt is ${Qt6_VERSION}")
+endif()
+set(qt_translation_files "")
+foreach(language IN LISTS TABULON_LANGUAGES)
+    find_file(qt_translation_${language} qtbase_${language}.qm PATHS ${TABULON_QT_TRANSLATIONS}
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    list(APPEND qt_translation_files ${qt_translation_${language}})
+endforeach()
+file(COPY ${qt_translation_files} DESTINATION ${TABULON_RUNTIME_DIR}/translations)
+
 get_property(runtime_modules GLOBAL PROPERTY TABULON_RUNTIME_MODULES)
 get_property(runtime_files GLOBAL PROPERTY TABULON_RUNTIME_FILES)
 get_property(runtime_programs GLOBAL PROPERTY TABULON_RUNTIME_PROGRAMS)
@@ -40,3 +60,5 @@ install(TARGETS tabulon ${runtime_programs} RUNTIME DESTINATION .)
 install(TARGETS ${runtime_modules} LIBRARY DESTINATION .)
 install(FILES ${runtime_files} ${runtime_dlls} DESTINATION .)
 install(FILES ${qwindows_dll} DESTINATION platforms)
+get_property(translation_files GLOBAL PROPERTY TABULON_TRANSLATION_FILES)
+install(FILES ${translation_files} ${qt_translation_files} DESTINATION translations)

@@ -63,7 +63,7 @@ void AnswerHistory::startStoring() {
             const std::lock_guard lock(m_mutex);
             m_storing = false;
         }
-        m_messages.error(errorReportText(e.what()));
+        m_messages.error(errorReportText(m_messages.shown(reasonOf(e))));
     }
 }
 
@@ -99,9 +99,9 @@ void AnswerHistory::storeQueued() {
         } catch (const SqliteError& e) {
             // A connection that failed may hold a stale view of a file that was replaced.
             m_writer.reset();
-            fail(e.what());
+            fail(reasonOf(e));
         } catch (const std::exception& e) {
-            fail(e.what());
+            fail(reasonOf(e));
         }
     }
 }
@@ -125,22 +125,24 @@ void AnswerHistory::afterStoring() {
     }
 }
 
-void AnswerHistory::fail(const std::string& reason) {
+void AnswerHistory::fail(const MarkedText& reason) {
     const std::lock_guard lock(m_mutex);
     if (!m_failing) {
         m_failing = true;
-        m_unreported = "The practice history \"" + m_path + "\" could not be saved: " + reason;
+        m_unreported = MarkedText::pattern(
+            TABULON_TR("tabulon", "The practice history \"%1\" could not be saved: %2"),
+            {m_path, reason});
     }
 }
 
 void AnswerHistory::reportFailure() {
-    std::optional<std::string> failure;
+    std::optional<MarkedText> failure;
     {
         const std::lock_guard lock(m_mutex);
         failure.swap(m_unreported);
     }
     if (failure) {
-        m_messages.error(errorReportText(*failure));
+        m_messages.error(errorReportText(m_messages.shown(*failure)));
     }
 }
 

@@ -56,7 +56,7 @@ private:
     void storeQueued();
     void afterStoring();
     void reportFailure();
-    void fail(const std::string& reason);
+    void fail(const MarkedText& reason);
     // What `read` gives from the reading connection, or nothing when the history can't be read.
     template <typename Result, typename Read> Result readOrNone(Read read);
 
@@ -73,7 +73,7 @@ private:
     bool m_resume = false;
     std::vector<std::function<void()>> m_readsDone;
     bool m_failing = false;
-    std::optional<std::string> m_unreported;
+    std::optional<MarkedText> m_unreported;
 
     // The writing job's only; jobs run one after another.
     std::unique_ptr<HistoryWriter> m_writer;

@@ -85,7 +85,9 @@ constexpr const char* kFromVersion2 =
 
 void checkVersion(Connection& db) {
     if (db.queryInt("PRAGMA user_version") > kSchemaVersion) {
-        throw SqliteError(SQLITE_ERROR, "it was written by a newer version of the program");
+        throw SqliteError(SQLITE_ERROR,
+                          MarkedText::pattern(TABULON_TR(
+                              "tabulon", "it was written by a newer version of the program")));
     }
 }
 
@@ -123,6 +125,12 @@ std::string localDayText(std::int64_t day) {
 
 std::string historyFilePath(const std::string& dataFolder) {
     return dataFolder + "history.sqlite";
+}
+
+MarkedText unreadHistory(const std::string& path, const std::exception& error) {
+    return MarkedText::pattern(
+        TABULON_TR("tabulon", "The practice history \"%1\" could not be read: %2"),
+        {path, reasonOf(error)});
 }
 
 FactState factState(std::int64_t showings, std::int64_t recent) {

@@ -3,9 +3,11 @@
 #include "answer_log.h"
 #include "platform/wall_clock.h"
 #include "sqlite/sqlite_connection.h"
+#include "text/marked_text.h"
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ using sqlite::Statement;
 
 // The practice history lies beside "settings.ini"; `dataFolder` ends with a separator.
 std::string historyFilePath(const std::string& dataFolder);
+
+// Why the history at `path` could not be read: `error` says.
+MarkedText unreadHistory(const std::string& path, const std::exception& error);
 
 // "YYYY-MM-DD" of a local day as the history stores it (YYYYMMDD).
 std::string localDayText(std::int64_t day);

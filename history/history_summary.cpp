@@ -52,8 +52,7 @@ HistorySummary loadHistorySummary(const std::string& historyPath, std::int32_t t
         db.exec("COMMIT");
     } catch (const std::exception& e) {
         summary = HistorySummary{};
-        summary.error =
-            "The practice history \"" + historyPath + "\" could not be read: " + e.what();
+        summary.error = unreadHistory(historyPath, e);
     }
     return summary;
 }

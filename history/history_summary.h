@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/marked_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,7 +15,7 @@ struct HistorySummary {
     std::int32_t knownFacts = 0;
     std::int32_t weakFacts = 0;
     std::string lastDay; // "YYYY-MM-DD" of the latest answer, empty before any
-    std::string error;   // non-empty when the history could not be read
+    MarkedText error;    // when the history could not be read
 };
 
 // The summary of the history at `historyPath` on the local day `today` (YYYYMMDD); callable from

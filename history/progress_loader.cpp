@@ -180,8 +180,7 @@ ProgressReport loadProgressReport(const std::string& historyPath, const Progress
         report.divisionClicks.clear();
         report.plans.clear();
         report.grid = emptyGrid();
-        report.error =
-            "The practice history \"" + historyPath + "\" could not be read: " + e.what();
+        report.error = unreadHistory(historyPath, e);
     }
     return report;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "arithmetic/operation.h"
 #include "settings/question_choice.h"
+#include "text/marked_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,7 +81,6 @@ struct ProgressReport {
     std::vector<FirstClick> divisionClicks;
     std::vector<FactOutlook> outlooks; // from those clicks, at the moment below
     std::int64_t outlookAt = 0;        // seconds since 1970 (UTC)
-    std::string
-        error; // non-empty when the history could not be read: show it, the window still opens
+    MarkedText error; // when the history could not be read: show it, the window still opens
 };
 } // namespace tabulon::history

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/translatable.h"
+#include "text/marked_text.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -14,16 +14,10 @@ inline constexpr std::size_t kMaxNameLength = 40;
 
 // A name the registry will not keep; what() says why, for the parent to read, in English and
 // shown() in the learner's language. `why` is a marked text, its "%1" standing for `part`.
-class NameRefused : public std::invalid_argument {
+class NameRefused : public MarkedError<std::invalid_argument> {
 public:
     explicit NameRefused(const char* why, std::string part = {})
-        : std::invalid_argument(fillIn(why, {part})), m_why(why), m_part(std::move(part)) {}
-
-    std::string shown(const ShownText& shown) const { return fillIn(shown(m_why, -1), {m_part}); }
-
-private:
-    const char* m_why;
-    std::string m_part;
+        : MarkedError(MarkedText::pattern(why, {std::move(part)})) {}
 };
 
 // The name as typed, blanks trimmed at both ends. Throws NameRefused for one that is empty, not

@@ -4,6 +4,7 @@
 #include "settings/database_move.h"
 #include "settings/durable_file.h"
 #include "settings/kept_aside.h"
+#include "text/marked_text.h"
 #include "text/text_case.h"
 
 #include <algorithm>
@@ -31,9 +32,15 @@ constexpr std::size_t kIdDigits = 16;
 
 void makeFolder(const std::string& folder) {
     if (const int error = createFolder(folder); error != 0 && error != EEXIST) {
-        throw std::runtime_error("Cannot create the folder \"" + folder + "\". " +
-                                 std::strerror(error));
+        throw MarkedError(
+            MarkedText::pattern(TABULON_TR("tabulon", "Cannot create the folder \"%1\". %2"),
+                                {folder, std::strerror(error)}));
     }
+}
+
+MarkedError<std::out_of_range> noLearner(std::string_view id) {
+    return MarkedError<std::out_of_range>(
+        MarkedText::pattern(TABULON_TR("tabulon", "No learner \"%1\""), {std::string(id)}));
 }
 
 bool exists(const std::string& path) {
@@ -98,7 +105,9 @@ std::string LearnerRegistry::readName(std::string_view id) const {
         }
     }
     try {
-        keepAside(path, "The learner's name file \"" + path + "\" can't be read");
+        keepAside(path, MarkedText::pattern(
+                            TABULON_TR("tabulon", "The learner's name file \"%1\" can't be read"),
+                            {path}));
     } catch (const std::exception&) {
         // Left where it is; the stand-in name serves this run all the same.
     }
@@ -141,7 +150,7 @@ std::optional<Learner> LearnerRegistry::find(std::string_view id) const {
 
 void LearnerRegistry::requireKnown(std::string_view id) const {
     if (!find(id)) {
-        throw std::out_of_range("No learner \"" + std::string(id) + "\"");
+        throw noLearner(id);
     }
 }
 
@@ -174,13 +183,15 @@ Learner LearnerRegistry::add(std::string_view typed) {
             if (error == EEXIST || error == ENOTEMPTY) {
                 continue;
             }
-            throw std::runtime_error("Cannot create the learner's folder \"" + metaFolder(id) +
-                                     "\". " + std::strerror(error));
+            throw MarkedError(MarkedText::pattern(
+                TABULON_TR("tabulon", "Cannot create the learner's folder \"%1\". %2"),
+                {metaFolder(id), std::strerror(error)}));
         }
         folders(id);
         return {id, name, false};
     }
-    throw std::runtime_error("Cannot find a free folder for a new learner");
+    throw MarkedError(
+        MarkedText::pattern(TABULON_TR("tabulon", "Cannot find a free folder for a new learner")));
 }
 
 void LearnerRegistry::rename(std::string_view id, std::string_view typed) {
@@ -196,7 +207,8 @@ void LearnerRegistry::remove(std::string_view id) {
     requireKnown(id);
     const std::vector<Learner> left = present();
     if (left.size() == 1 && left.front().id == id) {
-        throw std::invalid_argument("The only learner can't be removed");
+        throw MarkedError<std::invalid_argument>(
+            MarkedText::pattern(TABULON_TR("tabulon", "The only learner can't be removed")));
     }
     makeFolder(m_settingsFolder + kFolder);
     makeFolder(metaFolder(id));
@@ -207,7 +219,8 @@ void LearnerRegistry::restore(std::string_view id) {
     requireKnown(id);
     const std::string mark = metaFolder(id) + kRemovedMark;
     if (const int error = removeFile(mark); error != 0 && error != ENOENT) {
-        throw std::runtime_error("Cannot remove \"" + mark + "\". " + std::strerror(error));
+        throw MarkedError(MarkedText::pattern(TABULON_TR("tabulon", "Cannot remove \"%1\". %2"),
+                                              {mark, std::strerror(error)}));
     }
 }
 
@@ -234,7 +247,7 @@ LearnerFolders LearnerRegistry::folders(std::string_view id) const {
         return {m_settingsFolder, m_historyFolder};
     }
     if (!isLearnerId(id) || !exists(metaFolder(id))) {
-        throw std::out_of_range("No learner \"" + std::string(id) + "\"");
+        throw noLearner(id);
     }
     LearnerFolders folders{metaFolder(id), m_historyFolder + kFolder + std::string(id) + "/"};
     makeFolder(m_historyFolder + kFolder);

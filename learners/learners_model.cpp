@@ -1,6 +1,7 @@
 #include "learners_model.h"
 
 #include "platform/messages.h"
+#include "text/marked_text.h"
 
 #include <stdexcept>
 
@@ -32,7 +33,8 @@ Learner LearnersModel::known(const std::string& id) const {
     if (auto learner = m_registry.find(id)) {
         return *learner;
     }
-    throw std::runtime_error(m_shown(TABULON_TR("tabulon", "That learner is no longer there"), -1));
+    throw MarkedError(
+        MarkedText::pattern(TABULON_TR("tabulon", "That learner is no longer there")));
 }
 
 std::string LearnersModel::add(const std::string& typed) {
@@ -47,9 +49,8 @@ void LearnersModel::rename(const std::string& id, const std::string& typed) {
 bool LearnersModel::remove(const std::string& id) {
     const Learner learner = known(id);
     if (id == m_current) {
-        throw std::runtime_error(fillIn(
-            m_shown(TABULON_TR("tabulon", "%1 is practising now. Switch to another learner first"),
-                    -1),
+        throw MarkedError(MarkedText::pattern(
+            TABULON_TR("tabulon", "%1 is practising now. Switch to another learner first"),
             {learner.name}));
     }
     const std::string question =
@@ -72,9 +73,8 @@ void LearnersModel::restore(const std::string& id) {
 void LearnersModel::switchTo(const std::string& id) {
     const Learner learner = known(id);
     if (learner.removed) {
-        throw std::runtime_error(
-            fillIn(m_shown(TABULON_TR("tabulon", "%1 was removed. Restore them first"), -1),
-                   {learner.name}));
+        throw MarkedError(MarkedText::pattern(
+            TABULON_TR("tabulon", "%1 was removed. Restore them first"), {learner.name}));
     }
     if (id == m_current) {
         return;

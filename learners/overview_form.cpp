@@ -1,5 +1,6 @@
 #include "overview_form.h"
 
+#include "language/qt_translations.h"
 #include "platform/background_tasks.h"
 #include "platform/error_report.h"
 #include "platform/messages.h"
@@ -130,17 +131,17 @@ void TOverviewForm::inBackground(std::function<void()> work, std::function<void(
 
 void TOverviewForm::load() {
     auto rows = std::make_shared<std::vector<learners::OverviewRow>>();
-    auto failure = std::make_shared<std::string>();
+    auto failure = std::make_shared<MarkedText>();
     inBackground(
         [rows, failure, loadRows = m_services.loadRows] {
             try {
                 *rows = loadRows();
             } catch (const std::exception& error) {
-                *failure = error.what();
+                *failure = reasonOf(error);
             }
         },
         [this, rows, failure] {
-            ErrorLabel->setText(text(*failure));
+            ErrorLabel->setText(text(failure->shown(translatedText)));
             ErrorLabel->setVisible(!failure->empty());
             showRows(std::move(*rows));
         });
@@ -162,7 +163,7 @@ void TOverviewForm::showRows(std::vector<learners::OverviewRow> rows) {
             OverviewTable->setItem(row, column, item);
         }
         if (!line.summary.error.empty()) {
-            errors << text(line.summary.error);
+            errors << text(line.summary.error.shown(translatedText));
         }
     }
     if (!errors.isEmpty()) {
@@ -212,13 +213,13 @@ void TOverviewForm::printReport() {
             try {
                 *report = job();
             } catch (const std::exception& error) {
-                report->error = error.what();
+                report->error = reasonOf(error);
             }
         },
         [this, report, path = *chosen, name = row->name, plans = row->plans] {
             guarded([&] {
                 if (!report->error.empty()) {
-                    throw std::runtime_error(report->error);
+                    throw MarkedError(report->error);
                 }
                 writeProgressPdf(path,
                                  learners::reportText(name, *report, m_services.today(), plans,
@@ -242,18 +243,18 @@ void TOverviewForm::exportAnswers() {
     if (!chosen) {
         return;
     }
-    auto failure = std::make_shared<std::string>();
+    auto failure = std::make_shared<MarkedText>();
     inBackground(
         [failure, path = *chosen, job = m_services.exportJob(row->id)] {
             try {
                 job(path);
             } catch (const std::exception& error) {
-                *failure = error.what();
+                *failure = reasonOf(error);
             }
         },
         [this, failure, path = *chosen, name = row->name] {
             if (!failure->empty()) {
-                m_services.messages.error(errorReportText(*failure));
+                m_services.messages.error(errorReportText(m_services.messages.shown(*failure)));
                 return;
             }
             m_services.messages.information(tr("The answers of %1 were saved to \"%2\".")

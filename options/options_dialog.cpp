@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "settings/colour_contrast.h"
 #include "swatch_panel.h"
+#include "ui/caption_room.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_design.h"
 #include "ui/screen_fit.h"
@@ -83,6 +84,8 @@ void TForm4::setUpControls() {
     }
     RadioButton4->move(std::max(RadioButton4->x(), RadioButton3->geometry().right()),
                        RadioButton4->y());
+    // So may "Reset", which has room up to OK.
+    widenToCaption(*Button9);
     QPalette silver = palette();
     silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     silver.setColor(QPalette::Text, Qt::black);
@@ -154,10 +157,13 @@ void TForm4::showModel() {
     for (auto [text, shadow] : {std::pair{Swatch::TextForeground, Swatch::TextBackground},
                                 {Swatch::CorrectForeground, Swatch::CorrectBackground},
                                 {Swatch::WrongForeground, Swatch::WrongBackground}}) {
-        setPlainToolTip(swatch(text),
-                        contrastWarning(shownOnPracticeScreen(swatch(text)->colour()),
-                                        shownOnPracticeScreen(swatch(shadow)->colour()),
-                                        kPracticeBackground));
+        const auto contrast = hardToReadContrast(shownOnPracticeScreen(swatch(text)->colour()),
+                                                 shownOnPracticeScreen(swatch(shadow)->colour()),
+                                                 kPracticeBackground);
+        setPlainToolTip(swatch(text), contrast ? tr("Hard to read: contrast %1:1 (3:1 needed)")
+                                                     .arg(shownLocale().toString(*contrast, 'f', 1))
+                                                     .toStdString()
+                                               : std::string());
     }
     const SwatchPanel* foreground = swatch(m_model->previewForeground());
     setTextColour(Label13, foreground->colour());

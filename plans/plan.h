@@ -1,7 +1,7 @@
 #pragma once
 
 #include "arithmetic/operation.h"
-#include "text/translatable.h"
+#include "text/marked_text.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +56,9 @@ struct Plan {
 };
 
 // Why the plan can't be played or saved as it is, in the learner's words; empty when it can.
+MarkedText planProblemText(const Plan& plan);
 std::string planProblem(const Plan& plan, const ShownText& shown = untranslated);
+// Throws std::invalid_argument with planProblemText()'s words when the plan can't be played.
+void requirePlayable(const Plan& plan);
 
 } // namespace tabulon::plans

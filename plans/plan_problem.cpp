@@ -2,6 +2,7 @@
 #include "plan_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tabulon::plans {
 
@@ -90,13 +91,24 @@ Problem firstProblem(const Plan& plan) {
 
 } // namespace
 
-std::string planProblem(const Plan& plan, const ShownText& shown) {
+MarkedText planProblemText(const Plan& plan) {
     const Problem problem = firstProblem(plan);
     if (*problem.text == '\0') {
-        return "";
+        return {};
     }
-    const std::string operation = *problem.operation != '\0' ? shown(problem.operation, -1) : "";
-    return fillIn(shown(problem.text, -1), {operation});
+    MarkedText operation =
+        *problem.operation != '\0' ? MarkedText::pattern(problem.operation) : MarkedText();
+    return MarkedText::pattern(problem.text, {std::move(operation)});
+}
+
+std::string planProblem(const Plan& plan, const ShownText& shown) {
+    return planProblemText(plan).shown(shown);
+}
+
+void requirePlayable(const Plan& plan) {
+    if (MarkedText problem = planProblemText(plan); !problem.empty()) {
+        throw MarkedError<std::invalid_argument>(std::move(problem));
+    }
 }
 
 } // namespace tabulon::plans

@@ -30,9 +30,7 @@ std::optional<Plan> PlanStore::plan(std::int32_t id) const {
 }
 
 Plan PlanStore::save(Plan plan) {
-    if (const std::string problem = planProblem(plan); !problem.empty()) {
-        throw std::invalid_argument(problem);
-    }
+    requirePlayable(plan);
     const std::optional<Plan> before = plan.id == 0 ? std::nullopt : this->plan(plan.id);
     plan.id = m_settings.storePlan({plan.id, planText(plan)});
     if (before && (before->timeMode != plan.timeMode || before->seconds != plan.seconds) &&

@@ -18,7 +18,7 @@ bool runGuarded(Messages& messages, const std::function<void()>& action) {
         action();
         return true;
     } catch (const std::exception& e) {
-        messages.error(errorReportText(e.what()));
+        messages.error(errorReportText(messages.shown(reasonOf(e))));
     } catch (...) {
         messages.error(TABULON_TR("tabulon", "Unknown error."));
     }

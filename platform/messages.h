@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/marked_text.h"
+
 #include <string>
 
 namespace tabulon {
@@ -21,6 +23,8 @@ public:
     // Callable from any thread: shows a non-modal warning box with its own caption, so every
     // window stays usable, and returns once the user closed it.
     virtual void warningAndWait(const std::string& caption, const std::string& text) = 0;
+    // A marked text in the language the boxes speak.
+    virtual std::string shown(const MarkedText& text) { return text.english(); }
 };
 
 } // namespace tabulon

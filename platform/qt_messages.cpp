@@ -1,5 +1,6 @@
 #include "qt_messages.h"
 
+#include "language/qt_translations.h"
 #include "text/display_text.h"
 #include "text/translatable.h"
 
@@ -170,6 +171,10 @@ void QtMessages::warningAndWait(const std::string& caption, const std::string& t
         Qt::QueuedConnection);
     std::unique_lock lock(waits->mutex);
     waits->changed.wait(lock, [&waits, &closed] { return *closed || waits->ended; });
+}
+
+std::string QtMessages::shown(const MarkedText& text) {
+    return text.shown(translatedText);
 }
 
 } // namespace tabulon

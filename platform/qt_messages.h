@@ -23,6 +23,7 @@ public:
     // nobody can answer a box any more: another thread's wait then ends, open box or not, so
     // that the program can wait for its background work at exit.
     void warningAndWait(const std::string& caption, const std::string& text) override;
+    std::string shown(const MarkedText& text) override;
 
 private:
     struct Waits;

@@ -51,9 +51,7 @@ void PracticeSession::startPlan(const plans::Plan& plan) {
     if (!m_planServices) {
         throw std::logic_error("plans were started before they were enabled");
     }
-    if (const std::string problem = plans::planProblem(plan); !problem.empty()) {
-        throw std::invalid_argument(problem);
-    }
+    plans::requirePlayable(plan);
     m_plan = plan;
     m_pool.emplace(plan);
     m_questionNo = 0;

@@ -443,14 +443,15 @@ void TProgressForm::load() {
                 try {
                     *report = loadReport();
                 } catch (const std::exception& failure) {
-                    report->error = failure.what();
+                    report->error = reasonOf(failure);
                 } catch (...) {
-                    report->error = "The practice history could not be read";
+                    report->error = MarkedText::pattern(
+                        TABULON_TR("tabulon", "The practice history could not be read"));
                 }
             },
             show);
     } catch (const std::exception& failure) {
-        report->error = failure.what();
+        report->error = reasonOf(failure);
         show();
     }
 }
@@ -468,7 +469,7 @@ void TProgressForm::showReport(history::ProgressReport report) {
     m_report = std::move(report);
     m_loaded = true;
 
-    m_error->setText(text(m_report.error));
+    m_error->setText(text(m_report.error.shown(translatedText)));
     m_error->setVisible(!m_report.error.empty());
     m_lifetime->setText(lifetimeShown(m_report.lifetimeRight, m_report.lifetimeWrong));
     for (QRadioButton* button : m_choices) {

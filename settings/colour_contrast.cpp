@@ -25,15 +25,14 @@ double contrastRatio(ColourValue first, ColourValue second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-std::string contrastWarning(ColourValue text, ColourValue shadow, ColourValue background) {
+std::optional<double> hardToReadContrast(ColourValue text, ColourValue shadow,
+                                         ColourValue background) {
     const double best = std::max(contrastRatio(text, background), contrastRatio(text, shadow));
     if (best >= kLargeTextContrast) {
-        return {};
+        return std::nullopt;
     }
     // Rounded down, so that a pair just short of the bound never reads as meeting it.
-    const auto tenths = static_cast<int>(std::floor(best * 10.0));
-    return "Hard to read: contrast " + std::to_string(tenths / 10) + "." +
-           std::to_string(tenths % 10) + ":1 (3:1 needed)";
+    return std::floor(best * 10.0) / 10.0;
 }
 
 } // namespace tabulon

@@ -2,7 +2,7 @@
 
 #include "colour_text.h"
 
-#include <string>
+#include <optional>
 
 namespace tabulon {
 
@@ -15,10 +15,12 @@ inline constexpr double kLargeTextContrast = 3.0;
 // WCAG 2 contrast ratio of two plain colours ($00BBGGRR), from 1 to 21, in either order.
 double contrastRatio(ColourValue first, ColourValue second);
 
-// Empty when a text in `text` over its shadow in `shadow` reads on `background`, else a short
-// warning for the text's swatch. The shadow lies under the text two pixels down and right, so
-// it rims every letter on one side: a letter whose edge stands out against the background or
-// against the shadow can be read, and the better of the two contrasts counts.
-std::string contrastWarning(ColourValue text, ColourValue shadow, ColourValue background);
+// Empty when a text in `text` over its shadow in `shadow` reads on `background`, else the better
+// of its two contrasts rounded down to a tenth, for the warning on the text's swatch. The shadow
+// lies under the text two pixels down and right, so it rims every letter on one side: a letter
+// whose edge stands out against the background or against the shadow can be read, and the better of
+// the two contrasts counts.
+std::optional<double> hardToReadContrast(ColourValue text, ColourValue shadow,
+                                         ColourValue background);
 
 } // namespace tabulon

@@ -63,7 +63,7 @@ std::unique_ptr<IniFile> openSettingsFile(const std::string& dataFolder) {
         // Someone else's file: moving it aside would take it from them.
         throw;
     } catch (const std::exception& error) {
-        keepAside(path, error.what());
+        keepAside(path, reasonOf(error));
     }
     return std::make_unique<IniFile>(path);
 }

@@ -1,6 +1,7 @@
 #include "database_move.h"
 
 #include "file_names.h"
+#include "text/marked_text.h"
 
 #include <array>
 #include <cstring>
@@ -22,8 +23,9 @@ bool moveDatabase(const std::string& from, const std::string& to) {
                     renameNoReplace(to + back, from + back);
                 }
             }
-            throw std::runtime_error("Cannot move \"" + from + suffix + "\" to \"" + to + suffix +
-                                     "\": " + std::strerror(error));
+            throw MarkedError(
+                MarkedText::pattern(TABULON_TR("tabulon", "Cannot move \"%1\" to \"%2\": %3"),
+                                    {from + suffix, to + suffix, std::strerror(error)}));
         }
     };
     for (const std::string& suffix : companions) {

@@ -1,5 +1,7 @@
 #include "durable_file.h"
 
+#include "text/marked_text.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -20,8 +22,9 @@ namespace {
 // A temporary file is named path + kTemporaryInfix + "<pid>-<n>".
 constexpr char kTemporaryInfix[] = ".tmp";
 
-std::runtime_error createError(const std::string& path, int error) {
-    return std::runtime_error("Cannot create file \"" + path + "\". " + std::strerror(error));
+MarkedError<> createError(const std::string& path, int error) {
+    return MarkedError(MarkedText::pattern(TABULON_TR("tabulon", "Cannot create file \"%1\". %2"),
+                                           {path, std::strerror(error)}));
 }
 
 // Returns 0 or the errno of the failed step.

@@ -1,9 +1,10 @@
 // Reading a settings file whole, as Linux opens files.
 #include "file_reading.h"
 
+#include "file_reading_errors.h"
+
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -12,11 +13,6 @@
 namespace tabulon {
 
 namespace {
-
-std::runtime_error fileError(const char* action, const std::string& path, int error) {
-    return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
-                              std::strerror(error));
-}
 
 bool isRefusal(int error) {
     return error == EACCES || error == EPERM;
@@ -38,10 +34,6 @@ private:
     int m_fd;
 };
 
-std::runtime_error tooLarge(const std::string& path) {
-    return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
-}
-
 // Nothing when the file does not exist. The kind and size are checked on the open file, so
 // that nothing can be swapped in between the check and the reading.
 } // namespace
@@ -54,17 +46,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             return std::nullopt;
         }
         if (isRefusal(error)) {
-            throw FileRefused(fileError("read", path, error).what());
+            throw FileRefused(readError(path, error));
         }
-        throw fileError("read", path, error);
+        throw MarkedError(readError(path, error));
     }
     const OpenFile file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        throw fileError("read", path, errno);
+        throw MarkedError(readError(path, errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        throw std::runtime_error("The file \"" + path + "\" is not a regular file");
+        throw notARegularFile(path);
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileSize) {
         throw tooLarge(path);
@@ -81,7 +73,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throw fileError("read", path, errno);
+            throw MarkedError(readError(path, errno));
         }
         // The file may grow while it is read.
         if (bytes.size() + static_cast<std::size_t>(count) > kMaxSettingsFileSize) {

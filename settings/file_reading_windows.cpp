@@ -1,26 +1,16 @@
 // Reading a settings file whole, as Windows opens files.
 #include "file_reading.h"
+#include "file_reading_errors.h"
 #include "platform/wide_text_windows.h"
 #include "platform/windows_error.h"
 
 #include <windows.h>
 // The other system headers build on windows.h.
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
 
 namespace tabulon {
 
 namespace {
-
-std::runtime_error fileError(const char* action, const std::string& path, int error) {
-    return std::runtime_error(std::string("Cannot ") + action + " file \"" + path + "\". " +
-                              std::strerror(error));
-}
-
-std::runtime_error tooLarge(const std::string& path) {
-    return std::runtime_error("The file \"" + path + "\" is larger than 1 MiB");
-}
 
 bool isFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
@@ -56,21 +46,21 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         }
         // A folder can't be opened as a file: the system says access is denied.
         if (isFolder(path)) {
-            throw std::runtime_error("The file \"" + path + "\" is not a regular file");
+            throw notARegularFile(path);
         }
         if (error == ERROR_ACCESS_DENIED) {
-            throw FileRefused(fileError("read", path, EACCES).what());
+            throw FileRefused(readError(path, EACCES));
         }
-        throw fileError("read", path, errnoFromWindowsError(error));
+        throw MarkedError(readError(path, errnoFromWindowsError(error)));
     }
     const OpenFile file(handle);
     // A device or a pipe is no disk file.
     if (GetFileType(handle) != FILE_TYPE_DISK) {
-        throw std::runtime_error("The file \"" + path + "\" is not a regular file");
+        throw notARegularFile(path);
     }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(handle, &size)) {
-        throw fileError("read", path, errnoFromWindowsError(GetLastError()));
+        throw MarkedError(readError(path, errnoFromWindowsError(GetLastError())));
     }
     if (static_cast<unsigned long long>(size.QuadPart) > kMaxSettingsFileSize) {
         throw tooLarge(path);
@@ -81,7 +71,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     for (;;) {
         DWORD count = 0;
         if (!ReadFile(handle, buffer, sizeof buffer, &count, nullptr)) {
-            throw fileError("read", path, errnoFromWindowsError(GetLastError()));
+            throw MarkedError(readError(path, errnoFromWindowsError(GetLastError())));
         }
         if (count == 0) {
             return bytes;

@@ -56,8 +56,9 @@ IniFile::IniFile(std::string path, std::string_view bytes) : m_path(std::move(pa
 
 void IniFile::load(std::string_view bytes) {
     if (const auto bad = firstInvalidUtf8(bytes)) {
-        throw std::runtime_error("The file \"" + m_path + "\" is not valid UTF-8 text (byte " +
-                                 std::to_string(*bad) + ")");
+        throw MarkedError(MarkedText::pattern(
+            TABULON_TR("tabulon", "The file \"%1\" is not valid UTF-8 text (byte %2)"),
+            {m_path, std::to_string(*bad)}));
     }
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
@@ -117,7 +118,8 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 
 void IniFile::checkStorable(std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
-        throw std::invalid_argument("A setting's value cannot hold a line break");
+        throw MarkedError<std::invalid_argument>(MarkedText::pattern(
+            TABULON_TR("tabulon", "A setting's value cannot hold a line break")));
     }
 }
 

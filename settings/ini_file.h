@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/marked_text.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -13,9 +15,9 @@ namespace tabulon {
 inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20; // 1 MiB
 
 // The file exists but opening it was refused: it belongs to someone else, who still needs it.
-class FileRefused : public std::runtime_error {
+class FileRefused : public MarkedError<> {
 public:
-    using std::runtime_error::runtime_error;
+    using MarkedError::MarkedError;
 };
 
 // Whether opening the file at `path` for reading is refused for want of permission.

@@ -16,7 +16,7 @@ constexpr const char* kBackupInfix = ".bak-";
 
 } // namespace
 
-void keepAside(const std::string& path, const std::string& why) {
+void keepAside(const std::string& path, const MarkedText& why) {
     const std::string base =
         path + kBackupInfix + localTimeText(std::time(nullptr), "%Y%m%d-%H%M%S");
     std::string backup = base;
@@ -26,8 +26,9 @@ void keepAside(const std::string& path, const std::string& why) {
             return;
         }
         if (error != EEXIST || attempt > 1000) {
-            throw std::runtime_error(why + ". Cannot rename it to \"" + backup + "\". " +
-                                     std::strerror(error));
+            throw MarkedError(
+                MarkedText::pattern(TABULON_TR("tabulon", "%1. Cannot rename it to \"%2\". %3"),
+                                    {why, backup, std::strerror(error)}));
         }
         backup = base + "-" + std::to_string(attempt);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/marked_text.h"
+
 #include <chrono>
 #include <cstdint>
 #include <sqlite3.h>
@@ -11,12 +13,12 @@
 
 namespace tabulon::sqlite {
 
-// A failed SQLite call, with SQLite's own words.
-class SqliteError : public std::runtime_error {
+// A failed SQLite call, with SQLite's own words, or the program's when it refuses a database.
+class SqliteError : public MarkedError<> {
 public:
     // `call` names what failed ("open PATH", "prepare", "bind", "step"), empty for exec().
-    SqliteError(int code, const std::string& message, std::string call = {})
-        : std::runtime_error(message), m_code(code), m_call(std::move(call)) {}
+    SqliteError(int code, MarkedText message, std::string call = {})
+        : MarkedError(std::move(message)), m_code(code), m_call(std::move(call)) {}
     int code() const { return m_code; }
     const std::string& call() const { return m_call; }
 

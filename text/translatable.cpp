@@ -2,7 +2,10 @@
 
 namespace tabulon {
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+namespace {
+
+template <class Arguments>
+std::string filledIn(std::string_view pattern, const Arguments& arguments) {
     std::string filled;
     filled.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -18,6 +21,16 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
         filled += pattern[i];
     }
     return filled;
+}
+
+} // namespace
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    return filledIn(pattern, arguments);
+}
+
+std::string fillIn(std::string_view pattern, const std::vector<std::string>& arguments) {
+    return filledIn(pattern, arguments);
 }
 
 std::string untranslated(const char* text, std::int32_t count) {

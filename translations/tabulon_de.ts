@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!<byte value="xd"/><byte value="xd"/>Danke!</translation>
+        <translation>Deine Rückmeldung ist angekommen.<byte value="xd"/><byte value="xd"/>Danke!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
+        <translation>Etwas ist schiefgegangen. Deine Rückmeldung konnte nicht gesendet werden.<byte value="xd"/><byte value="xd"/>Bitte versuch es später noch einmal.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -610,6 +610,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1 wurde entfernt. Hol %1 zuerst zurück</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>Der Übungsverlauf bleibt in „%2“; nichts geht verloren.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>Der Übungsverlauf „%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>er wurde von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>Der Übungsverlauf „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>Es gibt kein Kind „%1“</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Die Namensdatei „%1“ des Kindes kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner des Kindes „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Für ein neues Kind ist kein freier Ordner zu finden</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>Das einzige Kind kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>„%1“ kann nicht gelöscht werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>Der Ordner des Programms ist nicht zu finden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>Der Einstellungsordner des Benutzers ist nicht zu finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>Der Datenordner des Benutzers ist nicht zu finden: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>Der Übungsverlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>„%1“ kann nicht nach „%2“ verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>Die Datei „%1“ ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>„%1“ ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>Die Datei „%1“ ist kein gültiger UTF-8-Text (Byte %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>Der Wert einer Einstellung darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Umbenennen in „%2“ ist nicht möglich. %3</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1321,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>Fortschritt - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Schwer zu lesen: Kontrast %1:1 (3:1 nötig)</translation>
     </message>
 </context>
 <context>

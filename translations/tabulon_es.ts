@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
+        <translation>Hemos recibido tu opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
+        <translation>Algo ha salido mal. No se ha podido enviar tu opinión.<byte value="xd"/><byte value="xd"/>Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -610,6 +610,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1 ya no está en la lista. Recupera primero a %1</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>El historial de práctica se queda en «%2»; no se pierde nada.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se pudo guardar el historial de práctica «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>lo escribió una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>No se pudo leer el historial de práctica «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>No se puede crear la carpeta «%1». %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>No hay ningún alumno «%1»</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>No se puede leer el archivo con el nombre del alumno «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>No se puede crear la carpeta del alumno «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>No se encuentra una carpeta libre para un alumno nuevo</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>No se puede quitar el único nombre de la lista</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>No se puede borrar «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>No se encuentra la carpeta del programa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>No se encuentra la carpeta de configuración del usuario: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>No se encuentra la carpeta de datos del usuario: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>No se pudo leer el historial de práctica</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>No se puede mover «%1» a «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>El archivo «%1» ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>«%1» no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>El archivo «%1» no es texto UTF-8 válido (byte %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>El valor de un ajuste no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. No se puede cambiar su nombre a «%2». %3</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1321,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>Progreso - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Difícil de leer: contraste %1:1 (hace falta 3:1)</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !<byte value="xd"/><byte value="xd"/>Merci !</translation>
+        <translation>Ton avis est bien arrivé.<byte value="xd"/><byte value="xd"/>Merci !</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
+        <translation>Quelque chose n&apos;a pas marché. Ton avis n&apos;a pas pu être envoyé.<byte value="xd"/><byte value="xd"/>Réessaie plus tard, s&apos;il te plaît.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -610,6 +610,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1 n’est plus dans la liste. Remets d’abord %1</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>L’historique des exercices reste dans « %2 » ; rien n’est perdu.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>L’historique des exercices « %1 » n’a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>il a été écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>L’historique des exercices « %1 » n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le dossier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>Aucun élève « %1 »</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Le fichier du nom de l’élève « %1 » ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le dossier de l’élève « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Impossible de trouver un dossier libre pour un nouvel élève</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>Impossible de retirer l’unique élève de la liste</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>Impossible de supprimer « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>Impossible de trouver le dossier du programme : %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>Impossible de trouver le dossier de configuration de l’utilisateur : HOME n’est pas défini</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>Impossible de trouver le dossier de données de l’utilisateur : HOME n’est pas défini</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>L’historique des exercices n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>Impossible de déplacer « %1 » vers « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>Le fichier « %1 » dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>« %1 » n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>Le fichier « %1 » n’est pas un texte UTF-8 valide (octet %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>La valeur d’un réglage ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Impossible de le renommer en « %2 ». %3</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1321,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>Progrès - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Difficile à lire : contraste %1:1 (il faut 3:1)</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
+        <translation>Je mening is aangekomen.<byte value="xd"/><byte value="xd"/>Bedankt!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
+        <translation>Er ging iets mis. Je mening kon niet worden verstuurd.<byte value="xd"/><byte value="xd"/>Probeer het later nog eens.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -610,6 +610,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1 is verwijderd. Zet %1 eerst terug</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>De oefengeschiedenis blijft in ‘%2’; er gaat niets verloren.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>De oefengeschiedenis ‘%1’ kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>geschreven door een nieuwere versie van het programma</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>De oefengeschiedenis ‘%1’ kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>De map ‘%1’ kan niet worden gemaakt. %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>Geen leerling ‘%1’</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Het naambestand van de leerling ‘%1’ kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>De map van de leerling ‘%1’ kan niet worden gemaakt. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Er is geen vrije map te vinden voor een nieuwe leerling</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>De enige leerling kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>‘%1’ kan niet worden verwijderd. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>De map van het programma is niet te vinden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>De instellingenmap van de gebruiker is niet te vinden: HOME is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>De gegevensmap van de gebruiker is niet te vinden: HOME is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>De oefengeschiedenis kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>‘%1’ kan niet worden verplaatst naar ‘%2’: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden gemaakt. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden gelezen. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>Het bestand ‘%1’ is groter dan 1 MiB</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>‘%1’ is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>Het bestand ‘%1’ is geen geldige UTF-8-tekst (byte %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>De waarde van een instelling mag geen regeleinde bevatten</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Hernoemen naar ‘%2’ lukt niet. %3</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1321,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>Vooruitgang - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Moeilijk te lezen: contrast %1:1 (3:1 nodig)</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
+        <translation>Otrzymaliśmy twoją opinię.<byte value="xd"/><byte value="xd"/>Dziękujemy!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
+        <translation>Coś poszło nie tak. Nie udało się wysłać twojej opinii.<byte value="xd"/><byte value="xd"/>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -614,6 +614,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1: usunięto z listy. Najpierw przywróć</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>Historia ćwiczeń zostaje w „%2”; nic nie ginie.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie udało się zapisać historii ćwiczeń „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>zapisała ją nowsza wersja programu</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>Nie udało się odczytać historii ćwiczeń „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć folderu „%1”. %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>Nie ma ucznia „%1”</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Nie można odczytać pliku z imieniem ucznia „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć folderu ucznia „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Nie można znaleźć wolnego folderu dla nowego ucznia</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>Nie można usunąć jedynej osoby z listy</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>Nie można usunąć „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>Nie można znaleźć folderu programu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>Nie można znaleźć folderu ustawień użytkownika: zmienna HOME nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>Nie można znaleźć folderu danych użytkownika: zmienna HOME nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>Nie udało się odczytać historii ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>Nie można przenieść „%1” do „%2”: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>Plik „%1” jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>„%1” nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>Plik „%1” nie jest poprawnym tekstem UTF-8 (bajt %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>Wartość ustawienia nie może zawierać podziału wiersza</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Nie można zmienić jego nazwy na „%2”. %3</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1339,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>Postępy - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Trudno przeczytać: kontrast %1:1 (potrzeba 3:1)</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
+        <translation>Görüşün bize ulaştı.<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
+        <translation>Bir şeyler ters gitti. Görüşün gönderilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden dene.</translation>
     </message>
     <message>
         <source>Play %1</source>
@@ -606,6 +606,98 @@
     <message>
         <source>%1 was removed. Restore them first</source>
         <translation>%1 kaldırıldı. Önce geri getir</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The practice history is kept in &quot;%2&quot;; nothing is lost.</source>
+        <translation>%1.<byte value="xd"/>Alıştırma geçmişi “%2” içinde kalıyor; hiçbir şey kaybolmadı.</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be saved: %2</source>
+        <translation>Alıştırma geçmişi “%1” kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>programın daha yeni bir sürümü tarafından yazılmış</translation>
+    </message>
+    <message>
+        <source>The practice history &quot;%1&quot; could not be read: %2</source>
+        <translation>Alıştırma geçmişi “%1” okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>“%1” klasörü oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>No learner &quot;%1&quot;</source>
+        <translation>“%1” diye bir öğrenci yok</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s name file &quot;%1&quot; can&apos;t be read</source>
+        <translation>Öğrencinin ad dosyası “%1” okunamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot create the learner&apos;s folder &quot;%1&quot;. %2</source>
+        <translation>Öğrencinin klasörü “%1” oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find a free folder for a new learner</source>
+        <translation>Yeni öğrenci için boş bir klasör bulunamıyor</translation>
+    </message>
+    <message>
+        <source>The only learner can&apos;t be removed</source>
+        <translation>Listedeki tek öğrenci kaldırılamaz</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2</source>
+        <translation>“%1” silinemiyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the program&apos;s folder: %1</source>
+        <translation>Programın klasörü bulunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s configuration folder: HOME is not set</source>
+        <translation>Kullanıcının ayar klasörü bulunamıyor: HOME tanımlı değil</translation>
+    </message>
+    <message>
+        <source>Cannot find the user&apos;s data folder: HOME is not set</source>
+        <translation>Kullanıcının veri klasörü bulunamıyor: HOME tanımlı değil</translation>
+    </message>
+    <message>
+        <source>The practice history could not be read</source>
+        <translation>Alıştırma geçmişi okunamadı</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>“%1”, “%2” konumuna taşınamıyor: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>“%1” dosyası oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>“%1” dosyası okunamıyor. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MiB</source>
+        <translation>“%1” dosyası 1 MiB’den büyük</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a regular file</source>
+        <translation>“%1” normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not valid UTF-8 text (byte %2)</source>
+        <translation>“%1” dosyası geçerli bir UTF-8 metni değil (bayt %2)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s value cannot hold a line break</source>
+        <translation>Bir ayarın değeri satır sonu içeremez</translation>
+    </message>
+    <message>
+        <source>%1. Cannot rename it to &quot;%2&quot;. %3</source>
+        <translation>%1. Adı “%2” olarak değiştirilemiyor. %3</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1303,13 @@
     <message>
         <source>Progress - %1</source>
         <translation>İlerleme - %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabulon::TForm4</name>
+    <message>
+        <source>Hard to read: contrast %1:1 (3:1 needed)</source>
+        <translation>Okunması zor: kontrast %1:1 (3:1 gerekli)</translation>
     </message>
 </context>
 <context>

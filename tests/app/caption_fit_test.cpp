@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <gmock/gmock.h>
 #include <map>
+#include <string_view>
 
 namespace tabulon {
 namespace {
@@ -262,6 +263,13 @@ TEST_P(CaptionFitTest, StatisticsOptionsAboutAndFeedback) {
     TForm4 options(session->optionsModel(), messages, form.get());
     options.show();
     EXPECT_THAT(overflows(options), IsEmpty());
+    EXPECT_LT(options.Button9->geometry().right(), options.BitBtn1->x()) << "Reset runs into OK";
+    // Room is made for a translation only: in English every control keeps its design place.
+    if (std::string_view(GetParam()) == "en") {
+        EXPECT_EQ(statistics.Label4->x(), 280);
+        EXPECT_EQ(statistics.width(), 354);
+        EXPECT_EQ(options.Button9->geometry(), QRect(8, 194, 75, 25));
+    }
     options.close();
 
     TAboutBox about(session->aboutParts(), QIcon(), form.get());

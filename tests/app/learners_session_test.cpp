@@ -257,7 +257,7 @@ TEST_F(LearnersSessionTest, ALearnersUnreadableSettingsFileIsKeptAsideAndNoOther
     for (const auto& entry : fs::directory_iterator(programFolder.path() / "learners" / anna.id)) {
         if (entry.path().filename().string().starts_with("settings.ini.bak-")) {
             ++backups;
-            EXPECT_EQ(programFolder.read(fs::relative(entry.path(), programFolder.path())),
+            EXPECT_EQ(programFolder.read(fs::relative(entry.path(), programFolder.path()).string()),
                       "[Stats]\r\nCorrect=\xFF\xFE\r\n");
         }
     }

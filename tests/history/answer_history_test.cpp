@@ -122,7 +122,7 @@ TEST_F(AnswerHistoryTest, ClicksComeBackAsDaysFactsAndGrid) {
 
     const ProgressReport report = loadProgressReport(path, {41, 7, QuestionChoice::WeakFacts});
 
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     ASSERT_EQ(report.days.size(), 4u);
     const auto day = [&](std::size_t i) {
         const DayFigure& d = report.days[i];
@@ -244,7 +244,7 @@ TEST_F(AnswerHistoryTest, AHistoryNotYetWrittenIsEmpty) {
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(read->empty());
     const ProgressReport report = loadProgressReport(path, {});
-    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.error.english(), "");
     EXPECT_TRUE(report.days.empty());
     EXPECT_TRUE(report.weakest.empty());
     EXPECT_EQ(report.grid.size(), 162u);
@@ -292,7 +292,7 @@ TEST_F(AnswerHistoryTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAsItWas) {
     EXPECT_TRUE(unread);
 
     const ProgressReport report = loadProgressReport(path, {3, 4, QuestionChoice::Levels});
-    EXPECT_EQ(report.error,
+    EXPECT_EQ(report.error.english(),
               "The practice history \"" + path + "\" could not be read: file is not a database");
     EXPECT_TRUE(report.days.empty());
     EXPECT_EQ(report.grid.size(), 162u);
@@ -315,7 +315,7 @@ TEST_F(AnswerHistoryTest, OnlyARegularFileIsAHistory) {
         ASSERT_EQ(messages.errors.size(), 1u) << odd;
         EXPECT_EQ(messages.errors[0],
                   "The practice history \"" + odd + "\" could not be saved: not a regular file.");
-        EXPECT_EQ(loadProgressReport(odd, {0, 0, QuestionChoice::Levels}).error,
+        EXPECT_EQ(loadProgressReport(odd, {0, 0, QuestionChoice::Levels}).error.english(),
                   "The practice history \"" + odd + "\" could not be read: not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
@@ -337,7 +337,7 @@ TEST_F(AnswerHistoryTest, AHistoryOfANewerProgramIsLeftAlone) {
 
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_NE(messages.errors[0].find("written by a newer version"), std::string::npos);
-    EXPECT_NE(loadProgressReport(path, {}).error.find("written by a newer version"),
+    EXPECT_NE(loadProgressReport(path, {}).error.english().find("written by a newer version"),
               std::string::npos);
     EXPECT_EQ(answerRows(), 1);
 }

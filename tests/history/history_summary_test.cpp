@@ -31,7 +31,7 @@ TEST(HistorySummary, CountsTheWeeksSetsTheShareRightAndTheFactsKnownAndWeak) {
         click(20270102, 5, "15", true, true);
     }
     const HistorySummary summary = loadHistorySummary(path, 20270102);
-    EXPECT_EQ(summary.error, "");
+    EXPECT_EQ(summary.error.english(), "");
     EXPECT_EQ(summary.setsThisWeek, 3);
     EXPECT_EQ(summary.questions, 5);
     EXPECT_EQ(summary.rightQuestions, 4);
@@ -45,10 +45,11 @@ TEST(HistorySummary, NoFileIsAnEmptyHistoryAndABrokenOneSaysSo) {
     const HistorySummary none = loadHistorySummary(folder.withSeparator() + "none", 20270102);
     EXPECT_EQ(none.questions, 0);
     EXPECT_EQ(none.lastDay, "");
-    EXPECT_EQ(none.error, "");
+    EXPECT_EQ(none.error.english(), "");
     const auto broken = folder.write("broken.sqlite", "not a database at all, not at all....");
     const HistorySummary failed = loadHistorySummary(broken.string(), 20270102);
-    EXPECT_NE(failed.error.find("could not be read"), std::string::npos) << failed.error;
+    EXPECT_NE(failed.error.english().find("could not be read"), std::string::npos)
+        << failed.error.english();
 }
 
 TEST(HistorySummary, CountsDaysBackAcrossMonthsYearsAndLeapDays) {

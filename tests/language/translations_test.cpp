@@ -85,6 +85,44 @@ std::set<char32_t> translatedCharacters() {
     return found;
 }
 
+// The text of the element the reader is at and its line breaks, which a .ts writes as <byte>.
+std::pair<QString, int> textAndBreaks(QXmlStreamReader& xml) {
+    const QString element = xml.name().toString();
+    QString text;
+    int breaks = 0;
+    while (!xml.atEnd() &&
+           !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == element)) {
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            ++breaks;
+        }
+    }
+    return {text, breaks};
+}
+
+// A message box's paragraphs come out as many as in English: none is lost or said twice.
+TEST(Translations, EachBreaksItsLinesWhereItsSourceDoes) {
+    for (const LanguageInfo& row : kTranslatedLanguages) {
+        QFile file(QStringLiteral(TABULON_SOURCE_DIR "/translations/tabulon_%1.ts")
+                       .arg(QString::fromLatin1(row.code)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader xml(&file);
+        std::pair<QString, int> source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("source")) {
+                source = textAndBreaks(xml);
+            } else if (xml.name() == QLatin1String("translation")) {
+                EXPECT_EQ(textAndBreaks(xml).second, source.second)
+                    << row.code << ": " << source.first.toStdString();
+            }
+        }
+    }
+}
+
 TEST(DesignFont, TahomaWritesEveryLetterShippedAndDejaVuSansTheRest) {
     ASSERT_TRUE(registerDesignFont());
     const QRawFont tahoma = QRawFont::fromFont(designFont(32));

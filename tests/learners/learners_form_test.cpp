@@ -1,3 +1,4 @@
+#include "history/history_store.h"
 #include "language/qt_translations.h"
 #include "learners/learners_form.h"
 #include "learners/overview_form.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace tabulon {
 namespace {
@@ -179,13 +181,15 @@ TEST_F(LearnersFormTest, EnterOnALearnerSwitchesToThemAndClosesTheWindow) {
 class OverviewFormTest : public ::testing::Test {
 protected:
     void open(const std::string& current) {
-        OverviewServices services{[] {
+        OverviewServices services{[this] {
+                                      history::HistorySummary bens;
+                                      bens.error = bensError;
                                       return std::vector<learners::OverviewRow>{
                                           {"first",
                                            "Anna",
                                            {3, 1240, 930, 1012, 2, "2027-01-02", ""},
                                            {{3, "Sevens", 23}, {4, "Sums", std::nullopt}}},
-                                          {"l00000000000000bb", "Ben", {}}};
+                                          {"l00000000000000bb", "Ben", bens}};
                                   },
                                   [this](const std::string& id) {
                                       progressOf.push_back(id);
@@ -226,6 +230,8 @@ protected:
     test::HeldTasks tasks;
     std::vector<std::string> progressOf;
     std::unique_ptr<TOverviewForm> overview;
+    // Why Ben's history could not be read, when it could not.
+    MarkedText bensError;
 };
 
 TEST_F(OverviewFormTest, ShowsTheLearnersSideBySideAndOpensEachOnesProgress) {
@@ -268,6 +274,17 @@ TEST_F(OverviewFormTest, TheCellsReadInTheLocalesForm) {
                      QStringLiteral("2"), QStringLiteral("Sevens: 23"),
                      QLocale(QLocale::German).toString(QDate(2027, 1, 2), QLocale::ShortFormat)}));
     EXPECT_EQ(bens.last(), QStringLiteral("nie"));
+}
+
+TEST_F(OverviewFormTest, AHistoryThatCantBeReadSaysWhyInTheLearnersLanguage) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    bensError = history::unreadHistory("/data/ben/history.sqlite",
+                                       std::runtime_error("file is not a database"));
+    open("");
+    EXPECT_FALSE(overview->ErrorLabel->isHidden());
+    EXPECT_EQ(overview->ErrorLabel->text(),
+              QStringLiteral("Der Übungsverlauf „/data/ben/history.sqlite“ konnte nicht gelesen "
+                             "werden: file is not a database"));
 }
 
 TEST_F(OverviewFormTest, TheLearnerPractisingNowIsChosenFirst) {

@@ -1,3 +1,4 @@
+#include "language/qt_translations.h"
 #include "options/options_dialog.h"
 #include "options/swatch_panel.h"
 #include "settings/ini_file.h"
@@ -154,6 +155,20 @@ TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
     EXPECT_TRUE(dialog.Panel3->toolTip().contains("Hard to read")) << "white over white";
     QTest::mouseClick(dialog.Button9, Qt::LeftButton);
     EXPECT_TRUE(dialog.Panel3->toolTip().isEmpty()) << "the defaults read well";
+}
+
+// The warning speaks the learner's language, its ratio in the language's form.
+TEST_F(OptionsWindowTest, AHardToReadColourWarnsInTheLearnersLanguage) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    ASSERT_TRUE(german.found());
+    programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"
+                                        "Correct Foreground Color=clLime\r\n"
+                                        "Correct Background Color=clLime\r\n");
+    start();
+    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
+    dialog.show();
+    EXPECT_EQ(dialog.Panel5->accessibleDescription(),
+              QStringLiteral("Schwer zu lesen: Kontrast 1,2:1 (3:1 n\u00F6tig)"));
 }
 
 // A screen reader finds a swatch as a button under its name and presses it as a click does.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <tuple>
 
@@ -39,6 +40,11 @@ struct PoolCase {
     std::int64_t size;
     std::int64_t distinctResults;
 };
+
+// A case by its name: printed as bytes, the test's name would change from one run to the next.
+void PrintTo(const PoolCase& row, std::ostream* out) {
+    *out << row.what;
+}
 
 class PoolCases : public ::testing::TestWithParam<PoolCase> {};
 

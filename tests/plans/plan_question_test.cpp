@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 namespace tabulon::plans {
@@ -26,6 +27,11 @@ Plan choicesPlan(std::set<Operation> operations, std::set<std::int32_t> tables,
     plan.right = right;
     plan.belowZero = below;
     return plan;
+}
+
+// A case by its name: printed as bytes, the test's name would change from one run to the next.
+void PrintTo(const ChoicesCase& row, std::ostream* out) {
+    *out << row.what;
 }
 
 class ChoicesOverPools : public ::testing::TestWithParam<ChoicesCase> {};

@@ -33,6 +33,16 @@ TEST(ErrorReport, AGuardedActionShowsItsErrorAndReportsThatItStopped) {
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full."});
 }
 
+TEST(ErrorReport, AGuardedActionShowsAMarkedErrorInTheLanguageOfTheBoxes) {
+    test::RecordingMessages messages;
+    messages.language = [](const char* text, std::int32_t) {
+        return std::string(text) == "Cannot move \"%1\"" ? "\"%1\" bleibt" : text;
+    };
+    runGuarded(messages,
+               [] { throw MarkedError(MarkedText::pattern("Cannot move \"%1\"", {"a.ini"})); });
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"\"a.ini\" bleibt."});
+}
+
 TEST(PathCase, FoldsOnlyWhereFileNamesIgnoreCase) {
     EXPECT_EQ(foldPathCase("/Opt/Drill/Wind.WAV", PathCase::Insensitive), "/opt/drill/wind.wav");
     EXPECT_EQ(foldPathCase("/Opt/Drill/Wind.WAV", PathCase::Sensitive), "/Opt/Drill/Wind.WAV");

@@ -1,3 +1,4 @@
+#include "history/history_store.h"
 #include "language/qt_translations.h"
 #include "progress/progress_chart.h"
 #include "progress/progress_form.h"
@@ -303,7 +304,7 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
     auto form = loaded(report);
     auto* error = control<QLabel>(*form, "ErrorLabel");
     EXPECT_FALSE(error->isHidden());
-    EXPECT_EQ(error->text().toStdString(), report.error);
+    EXPECT_EQ(error->text().toStdString(), report.error.english());
     EXPECT_EQ(error->textFormat(), Qt::PlainText);
     EXPECT_EQ(chartDays(*form).size(), 3U);
 
@@ -316,6 +317,17 @@ TEST_F(ProgressFormTest, AHistoryThatCantBeReadShowsWhyAndTheWindowStays) {
     EXPECT_EQ(control<ProgressChart>(*failing, "Chart")->message(),
               QStringLiteral("The practice history could not be read; see above."));
     EXPECT_TRUE(control<QRadioButton>(*failing, "WeakFactsChoice")->isEnabled());
+}
+
+TEST_F(ProgressFormTest, AHistoryThatCantBeReadSaysWhyInTheLearnersLanguage) {
+    const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
+    history::ProgressReport report = sampleReport();
+    report.error = history::unreadHistory("/data/history.sqlite",
+                                          std::runtime_error("file is not a database"));
+    auto form = loaded(report);
+    EXPECT_EQ(control<QLabel>(*form, "ErrorLabel")->text(),
+              QStringLiteral("Der Übungsverlauf „/data/history.sqlite“ konnte nicht gelesen "
+                             "werden: file is not a database"));
 }
 
 TEST_F(ProgressFormTest, AReportThatComesAfterTheWindowClosedIsDropped) {

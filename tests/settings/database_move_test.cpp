@@ -121,7 +121,7 @@ TEST(HistoryFolder, BesideProgramFolderSettingsItStaysElseItGoesToTheDataFolder)
     EXPECT_EQ(chooseHistoryFolder(
                   "/home/ada/.config/BRELLAX/Tabulon/", program.path().string(),
                   [&] { return fresh.string(); }, "BRELLAX", "Tabulon"),
-              fresh.string() + "/BRELLAX/Tabulon/");
+              (fresh / "BRELLAX" / "Tabulon").string() + kPathSeparator);
     EXPECT_TRUE(fs::is_directory(fresh / "BRELLAX" / "Tabulon"));
     EXPECT_THROW(chooseHistoryFolder("/home/ada/.config/BRELLAX/Tabulon/", program.path().string(),
                                      noDataHome, "BRELLAX", "Tabulon"),

@@ -107,6 +107,7 @@ public:
             whileShown();
         }
     }
+    std::string shown(const MarkedText& text) override { return text.shown(language); }
 
     struct TitledBox {
         MessageIcon icon;
@@ -123,6 +124,8 @@ public:
     bool nextAnswer = true;
     std::vector<std::pair<std::string, std::string>> waitedWarnings;
     std::function<void()> whileShown;
+    // How the boxes show the logic's marked texts: a test of a translated window sets it.
+    ShownText language = untranslated;
 };
 
 // Answers each post with the next scripted answer, or throws its failure, and records what was

@@ -1,0 +1,25 @@
+#include "caption_room.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace tabulon {
+
+QSize captionRoom(const QPushButton& button, const QString& caption) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QStyle* style = button.style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, caption);
+    return {text.width() + margin + 2 * frame, text.height() + 2 * frame};
+}
+
+void widenToCaption(QPushButton& button) {
+    button.resize(std::max(button.width(), captionRoom(button, button.text()).width()),
+                  button.height());
+}
+
+} // namespace tabulon
