@@ -30,9 +30,10 @@ if [ ! -f "$WINEPREFIX/.windows-10" ]; then
     touch "$WINEPREFIX/.windows-10"
 fi
 
-# The prefix's server and its services are up before the first test, not started by it: the
-# first tests of a run, ended while they were still starting, were seen to hang at their exit
-# after passing. A test that still times out runs once more; one that fails its checks does not.
+# The prefix's server and its system processes are up before the first test, not started by one:
+# a test that starts them has them hold its output open after it ends, and each test is spared
+# their start (the run takes a fifth of the time). A test that still times out runs once more; one
+# that fails its checks does not.
 wineserver -p
 wineboot >/dev/null 2>&1
 
