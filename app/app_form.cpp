@@ -147,10 +147,9 @@ int designFontHeight(const QPushButton& button) {
 // caption ("&Multiplication (x)" at the starting size), so an emphasised caption gives up pixel
 // height until it fits inside the button's frame and margins.
 void setFontEmphasis(QPushButton* button, bool emphasised) {
-    QFont font = button->font();
+    QFont font = designFont(*button);
     font.setBold(emphasised);
     font.setUnderline(emphasised);
-    font.setPixelSize(designFontHeight(*button));
     if (emphasised) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -167,6 +166,14 @@ void setFontEmphasis(QPushButton* button, bool emphasised) {
 }
 
 } // namespace
+
+QFont designFont(const QPushButton& button) {
+    QFont font = button.font();
+    font.setBold(false);
+    font.setUnderline(false);
+    font.setPixelSize(designFontHeight(button));
+    return font;
+}
 
 void TAppForm::createControls() {
     // A text is read as its own name, with what it is as its description; a shadow is read by

@@ -3,6 +3,7 @@
 #include "app_session.h"
 #include "practice/practice_view.h"
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -134,5 +135,9 @@ public:
     QAction* Learners1 = nullptr;
     QAction* Exit1 = nullptr;
 };
+
+// The font a menu or level button's captions are designed in, without the pointer's emphasis,
+// which gives up size to fit: the room a caption needs is measured in it.
+QFont designFont(const QPushButton& button);
 
 } // namespace tabulon

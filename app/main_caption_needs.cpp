@@ -19,7 +19,7 @@ LayoutSize toLayoutSize(const QSize& size) {
 }
 
 LayoutSize captionNeed(const QPushButton& button, const QString& caption) {
-    return toLayoutSize(captionRoom(button, caption));
+    return toLayoutSize(captionRoom(button, caption, designFont(button)));
 }
 
 // The size `label` takes for the text when it is fitted to it, measured on a copy of its kind.

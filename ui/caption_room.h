@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -7,8 +8,9 @@ class QPushButton;
 
 namespace tabulon {
 
-// The room a caption takes on the button: the text in the button's font, with the style's
-// margin and frame around it.
+// The room a caption takes on the button: the text in the font (by default the button's own),
+// with the style's margin and frame around it.
+QSize captionRoom(const QPushButton& button, const QString& caption, const QFont& font);
 QSize captionRoom(const QPushButton& button, const QString& caption);
 
 // Makes the button wide enough for its caption where a translation runs longer than the

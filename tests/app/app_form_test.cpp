@@ -1,5 +1,7 @@
 #include "app/app_form.h"
 #include "app/app_session.h"
+#include "app/main_caption_needs.h"
+#include "app/main_minimum_size.h"
 #include "app_fakes.h"
 #include "settings/ini_file.h"
 #ifdef TABULON_UPDATE_CHECK
@@ -189,6 +191,19 @@ TEST_F(AppFormTest, OnlyThePointerEmphasisesMenuButtons) {
     EXPECT_FALSE(form->focusWidget()->font().bold());
     QApplication::sendEvent(form->Button8, &enter);
     EXPECT_FALSE(form->Button8->font().bold()) << "answer buttons have no emphasis";
+}
+
+// The pointer may rest on a button while the window opens: the bold caption gives up size to fit,
+// and the smallest window stays the one every plain caption fits.
+TEST_F(AppFormTest, AButtonUnderThePointerNeedsTheRoomOfItsPlainCaption) {
+    const auto form = started();
+    const CaptionNeeds plain = mainCaptionNeeds(*form);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form->Button3, &enter);
+    ASSERT_TRUE(form->Button3->font().bold());
+    const CaptionNeeds hovered = mainCaptionNeeds(*form);
+    EXPECT_EQ(hovered.button[2], plain.button[2]);
+    EXPECT_EQ(smallestFittingClient(hovered), smallestFittingClient(plain));
 }
 
 TEST_F(AppFormTest, TheLayoutFollowsTheClientArea) {
