@@ -8,14 +8,8 @@ jobs=$2
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$(cd "$here/../../cmake/windows" && pwd)/mingw-w64-x86_64.cmake
 
-src=$("$here/debian-source.sh" googletest "$cache/src")
-version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-key=$( (echo "$version"; cat "$0" "$toolchain") | sha256sum | cut -c1-16)
-prefix=$cache/gtest-$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+source "$here/cached-build.sh"
+cached_build gtest googletest "$toolchain"
 
 build=$cache/build-gtest-$key
 rm -rf "$build" "$prefix"

@@ -8,14 +8,8 @@ cache=$1
 jobs=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-src=$("$here/debian-source.sh" openssl "$cache/src")
-version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-key=$( (echo "$version"; cat "$0") | sha256sum | cut -c1-16)
-prefix=$cache/openssl-$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+source "$here/cached-build.sh"
+cached_build openssl openssl
 
 # No TLS, no sockets, no loadable engines or providers: the helper links libcrypto alone.
 options=(

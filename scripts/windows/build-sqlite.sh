@@ -6,14 +6,8 @@ set -euo pipefail
 cache=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-src=$("$here/debian-source.sh" sqlite3 "$cache/src")
-version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-key=$( (echo "$version"; cat "$0") | sha256sum | cut -c1-16)
-prefix=$cache/sqlite-$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+source "$here/cached-build.sh"
+cached_build sqlite sqlite3
 
 # Debian's own compile-time options, so that the database behaves as on Linux.
 options=(

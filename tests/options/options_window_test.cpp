@@ -27,6 +27,18 @@ protected:
         return std::make_unique<OptionsModel>(*typed, sound, pickers);
     }
 
+    // The right answer's text in lime over a lime shadow: hard to read on the practice screen.
+    std::unique_ptr<TForm4> shownWithLimeOverLime() {
+        programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"
+                                            "Correct Foreground Color=clLime\r\n"
+                                            "Correct Background Color=clLime\r\n");
+        start();
+        auto dialog =
+            std::make_unique<TForm4>(modelWithSoundsIn("/opt/drill"), messages, form.get());
+        dialog->show();
+        return dialog;
+    }
+
     std::optional<Settings> typed;
 };
 
@@ -126,12 +138,8 @@ TEST_F(OptionsWindowTest, AConfirmedColourReachesTheNextResult) {
 }
 
 TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
-    programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"
-                                        "Correct Foreground Color=clLime\r\n"
-                                        "Correct Background Color=clLime\r\n");
-    start();
-    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
-    dialog.show();
+    const auto shown = shownWithLimeOverLime();
+    TForm4& dialog = *shown;
     const QString limeOverLime = QStringLiteral("Hard to read: contrast 1.2:1 (3:1 needed)");
     EXPECT_TRUE(dialog.Panel5->toolTip().contains(limeOverLime))
         << dialog.Panel5->toolTip().toStdString();
@@ -161,12 +169,8 @@ TEST_F(OptionsWindowTest, AHardToReadColourWarnsOnItsSwatchUntilItReadsAgain) {
 TEST_F(OptionsWindowTest, AHardToReadColourWarnsInTheLearnersLanguage) {
     const InstalledTranslations german("de", QStringLiteral(TABULON_TRANSLATIONS_DIR));
     ASSERT_TRUE(german.found());
-    programFolder.write("settings.ini", "[Interface]\r\nPlay Sounds=Yes\r\n"
-                                        "Correct Foreground Color=clLime\r\n"
-                                        "Correct Background Color=clLime\r\n");
-    start();
-    TForm4 dialog(modelWithSoundsIn("/opt/drill"), messages, form.get());
-    dialog.show();
+    const auto shown = shownWithLimeOverLime();
+    TForm4& dialog = *shown;
     EXPECT_EQ(dialog.Panel5->accessibleDescription(),
               QStringLiteral("Schwer zu lesen: Kontrast 1,2:1 (3:1 n\u00F6tig)"));
 }
