@@ -1,31 +1,20 @@
 #include "durable_file.h"
 
-#include "text/marked_text.h"
+#include "durable_temporaries.h"
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <signal.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tabulon {
 
 namespace {
-
-// A temporary file is named path + kTemporaryInfix + "<pid>-<n>".
-constexpr char kTemporaryInfix[] = ".tmp";
-
-MarkedError<> createError(const std::string& path, int error) {
-    return MarkedError(MarkedText::pattern(TABULON_TR("tabulon", "Cannot create file \"%1\". %2"),
-                                           {path, std::strerror(error)}));
-}
 
 // Returns 0 or the errno of the failed step.
 int writeAll(int fd, std::string_view bytes) {
@@ -47,8 +36,7 @@ int writeAll(int fd, std::string_view bytes) {
 int createTemporary(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary =
-            path + kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary = temporaryName(path, static_cast<unsigned long long>(::getpid()), counter++);
         const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -112,29 +100,11 @@ std::string writeTarget(const std::string& path) {
     return error ? path : target.string();
 }
 
-// A decimal number as std::to_string() writes it: digits only, no sign, no leading zero.
-std::optional<unsigned long long> plainNumber(std::string_view text) {
-    if (text.empty() || (text.size() > 1 && text.front() == '0')) {
-        return std::nullopt;
-    }
-    unsigned long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The writer's process of a temporary whose name goes on with `rest` after the infix, when
-// `rest` is "<pid>-<n>" as createTemporary() makes it.
+// The writer's process of a temporary whose name goes on with `rest` after the infix. Zero or a
+// value past pid_t would make kill() address a whole group of processes.
 std::optional<pid_t> writerOf(std::string_view rest) {
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || !plainNumber(rest.substr(dash + 1))) {
-        return std::nullopt;
-    }
-    const auto pid = plainNumber(rest.substr(0, dash));
-    // Zero or a value past pid_t would make kill() address a whole group of processes.
-    if (!pid || *pid == 0 || *pid > static_cast<unsigned long long>(INT_MAX)) {
+    const auto pid = temporaryWriter(rest, static_cast<unsigned long long>(INT_MAX));
+    if (!pid) {
         return std::nullopt;
     }
     return static_cast<pid_t>(*pid);
@@ -153,10 +123,10 @@ void replaceFileDurably(const std::string& path, std::string_view bytes) {
     const bool exists = ::stat(target.c_str(), &info) == 0;
     // Checked by hand: running as root, the rename below would replace a read-only file.
     if (exists && (info.st_mode & S_IWUSR) == 0) {
-        throw createError(path, EACCES);
+        throw temporaryCreateError(path, EACCES);
     }
     if (const int error = replaceFile(target, bytes, exists ? &info : nullptr)) {
-        throw createError(path, error);
+        throw temporaryCreateError(path, error);
     }
 }
 

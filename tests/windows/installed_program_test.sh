@@ -20,6 +20,7 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${TABULON_E2E_OWN_NETWORK:-}" ] &&
     TABULON_E2E_OWN_NETWORK=1 exec unshare --mount --net bash "$0" "$@"
 fi
 source "$(dirname "$0")/../x11/x11_session.sh"
+source "$(dirname "$0")/../support/test_certificates.sh"
 SETUP=$PROGRAM
 SERVICE=$2
 SERVICE_ADMIN=$3
@@ -56,17 +57,7 @@ printf '127.0.0.1 localhost\n127.0.0.1 %s\n' "$WEB_HOST" >"$WORK/service/hosts"
 chmod 644 "$WORK/service/hosts"
 mount --bind "$WORK/service/hosts" /etc/hosts
 SERVICE_CONFIG="$WORK/service/service.conf"
-(
-    cd "$WORK/service"
-    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
-        -subj "/CN=Tabulon test CA" -keyout ca.key -out ca.pem
-    openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
-        -subj "/CN=$WEB_HOST" -keyout server.key -out server.csr
-    printf 'subjectAltName=DNS:%s\nextendedKeyUsage=serverAuth\n' "$WEB_HOST" >server.ext
-    openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 \
-        -extfile server.ext -out server.pem
-) >"$WORK/service/openssl.log" 2>&1 ||
-    fail "no certificate for the service: $(tail -n 5 "$WORK/service/openssl.log")"
+make_test_certificates "$WORK/service" "$WEB_HOST"
 chmod 644 "$WORK/service/ca.pem"
 mount --bind "$WORK/service/ca.pem" /etc/ssl/certs/ca-certificates.crt
 cat >"$SERVICE_CONFIG" <<END
